@@ -1,0 +1,19 @@
+// Code page 437: the Unicode character each of the 256 PC codes shows, and the way back.
+// Texts inside Karvello are CP437 bytes; only the terminal layer and the print renderer
+// turn them into Unicode glyphs. Codes 1 to 31 and 127 map to the PC's pictures
+// (smileys, arrows, the house), never to control characters.
+#pragma once
+
+#include <optional>
+
+namespace karvello {
+
+// The glyph the PC shows for a code. Code 0 and 255 show as a blank.
+char32_t cp437ToUnicode(unsigned char code);
+
+// The code whose glyph is the given character, if the PC has one.
+// Characters that only the PC's control-code pictures carry (1 to 31, 127) are
+// reported as such; callers that take typed text refuse them.
+std::optional<unsigned char> unicodeToCp437(char32_t character);
+
+}  // namespace karvello

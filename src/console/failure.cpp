@@ -1,0 +1,20 @@
+// Names of the failure kinds, for diagnostics in tests and logs; the user never sees them.
+#include "failure.h"
+
+namespace karvello {
+
+const char* failureName(FailureKind kind) {
+  switch (kind) {
+    case FailureKind::DivisionByZero: return "division by zero";
+    case FailureKind::InvalidOperation: return "invalid operation";
+    case FailureKind::Overflow: return "overflow";
+    case FailureKind::TypeMismatch: return "type mismatch";
+    case FailureKind::PrinterNotReady: return "printer not ready";
+    case FailureKind::PrinterOutOfPaper: return "printer out of paper";
+    case FailureKind::PrinterDeviceFault: return "printer device fault";
+    case FailureKind::IllegalArgument: return "illegal argument";
+  }
+  return "failure";
+}
+
+}  // namespace karvello

@@ -1,0 +1,22 @@
+// The text forms of numbers: the bare number form written by putNumber and
+// printerNumber, numeric pictures such as "##.##" with the overflow marker "%",
+// and the leading-number parse of typed text. Pure functions, no console state.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace karvello {
+
+// Sign position (blank or "-"), the digits, one trailing blank: 0.308 gives " .308 ".
+std::string bareNumberText(float value);
+
+// The value through a picture of "#" with at most one ".": ("##.##", 0.5) gives " 0.50".
+std::string pictureText(std::string_view picture, float value);
+
+// The number at the start of a typed text; text that is not a number reads 0.
+// Raises Overflow beyond the double range and TypeMismatch for a type mark the
+// number cannot carry.
+double parseNumber(std::string_view text);
+
+}  // namespace karvello
