@@ -1,0 +1,41 @@
+// The key texts the keyboard delivers, as a PC reports them: one character for a key
+// that produces one, NUL and the scan code for the function, cursor and editing keys.
+#pragma once
+
+#include <string>
+
+namespace karvello::keys {
+
+inline std::string extended(unsigned char scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+
+inline constexpr char kEnter = 13;
+inline constexpr char kBackspace = 8;
+inline constexpr char kTab = 9;
+inline constexpr char kEscape = 27;
+inline constexpr char kCtrlC = 3;
+
+// Scan codes of the keys that report NUL plus a code.
+inline constexpr unsigned char kF1 = 59;  // F1 to F10 are 59 to 68
+inline constexpr unsigned char kF11 = 133;
+inline constexpr unsigned char kF12 = 134;
+inline constexpr unsigned char kHome = 71;
+inline constexpr unsigned char kUp = 72;
+inline constexpr unsigned char kPageUp = 73;
+inline constexpr unsigned char kLeft = 75;
+inline constexpr unsigned char kRight = 77;
+inline constexpr unsigned char kEnd = 79;
+inline constexpr unsigned char kDown = 80;
+inline constexpr unsigned char kPageDown = 81;
+inline constexpr unsigned char kInsert = 82;
+inline constexpr unsigned char kDelete = 83;
+inline constexpr unsigned char kCtrlLeft = 115;
+inline constexpr unsigned char kCtrlRight = 116;
+inline constexpr unsigned char kCtrlEnd = 117;
+inline constexpr unsigned char kCtrlPageDown = 118;
+inline constexpr unsigned char kCtrlHome = 119;
+
+// Alt with a letter: the scan code of the letter's key (Alt+Q is 16, Alt+M is 50);
+// 0 for anything that is not a letter.
+unsigned char altLetterScanCode(char letter);
+
+}  // namespace karvello::keys
