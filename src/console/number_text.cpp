@@ -1,0 +1,272 @@
+// Number text: the bare form, numeric pictures and the leading-number parse.
+// Both output forms work on the decimal digits of the stored float, never on a
+// wider value, so a figure on screen is the figure the program computed with.
+#include "number_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "failure.h"
+
+namespace karvello {
+namespace {
+
+// |value| = digits x 10^power, no trailing zeros in digits; zero is "0" with power 0.
+struct DigitString {
+  std::string digits;
+  int power = 0;
+
+  bool isZero() const { return digits == "0"; }
+  int length() const { return static_cast<int>(digits.size()); }
+  // Digits before the point; 0 or less for a magnitude below 1.
+  int integerDigits() const { return isZero() ? 0 : length() + power; }
+};
+
+// Half-up rounding to `count` significant digits (count >= 0); a carry out of the
+// leading digit adds a digit, and a value that rounds away entirely becomes zero.
+DigitString roundDigits(const DigitString& number, int count) {
+  if (number.isZero() || count >= number.length()) return number;
+  DigitString rounded{number.digits.substr(0, count), number.power + number.length() - count};
+  if (number.digits[count] >= '5') {
+    int position = count - 1;
+    while (position >= 0 && rounded.digits[position] == '9') rounded.digits[position--] = '0';
+    if (position < 0) {
+      rounded.digits.insert(0, 1, '1');
+    } else {
+      ++rounded.digits[position];
+    }
+  }
+  if (rounded.digits.empty()) return DigitString{"0", 0};
+  const auto lastNonZero = rounded.digits.find_last_not_of('0');
+  rounded.power += rounded.length() - 1 - static_cast<int>(lastNonZero);
+  rounded.digits.erase(lastNonZero + 1);
+  return rounded;
+}
+
+// The magnitude's exact decimal expansion, rounded half-up to 16 significant digits.
+// A float has at most 112 significant decimal digits, so "%.111e" writes it exactly
+// and the only rounding is ours. An infinite value cannot be written and counts as
+// an overflow.
+DigitString digitStringOf(float value) {
+  if (std::isinf(value) || std::isnan(value)) throw Failure(FailureKind::Overflow);
+  if (value == 0) return DigitString{"0", 0};
+  constexpr int fractionDigits = 111;
+  char text[fractionDigits + 16];
+  std::snprintf(text, sizeof text, "%.*e", fractionDigits, std::fabs(static_cast<double>(value)));
+  const std::string_view written(text);
+  const auto exponentAt = written.find('e');
+  std::string digits(1, written[0]);
+  digits.append(written.substr(2, exponentAt - 2));
+  const int exponent = std::atoi(text + exponentAt + 1);
+  return roundDigits(DigitString{digits, exponent - fractionDigits}, 16);
+}
+
+// "E", the sign and at least two digits.
+std::string exponentText(int exponent) {
+  const std::string digits = std::to_string(std::abs(exponent));
+  return std::string("E") + (exponent < 0 ? '-' : '+') + (digits.size() < 2 ? "0" : "") + digits;
+}
+
+std::string zeros(int count) { return std::string(static_cast<size_t>(std::max(count, 0)), '0'); }
+
+struct Picture {
+  int integerPositions;  // "#" before the point
+  int fractionPositions;
+  bool hasPoint;
+};
+
+Picture pictureShape(std::string_view picture) {
+  const auto point = picture.find('.');
+  if (point == std::string_view::npos) return Picture{static_cast<int>(picture.size()), 0, false};
+  return Picture{static_cast<int>(point), static_cast<int>(picture.size() - point - 1), true};
+}
+
+// Sign, integer digits, point and fraction digits of an already rounded number,
+// without the blanks that line it up. `leadingZero` writes "0" for a value below 1.
+std::string fixedPictureBody(const DigitString& number, const Picture& shape, bool negative,
+                             bool leadingZero) {
+  const int d = number.integerDigits();
+  std::string body = negative ? "-" : "";
+  if (d > 0) {
+    body += (number.digits + zeros(d - number.length())).substr(0, d);
+  } else if (leadingZero) {
+    body += '0';
+  }
+  if (shape.hasPoint) body += '.';
+  std::string fraction = zeros(-d);
+  if (d < number.length()) fraction += number.digits.substr(std::max(d, 0));
+  fraction += zeros(shape.fractionPositions);
+  return body + fraction.substr(0, shape.fractionPositions);
+}
+
+// A number far too wide for its picture: one integer position holds the sign and
+// the others digits, with an exponent after the fraction positions.
+std::string exponentPicture(const DigitString& exact, const Picture& shape, bool negative) {
+  const int mantissaIntegerDigits = std::max(shape.integerPositions - 1, 0);
+  const int mantissaDigits = mantissaIntegerDigits + shape.fractionPositions;
+  const DigitString rounded = roundDigits(exact, mantissaDigits);
+  const std::string mantissa = (rounded.digits + zeros(mantissaDigits)).substr(0, mantissaDigits);
+  std::string text = "%";
+  if (shape.integerPositions == 0) {
+    if (negative) text += "%-";
+  } else {
+    text += negative ? '-' : (shape.integerPositions == 1 ? '0' : ' ');
+  }
+  text += mantissa.substr(0, mantissaIntegerDigits);
+  if (shape.hasPoint) text += '.';
+  text += mantissa.substr(mantissaIntegerDigits);
+  return text + exponentText(rounded.integerDigits() - mantissaIntegerDigits);
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// "!" and "#" may follow any number; "%" (an integer) and "&" (a long) need a whole
+// number, and "%" one that fits in 16 bits.
+void checkTypeMark(char mark, double value, bool whole) {
+  if (mark != '%' && mark != '&') return;
+  if (!whole) throw Failure(FailureKind::TypeMismatch);
+  if (mark == '%' && (value < -32768 || value > 32767)) throw Failure(FailureKind::TypeMismatch);
+}
+
+// "&H" hex or "&O"/"&" octal digits, read from `at` (just past the "&") with no
+// blanks skipped. Beyond the double range is an overflow.
+double parseRadixNumber(std::string_view text, size_t at) {
+  int base = 8;
+  if (at < text.size() && upper(text[at]) == 'H') {
+    base = 16;
+    ++at;
+  } else if (at < text.size() && upper(text[at]) == 'O') {
+    ++at;
+  }
+  long double value = 0;
+  for (; at < text.size(); ++at) {
+    const char c = upper(text[at]);
+    int digit = base;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (digit >= base) break;
+    value = value * base + digit;
+    if (value > DBL_MAX) throw Failure(FailureKind::Overflow);
+  }
+  const double result = static_cast<double>(value);
+  if (std::isinf(result)) throw Failure(FailureKind::Overflow);
+  checkTypeMark(at < text.size() ? text[at] : '\0', result, true);
+  return result;
+}
+
+}  // namespace
+
+std::string bareNumberText(float value) {
+  const DigitString number = roundDigits(digitStringOf(value), 7);
+  const int n = number.length();
+  const int k = number.power;
+  std::string text = value < 0 ? "-" : " ";
+  if (std::abs(k) <= 7 && k + n <= 7) {
+    if (k >= 0) {
+      text += number.digits + zeros(k);
+    } else if (k + n <= 0) {
+      text += "." + zeros(-(k + n)) + number.digits;
+    } else {
+      text += number.digits.substr(0, k + n) + "." + number.digits.substr(k + n);
+    }
+  } else {
+    text += number.digits[0];
+    if (n > 1) text += "." + number.digits.substr(1);
+    text += exponentText(k + n - 1);
+  }
+  return text + " ";
+}
+
+std::string pictureText(std::string_view picture, float value) {
+  const Picture shape = pictureShape(picture);
+  const bool negative = value < 0;
+  const DigitString exact = digitStringOf(value);
+  const int roundTo = exact.integerDigits() + shape.fractionPositions;
+  const DigitString number = roundTo >= 0 ? roundDigits(exact, roundTo) : exact;
+  const int needed = std::max(number.integerDigits(), 0) + (negative ? 1 : 0);
+  const int excess = needed - shape.integerPositions;
+  if (excess >= 5) return exponentPicture(exact, shape, negative);
+  if (excess >= 1) return "%" + fixedPictureBody(number, shape, negative, false);
+  const std::string body = fixedPictureBody(number, shape, negative, excess < 0);
+  const int bodyIntegerWidth = static_cast<int>(body.size()) - (shape.hasPoint ? 1 : 0) -
+                               shape.fractionPositions;
+  return std::string(static_cast<size_t>(shape.integerPositions - bodyIntegerWidth), ' ') + body;
+}
+
+double parseNumber(std::string_view text) {
+  size_t at = 0;
+  // Blanks may stand anywhere in a decimal number, so every look skips them first.
+  const auto next = [&]() -> char {
+    while (at < text.size() && isBlank(text[at])) ++at;
+    return at < text.size() ? upper(text[at]) : '\0';
+  };
+
+  if (next() == '&') return parseRadixNumber(text, at + 1);
+
+  bool negative = false;
+  if (next() == '+' || next() == '-') {
+    negative = next() == '-';
+    ++at;
+  }
+
+  // Up to 18 significant digits are kept; `shift` is the power of ten that the
+  // point and any digits beyond those apply to them.
+  std::string significant;
+  long shift = 0;
+  bool sawDigit = false;
+  bool sawPoint = false;
+  for (char c = next(); std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && !sawPoint);
+       c = next()) {
+    ++at;
+    if (c == '.') {
+      sawPoint = true;
+      continue;
+    }
+    sawDigit = true;
+    if (significant.empty() && c == '0') {
+      if (sawPoint) --shift;
+    } else if (significant.size() < 18) {
+      significant += c;
+      if (sawPoint) --shift;
+    } else if (!sawPoint) {
+      ++shift;
+    }
+  }
+  if (!sawDigit) return 0;
+
+  bool sawExponent = false;
+  long exponent = 0;
+  if (next() == 'E' || next() == 'D') {
+    sawExponent = true;
+    ++at;
+    bool negativeExponent = false;
+    if (next() == '+' || next() == '-') {
+      negativeExponent = next() == '-';
+      ++at;
+    }
+    // Capped far beyond any double so that a long run of digits cannot wrap.
+    for (char c = next(); std::isdigit(static_cast<unsigned char>(c)); c = next()) {
+      ++at;
+      exponent = std::min(exponent * 10 + (c - '0'), 100000L);
+    }
+    if (negativeExponent) exponent = -exponent;
+  }
+
+  double value = 0;
+  if (!significant.empty()) {
+    const std::string scientific = significant + "e" + std::to_string(shift + exponent);
+    value = std::strtod(scientific.c_str(), nullptr);
+    if (std::isinf(value)) throw Failure(FailureKind::Overflow);
+    if (negative) value = -value;
+  }
+  checkTypeMark(next(), value, !sawPoint && !sawExponent);
+  return value;
+}
+
+}  // namespace karvello
