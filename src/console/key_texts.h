@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace karvello::keys {
 
@@ -33,6 +34,12 @@ inline constexpr unsigned char kCtrlRight = 116;
 inline constexpr unsigned char kCtrlEnd = 117;
 inline constexpr unsigned char kCtrlPageDown = 118;
 inline constexpr unsigned char kCtrlHome = 119;
+
+// Whether a key text is the hot key of a letter, in either case. Hot letters are
+// given in upper case; key texts are compared whole, so a two-character key never matches.
+constexpr bool isHotKey(std::string_view key, char upperLetter) {
+  return key.size() == 1 && (key[0] == upperLetter || key[0] == upperLetter - 'A' + 'a');
+}
 
 // Alt with a letter: the scan code of the letter's key (Alt+Q is 16, Alt+M is 50);
 // 0 for anything that is not a letter.

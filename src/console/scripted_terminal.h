@@ -1,0 +1,39 @@
+// A terminal for tests and benchmarks: keys come from a script, shown screens are
+// counted, beeps are counted. When the script runs out while the program waits,
+// it throws ScriptEnded so a test can look at the state the program reached.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "terminal.h"
+
+namespace karvello {
+
+struct ScriptEnded {};
+
+class ScriptedTerminal final : public Terminal {
+ public:
+  // Each character of the text is one key.
+  void type(std::string_view text);
+  // One key text as a PC reports it (keys::extended(keys::kF1), "\r", ...).
+  void press(std::string key);
+
+  void show(const ScreenView& view) override;
+  std::string readKey(bool wait) override;
+  void beep() override { ++beeps_; }
+
+  int beeps() const { return beeps_; }
+  int shows() const { return shows_; }
+  bool cursorVisible() const { return cursorVisible_; }
+  std::size_t keysLeft() const { return keys_.size(); }
+
+ private:
+  std::deque<std::string> keys_;
+  int beeps_ = 0;
+  int shows_ = 0;
+  bool cursorVisible_ = false;
+};
+
+}  // namespace karvello

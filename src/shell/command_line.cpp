@@ -1,0 +1,48 @@
+// Parsing of the command line and the help text.
+#include "command_line.h"
+
+#include <stdexcept>
+
+namespace karvello {
+
+const char* const kUsageText =
+    "Usage: karvello [--printer DEST]\n"
+    "A handloader's workbench: load estimates, calculators, reference tables and box labels\n"
+    "on an 80 x 25 text screen.\n"
+    "\n"
+    "  --printer DEST  where printouts go (default: the file karvello.prn here, or the\n"
+    "                  environment variable KARVELLO_PRINTER). DEST is a file or device\n"
+    "                  such as /dev/usb/lp0, opened for appending, or |command, a spooler\n"
+    "                  fed one job per printout, such as '|lp -o raw'.\n"
+    "  -h, --help      show this help and exit\n"
+    "  -V, --version   show the version and exit\n"
+    "\n"
+    "Printouts are Epson ESC/P bytes. To get a PDF, run: karvello-print karvello.prn -o report.pdf\n"
+    "or print straight to PDF with: karvello --printer '|karvello-print - -o last.pdf'\n";
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments,
+                             std::optional<std::string> printerFromEnvironment) {
+  CommandLine line;
+  std::optional<std::string> printer;
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    const std::string& argument = arguments[at];
+    if (argument == "-h" || argument == "--help") {
+      line.action = CommandLine::Action::Help;
+    } else if (argument == "-V" || argument == "--version") {
+      line.action = CommandLine::Action::Version;
+    } else if (argument == "--printer") {
+      if (at + 1 == arguments.size()) throw std::invalid_argument("option '--printer' needs a destination");
+      printer = arguments[++at];
+    } else if (argument.starts_with("--printer=")) {
+      printer = argument.substr(10);
+    } else {
+      throw std::invalid_argument("unknown argument '" + argument + "'");
+    }
+    if (printer && printer->empty()) throw std::invalid_argument("option '--printer' needs a destination");
+  }
+  if (!printer && printerFromEnvironment && !printerFromEnvironment->empty()) printer = printerFromEnvironment;
+  line.printer = printer.value_or("karvello.prn");
+  return line;
+}
+
+}  // namespace karvello

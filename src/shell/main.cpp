@@ -1,0 +1,45 @@
+// Karvello's entry point: the command line, the printer port, the real terminal and
+// the dispatch loop. The terminal is restored by its destructor however the run ends.
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "command_line.h"
+#include "console/console.h"
+#include "console/curses_terminal.h"
+#include "dispatch.h"
+
+int main(int argc, char** argv) {
+  using namespace karvello;
+  CommandLine commandLine;
+  try {
+    const char* environmentPrinter = std::getenv("KARVELLO_PRINTER");
+    commandLine = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
+                                   environmentPrinter ? std::optional<std::string>(environmentPrinter) : std::nullopt);
+  } catch (const std::invalid_argument& error) {
+    std::fprintf(stderr, "karvello: %s (try 'karvello --help')\n", error.what());
+    return 2;
+  }
+  if (commandLine.action == CommandLine::Action::Help) {
+    std::fputs(kUsageText, stdout);
+    return 0;
+  }
+  if (commandLine.action == CommandLine::Action::Version) {
+    std::puts("Karvello 3.1");
+    return 0;
+  }
+
+  std::setlocale(LC_ALL, "");
+  const auto printer = openPrinterPort(commandLine.printer);
+  int status = 0;
+  try {
+    CursesTerminal terminal;
+    Console console(terminal, *printer);
+    status = runKarvello(console);
+  } catch (const TerminalUnavailable& error) {
+    std::fprintf(stderr, "karvello: %s\n", error.what());
+    return 2;
+  }
+  return status;
+}

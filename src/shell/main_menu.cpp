@@ -1,0 +1,73 @@
+// Drawing of the main screen and the main menu's key loop.
+#include "main_menu.h"
+
+#include <string_view>
+
+#include "console/key_texts.h"
+#include "screen_frame.h"
+
+namespace karvello {
+namespace {
+
+// The menu bar from column 29: each hot letter red, the rest of its word black, on cyan.
+struct MenuItem {
+  std::string_view hotLetter;
+  std::string_view rest;
+};
+constexpr MenuItem kMenuBar[] = {
+    {"L", "oad Calc.   "}, {"C", "onversions   "}, {"T", "ables   "}, {"P", "rint   "}, {"Q", "uit"}};
+
+// The modes the menu opens, by hot key.
+struct MenuKey {
+  char key;
+  Screen screen;
+};
+constexpr MenuKey kMenuKeys[] = {
+};
+
+}  // namespace
+
+Screen drawMainScreen(Console& console) {
+  console.setColors(11, 1, 0);
+  console.clearWindow();
+  console.setColors(0, 11);
+  console.moveCursor(1, 1);
+  console.putLine(screenFrame().blankLine);
+  console.setColors(7, 4);
+  console.moveCursor(1, 1);
+  console.putLine(" KARVELLO V 3.1 ");
+  return Screen::MainMenu;
+}
+
+Screen runMainMenu(Console& console) {
+  console.setPrintWindow();
+  console.moveCursor(2, 1);
+  console.setColors(11, 1);
+  console.putLine(screenFrame().blankLine);
+  console.moveCursor(2, 2);
+  console.putLine("MENU MODE:  Select from above");
+  console.moveCursor(1, 29);
+  console.setColors(4, 11);
+  for (std::size_t item = 0; item < std::size(kMenuBar); ++item) {
+    console.setColors(4);
+    console.putText(kMenuBar[item].hotLetter);
+    console.setColors(0);
+    if (item + 1 < std::size(kMenuBar))
+      console.putText(kMenuBar[item].rest);
+    else
+      console.putLine(kMenuBar[item].rest);
+  }
+  console.setPrintWindow(3, 24);
+  console.setColors(0, 7);
+  console.clearWindow();
+  console.setPrintWindow();
+
+  for (;;) {
+    const std::string key = console.nextKey();
+    for (const MenuKey& entry : kMenuKeys)
+      if (keys::isHotKey(key, entry.key)) return entry.screen;
+    if (keys::isHotKey(key, 'Q')) console.endProgram();
+  }
+}
+
+}  // namespace karvello

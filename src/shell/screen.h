@@ -1,0 +1,14 @@
+// The screens of Karvello, as the dispatch loop knows them. A screen draws, waits for
+// its keys and returns the screen that comes next; the dispatch loop (dispatch.cpp)
+// calls it, so screens never call one another and a run never nests.
+#pragma once
+
+namespace karvello {
+
+enum class Screen {
+  MainScreen,   // the full draw of the main screen, then the main menu
+  MainMenu,     // row 2, the menu bar and the work area, then the menu keys
+  ErrorScreen,  // the Abort/Retry screen after a failure
+};
+
+}  // namespace karvello
