@@ -4,10 +4,12 @@
 namespace karvello {
 
 void ScriptedTerminal::type(std::string_view text) {
-  for (char character : text) keys_.emplace_back(1, character);
+  for (char character : text) keys_.push_back(Step{std::string(1, character)});
 }
 
-void ScriptedTerminal::press(std::string key) { keys_.push_back(std::move(key)); }
+void ScriptedTerminal::press(std::string key) { keys_.push_back(Step{std::move(key)}); }
+
+void ScriptedTerminal::fail(FailureKind kind) { keys_.push_back(Step{{}, true, kind}); }
 
 void ScriptedTerminal::show(const ScreenView& view) {
   ++shows_;
@@ -20,9 +22,10 @@ std::string ScriptedTerminal::readKey(bool wait) {
     if (wait) throw ScriptEnded{};
     return {};
   }
-  std::string key = std::move(keys_.front());
+  Step step = std::move(keys_.front());
   keys_.pop_front();
-  return key;
+  if (step.fails) throw Failure(step.failure);
+  return step.key;
 }
 
 }  // namespace karvello

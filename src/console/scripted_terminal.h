@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "failure.h"
 #include "terminal.h"
 
 namespace karvello {
@@ -19,6 +20,8 @@ class ScriptedTerminal final : public Terminal {
   void type(std::string_view text);
   // One key text as a PC reports it (keys::extended(keys::kF1), "\r", ...).
   void press(std::string key);
+  // Stands for a failure raised by whatever the screen does while it waits here.
+  void fail(FailureKind kind);
 
   void show(const ScreenView& view) override;
   std::string readKey(bool wait) override;
@@ -30,7 +33,12 @@ class ScriptedTerminal final : public Terminal {
   std::size_t keysLeft() const { return keys_.size(); }
 
  private:
-  std::deque<std::string> keys_;
+  struct Step {
+    std::string key;
+    bool fails = false;
+    FailureKind failure = FailureKind::IllegalArgument;
+  };
+  std::deque<Step> keys_;
   int beeps_ = 0;
   int shows_ = 0;
   bool cursorVisible_ = false;

@@ -1,0 +1,43 @@
+// The command line: actions, the printer destination and its fallbacks, bad use.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "shell/command_line.h"
+
+namespace karvello {
+namespace {
+
+TEST(CommandLine, ActionsAndPrinterDestinations) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<std::string> environment;
+    CommandLine::Action action;
+    std::string printer;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, CommandLine::Action::Run, "karvello.prn"},
+      {{}, std::string("/dev/usb/lp0"), CommandLine::Action::Run, "/dev/usb/lp0"},
+      {{}, std::string(""), CommandLine::Action::Run, "karvello.prn"},
+      {{"--printer", "|lp -o raw"}, std::string("env.prn"), CommandLine::Action::Run, "|lp -o raw"},
+      {{"--printer=out.prn"}, std::nullopt, CommandLine::Action::Run, "out.prn"},
+      {{"-h"}, std::nullopt, CommandLine::Action::Help, "karvello.prn"},
+      {{"--help"}, std::nullopt, CommandLine::Action::Help, "karvello.prn"},
+      {{"-V"}, std::nullopt, CommandLine::Action::Version, "karvello.prn"},
+      {{"--version"}, std::nullopt, CommandLine::Action::Version, "karvello.prn"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = parseCommandLine(c.arguments, c.environment);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.printer, c.printer);
+  }
+}
+
+TEST(CommandLine, BadUseIsRefused) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--printer"}, {"--printer="}, {"-x"}, {"file.txt"}, {"--print", "a"}})
+    EXPECT_THROW(parseCommandLine(arguments, std::nullopt), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace karvello

@@ -1,0 +1,73 @@
+// The screen fixture's plumbing.
+#include "support/screen_harness.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "console/cp437.h"
+#include "console/failure.h"
+#include "shell/dispatch.h"
+
+namespace karvello::testing {
+
+std::string utf8(std::string_view cp437) {
+  std::string out;
+  for (char byte : cp437) {
+    const char32_t glyph = cp437ToUnicode(static_cast<unsigned char>(byte));
+    if (glyph < 0x80) {
+      out.push_back(static_cast<char>(glyph));
+    } else if (glyph < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (glyph >> 6)));
+      out.push_back(static_cast<char>(0x80 | (glyph & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xE0 | (glyph >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((glyph >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (glyph & 0x3F)));
+    }
+  }
+  return out;
+}
+
+ScreenHarness::ScreenHarness() {
+  static int serial = 0;
+  printerFile_ = std::filesystem::temp_directory_path() /
+                 ("karvello-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".prn");
+  std::filesystem::remove(printerFile_);
+  printer_ = openPrinterPort(printerFile_.string());
+  console_ = std::make_unique<Console>(terminal_, *printer_);
+}
+
+ScreenHarness::~ScreenHarness() {
+  console_.reset();
+  printer_.reset();
+  std::filesystem::remove(printerFile_);
+}
+
+int ScreenHarness::run(Screen first) {
+  try {
+    return runKarvello(*console_, first);
+  } catch (const ScriptEnded&) {
+    return -1;
+  }
+}
+
+std::string ScreenHarness::row(int row) const { return utf8(console_->cells().rowText(row)); }
+
+std::string ScreenHarness::text(int row, int column, int length) const {
+  return utf8(console_->cells().rowText(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length)));
+}
+
+int ScreenHarness::foreground(int row, int column) const { return console_->cells().at(row, column).attribute & 15; }
+
+int ScreenHarness::background(int row, int column) const { return console_->cells().at(row, column).attribute >> 4; }
+
+std::string ScreenHarness::printed() const {
+  std::ifstream file(printerFile_, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace karvello::testing
