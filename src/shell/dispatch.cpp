@@ -4,6 +4,8 @@
 
 #include "console/failure.h"
 #include "error_trap.h"
+#include "labels/box_labels.h"
+#include "labels/label_count.h"
 #include "main_menu.h"
 #include "screen_frame.h"
 
@@ -15,6 +17,8 @@ Screen runScreen(Screen screen, Console& console) {
     case Screen::MainScreen: return drawMainScreen(console);
     case Screen::MainMenu: return runMainMenu(console);
     case Screen::ErrorScreen: return showErrorScreen(console);
+    case Screen::BoxLabels: return runBoxLabels(console);
+    case Screen::LabelCount: return runLabelCount(console);
   }
   return Screen::MainMenu;
 }

@@ -23,6 +23,7 @@ struct MenuKey {
   Screen screen;
 };
 constexpr MenuKey kMenuKeys[] = {
+    {'P', Screen::BoxLabels},
 };
 
 }  // namespace

@@ -9,6 +9,8 @@ enum class Screen {
   MainScreen,   // the full draw of the main screen, then the main menu
   MainMenu,     // row 2, the menu bar and the work area, then the menu keys
   ErrorScreen,  // the Abort/Retry screen after a failure
+  BoxLabels,    // the label outline, its seven texts and the Y/N/M confirmation
+  LabelCount,   // how many labels, the alignment wait and the run of labels
 };
 
 }  // namespace karvello

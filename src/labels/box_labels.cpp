@@ -1,0 +1,141 @@
+// The label entry: each text is typed at its place inside the outline, in red, with
+// its prompt on row 15, so the filled outline reads like the printed label.
+#include "box_labels.h"
+
+#include <string>
+#include <string_view>
+
+#include "console/key_texts.h"
+#include "label_sheet.h"
+#include "shell/screen_frame.h"
+
+namespace karvello {
+namespace {
+
+constexpr int kPromptRow = 15;
+constexpr int kPromptColumn = 20;
+
+struct LabelEntry {
+  std::string LabelSheet::*field;
+  int blanksBefore;  // clears the previous prompt; 0 for the first
+  std::string_view prompt;
+  int row;
+  int column;
+  std::string_view leadIn;      // written just before the entry, ending at its column
+  std::string_view echoSuffix;  // the entry written again with its unit behind it
+};
+
+constexpr LabelEntry kEntries[] = {
+    {&LabelSheet::labelCartridge, 0, "Enter Cartridge Name.", 9, 17, "", ""},
+    {&LabelSheet::labelBulletWeight, 45, "Enter Bullet Weight", 10, 17, "", " grain"},
+    {&LabelSheet::labelBulletMake, 40, "Enter Bullet Make (Speer, Nosler, etc.).", 10, 27, "", ""},
+    {&LabelSheet::labelBulletType, 40, "Enter Bullet Type (SPBT, etc.)", 10, 40, "", ""},
+    {&LabelSheet::labelChargeWeight, 40, "Enter Charge Weight.", 11, 17, "", " grains"},
+    {&LabelSheet::labelPowder, 40, "Enter Powder Used (IMR 4350, etc.).", 11, 30, "", ""},
+    {&LabelSheet::labelDateLoaded, 40, "Enter Date Loaded (mm/dd/yy).", 12, 27, "Loaded On ", ""},
+};
+
+std::string repeated(unsigned char character, std::size_t count) {
+  return std::string(count, static_cast<char>(character));
+}
+
+void drawModeLine(Console& console) {
+  console.setPrintWindow();
+  console.moveCursor(2, 1);
+  console.setColors(11, 1);
+  console.putLine(screenFrame().blankLine);
+  console.moveCursor(2, 2);
+  console.putText("CARTRIDGE BOX LABELS: ");
+  console.setColors(14);
+  console.putLine("  Enter Label Information.");
+  console.moveCursor(2, 72);
+  console.setColors(11);
+  console.putText("{");
+  console.setColors(14);
+  console.putText("M");
+  console.setColors(11);
+  console.putLine("}enu");
+}
+
+// The label outline, rows 8 to 13 from column 15, on a cleared work area.
+void drawOutline(Console& console) {
+  constexpr std::size_t kInside = 38;
+  console.setColors(0, 7);
+  console.setPrintWindow(3, 24);
+  console.clearWindow();
+  console.moveCursor(8, 15);
+  console.putLine(repeated(218, 1) + repeated(196, kInside) + repeated(191, 1));
+  for (int row = 9; row <= 12; ++row) {
+    console.moveCursor(row, 15);
+    console.putLine(repeated(179, 1) + std::string(kInside, ' ') + repeated(179, 1));
+  }
+  console.moveCursor(13, 15);
+  console.putLine(repeated(192, 1) + repeated(196, kInside) + repeated(217, 1));
+}
+
+void clearPrompt(Console& console, std::size_t blanks) {
+  console.moveCursor(kPromptRow, kPromptColumn);
+  console.putLine(std::string(blanks, ' '));
+}
+
+void showPrompt(Console& console, const LabelEntry& entry) {
+  console.setColors(1, 7);
+  if (entry.blanksBefore > 0) clearPrompt(console, static_cast<std::size_t>(entry.blanksBefore));
+  console.moveCursor(kPromptRow, kPromptColumn);
+  console.putLine(entry.prompt);
+}
+
+// Returns false when the text typed is the whole-text exit "m" or "M".
+bool typeEntry(Console& console, const LabelEntry& entry) {
+  showPrompt(console, entry);
+  console.setColors(4, 7);
+  if (!entry.leadIn.empty()) {
+    console.moveCursor(entry.row, entry.column - static_cast<int>(entry.leadIn.size()));
+    console.putText(entry.leadIn);
+  }
+  console.moveCursor(entry.row, entry.column);
+  std::string& text = labelSheet.*entry.field;
+  text = console.readLine(true);
+  if (keys::isHotKey(text, 'M')) return false;
+  if (!entry.echoSuffix.empty()) {
+    console.moveCursor(entry.row, entry.column);
+    console.putLine(text + std::string(entry.echoSuffix));
+  }
+  return true;
+}
+
+void askConfirmation(Console& console) {
+  console.setColors(4, 7);
+  clearPrompt(console, 40);
+  console.moveCursor(kPromptRow, kPromptColumn);
+  console.setColors(0);
+  console.putText("Is All The Above Information Correct (");
+  console.setColors(14);
+  console.putText("Y");
+  console.setColors(0);
+  console.putText("/");
+  console.setColors(14);
+  console.putText("N");
+  console.setColors(0);
+  console.putLine(")");
+}
+
+}  // namespace
+
+Screen runBoxLabels(Console& console) {
+  drawModeLine(console);
+  drawOutline(console);
+  for (const LabelEntry& entry : kEntries)
+    if (!typeEntry(console, entry)) return Screen::MainMenu;
+  askConfirmation(console);
+
+  for (;;) {
+    const std::string key = console.nextKey();
+    if (keys::isHotKey(key, 'M')) return Screen::MainMenu;
+    if (keys::isHotKey(key, 'Y')) return Screen::LabelCount;
+    // N types the whole label again into an empty outline.
+    if (keys::isHotKey(key, 'N')) return Screen::BoxLabels;
+  }
+}
+
+}  // namespace karvello

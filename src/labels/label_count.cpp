@@ -1,0 +1,63 @@
+// The count entry, its bound, the alignment wait and the label run. Any count is
+// taken as typed (text that is not a number reads 0 and still prints one label);
+// only a count above kMostLabels is refused and asked again.
+#include "label_count.h"
+
+#include <string>
+#include <string_view>
+
+#include "console/checked_math.h"
+#include "console/number_text.h"
+#include "label_sheet.h"
+#include "print_label.h"
+
+namespace karvello {
+namespace {
+
+constexpr int kMessageRow = 11;
+constexpr int kMessageColumn = 10;
+constexpr std::string_view kTooManyLabels = "At Most 9999 Labels Can Be Printed In One Run.";
+
+void readCount(Console& console, bool refusedBefore) {
+  console.setColors(0, 7);
+  console.clearWindow();
+  if (refusedBefore) {
+    console.moveCursor(kMessageRow, kMessageColumn);
+    console.setColors(4);
+    console.putText(kTooManyLabels);
+    console.setColors(0);
+  }
+  console.moveCursor(7, 10);
+  console.putText("How Many Labels To Print:  ");
+  console.setColors(4);
+  labelSheet.labelCount = storeSingle(parseNumber(console.readLine(true)));
+}
+
+}  // namespace
+
+Screen runLabelCount(Console& console) {
+  console.setPrintWindow(3, 24);  // the outline's window; clearWindow keeps row 2
+  bool refused = false;
+  for (;;) {
+    readCount(console, refused);
+    if (labelSheet.labelCount <= kMostLabels) break;
+    refused = true;
+  }
+  if (refused) {
+    console.setColors(0);
+    console.moveCursor(kMessageRow, kMessageColumn);
+    console.putText(std::string(kTooManyLabels.size(), ' '));
+  }
+
+  console.moveCursor(9, 10);
+  console.setColors(4);
+  console.putText("ALIGN LABELS, ");
+  console.setColors(0);
+  console.putLine("press any key to print.");
+  console.waitKey();
+
+  printLabelRun(console);
+  return Screen::MainMenu;
+}
+
+}  // namespace karvello

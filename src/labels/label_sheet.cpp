@@ -1,0 +1,8 @@
+// The one LabelSheet of the run.
+#include "label_sheet.h"
+
+namespace karvello {
+
+LabelSheet labelSheet;
+
+}  // namespace karvello

@@ -1,0 +1,24 @@
+// The LabelSheet: the texts of the box label being printed and the count of labels
+// still to go. One global record for the whole run; the label screens fill it and
+// printLabel reads it.
+#pragma once
+
+#include <string>
+
+namespace karvello {
+
+struct LabelSheet {
+  // Kept exactly as typed: nothing on a label is a number to the program.
+  std::string labelCartridge;
+  std::string labelBulletWeight;
+  std::string labelBulletMake;
+  std::string labelBulletType;
+  std::string labelChargeWeight;
+  std::string labelPowder;
+  std::string labelDateLoaded;
+  float labelCount = 0;  // labels still to print in the current run
+};
+
+extern LabelSheet labelSheet;
+
+}  // namespace karvello

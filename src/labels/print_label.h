@@ -1,0 +1,16 @@
+// The printed box label: six printer lines in Epson codes, and a run of identical
+// labels counted down in the LabelSheet. The screens that collect the texts and
+// the count are in box_labels.cpp and label_count.cpp.
+#pragma once
+
+#include "console/console.h"
+
+namespace karvello {
+
+// One label: ESC G line, double-width cartridge name, bullet, charge, date, ESC H line.
+void printLabel(Console& console);
+
+// Prints labels until labelCount drops below 1 (always at least one), as one printout.
+void printLabelRun(Console& console);
+
+}  // namespace karvello
