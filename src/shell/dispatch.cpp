@@ -3,6 +3,10 @@
 #include "dispatch.h"
 
 #include "console/failure.h"
+#include "convert/calculation_mode.h"
+#include "convert/energy_calculator.h"
+#include "convert/fraction_calculator.h"
+#include "convert/length_conversion.h"
 #include "error_trap.h"
 #include "main_menu.h"
 #include "screen_frame.h"
@@ -15,6 +19,13 @@ Screen runScreen(Screen screen, Console& console) {
     case Screen::MainScreen: return drawMainScreen(console);
     case Screen::MainMenu: return runMainMenu(console);
     case Screen::ErrorScreen: return showErrorScreen(console);
+    case Screen::CalculationMode: return runCalculationMode(console);
+    case Screen::MetersToYards:
+    case Screen::YardsToMeters:
+    case Screen::MillimetersToInches:
+    case Screen::InchesToMillimeters: return runLengthConversion(console, screen);
+    case Screen::FractionCalculator: return runFractionCalculator(console);
+    case Screen::EnergyCalculator: return runEnergyCalculator(console);
   }
   return Screen::MainMenu;
 }

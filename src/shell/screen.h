@@ -9,6 +9,13 @@ enum class Screen {
   MainScreen,   // the full draw of the main screen, then the main menu
   MainMenu,     // row 2, the menu bar and the work area, then the menu keys
   ErrorScreen,  // the Abort/Retry screen after a failure
+  CalculationMode,  // the calculators' menu bar
+  MetersToYards,
+  YardsToMeters,
+  MillimetersToInches,
+  InchesToMillimeters,
+  FractionCalculator,
+  EnergyCalculator,
 };
 
 }  // namespace karvello
