@@ -29,7 +29,7 @@ namespace {
 constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-constexpr const char* kTooSmallNotice = "Karvello needs a terminal of at least 80 x 25; please enlarge this one.";
+constexpr const char* kTooSmallNotice = "Karvello needs at least 80 x 25";
 
 // Terminal-library key codes and the PC scan code each stands for.
 std::map<std::uint32_t, unsigned char> pcKeyCodes() {

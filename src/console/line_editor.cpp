@@ -76,8 +76,8 @@ void LineEditor::handleCharacter(unsigned char character) {
   switch (character) {
     case keys::kBackspace:
       if (position_ > 0) {
-        erase(position_ - 1, position_);
         --position_;
+        erase(position_, position_ + 1);
       } else if (!text_.empty()) {
         erase(0, 1);
       }

@@ -107,6 +107,8 @@ class SpoolerPort final : public PrinterPort {
   // land on Karvello's screen, so it goes to /dev/null.
   void start() {
     if (child_ >= 0) return;
+    // A spooler that stops reading must give a write error, not end Karvello.
+    signal(SIGPIPE, SIG_IGN);
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throw Failure(FailureKind::PrinterNotReady);
     posix_spawn_file_actions_t actions;

@@ -27,8 +27,6 @@ void installTerminationSignals() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no restart: a blocked read returns so the wait can end
   for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) sigaction(signalNumber, &action, nullptr);
-  // A spooler that stops reading must give a write error, not end Karvello.
-  signal(SIGPIPE, SIG_IGN);
 }
 
 int pendingTerminationSignal() { return receivedSignal; }

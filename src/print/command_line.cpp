@@ -1,0 +1,127 @@
+// Option parsing for karvello-print. Options take their value as the next argument or
+// after "=" (--paper a4, --paper=a4); a lone "-" is a file name, standard in or out.
+#include "command_line.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "print/print_font.h"
+
+namespace karvello {
+namespace {
+
+bool endsWithPng(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ending = path.substr(path.size() - 4);
+  std::transform(ending.begin(), ending.end(), ending.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ending == ".png";
+}
+
+OutputKind outputKindOf(const std::string& output) {
+  if (output == "-") return OutputKind::PdfToStandardOutput;
+  return endsWithPng(output) ? OutputKind::PngPages : OutputKind::PdfFile;
+}
+
+class ArgumentReader {
+ public:
+  explicit ArgumentReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+  bool done() const { return next_ == arguments_.size(); }
+  const std::string& take() { return arguments_[next_++]; }
+
+  // The value of an option that needs one: after "=", or the next argument.
+  std::string valueOf(const std::string& option, std::optional<std::string> attached) {
+    if (attached) return *attached;
+    if (done()) throw UsageError("option " + option + " needs a value (see --help)");
+    return take();
+  }
+
+ private:
+  const std::vector<std::string>& arguments_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace
+
+PrintOptions parseCommandLine(const std::vector<std::string>& arguments) {
+  PrintOptions options;
+  options.paper = *findPaperSize("letter");
+  options.font = kDefaultPrintFont;
+  bool haveInput = false, haveOutput = false;
+  ArgumentReader reader(arguments);
+  while (!reader.done()) {
+    std::string argument = reader.take();
+    std::optional<std::string> attached;
+    if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
+      attached = argument.substr(equals + 1);
+      argument.resize(equals);
+    }
+    if (argument == "-h" || argument == "--help") {
+      options.action = PrintOptions::Action::ShowHelp;
+      return options;
+    }
+    if (argument == "-V" || argument == "--version") {
+      options.action = PrintOptions::Action::ShowVersion;
+      return options;
+    }
+    if (argument == "-o" || argument == "--output") {
+      options.output = reader.valueOf(argument, attached);
+      if (options.output.empty()) throw UsageError("the output file name is empty");
+      haveOutput = true;
+    } else if (argument == "--paper") {
+      const std::string name = reader.valueOf(argument, attached);
+      const auto paper = findPaperSize(name);
+      if (!paper) throw UsageError("unknown paper '" + name + "' (letter or a4)");
+      options.paper = *paper;
+    } else if (argument == "--font") {
+      options.font = reader.valueOf(argument, attached);
+    } else if (argument.size() > 1 && argument[0] == '-') {
+      throw UsageError("unknown option " + argument + " (see --help)");
+    } else if (haveInput) {
+      throw UsageError("more than one input file: " + options.input + " and " + argument);
+    } else {
+      options.input = argument;
+      haveInput = true;
+    }
+  }
+  if (!haveInput) throw UsageError("no input file given (see --help)");
+  if (!haveOutput) throw UsageError("no output given: -o FILE is needed (see --help)");
+  options.outputKind = outputKindOf(options.output);
+  return options;
+}
+
+std::string helpText() {
+  return "Usage: karvello-print INPUT -o OUTPUT [--paper letter|a4] [--font NAME]\n"
+         "Renders what Karvello sent to its printer (Epson ESC/P bytes) as the pages a\n"
+         "dot-matrix printer would print: 80 columns at 10 characters per inch, 6 lines\n"
+         "per inch, double-strike (ESC G ... ESC H) heavier, SO lines double width.\n"
+         "\n"
+         "  INPUT            the printer stream; - reads standard input\n"
+         "  -o, --output F   F ending in .png: one PNG a page (150 dpi), numbered\n"
+         "                   report.png -> report-1.png, report-2.png, ...;\n"
+         "                   - writes PDF to standard output; any other name: PDF\n"
+         "  --paper NAME     letter (8.5 x 11 in, 66 lines a page; the default)\n"
+         "                   or a4 (210 x 297 mm, 70 lines a page)\n"
+         "  --font NAME      the fontconfig name of the typeface, default\n"
+         "                   \"DejaVu Sans Mono\"; it should be monospaced and cover\n"
+         "                   code page 437 (box drawing, accents, Greek)\n"
+         "  -h, --help       show this help\n"
+         "  -V, --version    show the version\n"
+         "\n"
+         "Examples:\n"
+         "  karvello-print karvello.prn -o report.pdf\n"
+         "  karvello-print karvello.prn -o - | lp\n"
+         "  karvello --printer '|karvello-print - -o last.pdf'\n"
+         "\n"
+         "Exit status: 0 done, 1 rendering failed, 2 bad use (unknown option, missing\n"
+         "or unreadable input, unwritable output).\n";
+}
+
+std::string pngPagePath(const std::string& output, int pageNumber) {
+  return output.substr(0, output.size() - 4) + "-" + std::to_string(pageNumber) +
+         output.substr(output.size() - 4);
+}
+
+}  // namespace karvello

@@ -1,0 +1,39 @@
+// The command line of karvello-print: its options, its help text and the names of
+// the files it writes. Reading, rendering and writing are left to main.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "print/paper_size.h"
+
+namespace karvello {
+
+// Bad use of the command line; the message is one line, without the program name.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class OutputKind { PdfFile, PdfToStandardOutput, PngPages };
+
+struct PrintOptions {
+  enum class Action { Print, ShowHelp, ShowVersion };
+  Action action = Action::Print;
+  std::string input;   // "-" is standard input
+  std::string output;  // "-" is standard output
+  OutputKind outputKind = OutputKind::PdfFile;
+  PaperSize paper;
+  std::string font;
+};
+
+// The arguments after the program name. Throws UsageError.
+PrintOptions parseCommandLine(const std::vector<std::string>& arguments);
+
+std::string helpText();
+
+// The file of one PNG page: "report.png" gives "report-1.png", "report-2.png", ...
+std::string pngPagePath(const std::string& output, int pageNumber);
+
+}  // namespace karvello

@@ -1,0 +1,97 @@
+"""End to end: the main screen in a real terminal, its keys, and leaving it."""
+
+import os
+import subprocess
+import unittest
+
+from karvello_tmux import BINARY, Session
+
+TITLE_ROW = " KARVELLO V 3.1             Load Calc.   Conversions   Tables   Print   Quit    "
+
+
+class MainScreen(unittest.TestCase):
+    def test_main_screen_characters_and_colours(self):
+        with Session() as k:
+            k.wait_for_text("MENU MODE")
+            k.settle()
+            lines = k.lines()
+            self.assertEqual(lines[0], TITLE_ROW)
+            self.assertEqual(lines[1].rstrip(), " MENU MODE:  Select from above")
+            cells = k.cells()
+            for column in range(16):
+                self.assertEqual((cells[0][column].fg, cells[0][column].bg), (7, 4))
+            for column in (28, 41, 55, 64, 72):
+                self.assertEqual((cells[0][column].fg, cells[0][column].bg), (4, 3), column)
+            self.assertEqual((cells[0][29].fg, cells[0][29].bg), (0, 3))
+            self.assertEqual((cells[1][5].fg, cells[1][5].bg), (11, 1))
+            self.assertEqual(cells[1][79].bg, 1)
+            for row in range(2, 24):
+                self.assertEqual(lines[row].strip(), "")
+                self.assertEqual(cells[row][0].bg, 7, row)
+                self.assertEqual(cells[row][79].bg, 7, row)
+            self.assertFalse(k.cursor()[2], "the cursor is hidden at the menu")
+            self.assertFalse(k.alternate_screen())
+
+    def test_other_keys_change_nothing_and_q_ends_leaving_the_screen(self):
+        with Session() as k:
+            k.wait_for_text("MENU MODE")
+            k.settle()
+            before = k.text()
+            k.press("F1", "Up", "Left", "Home", "x", "Enter", "Escape", "M-q")
+            k.settle()
+            self.assertEqual(k.text(), before)
+            self.assertFalse(k.exited())
+            k.type("q")
+            self.assertEqual(k.wait_exit(), 0)
+            self.assertTrue(k.terminal_restored())
+            self.assertEqual(k.lines()[0], TITLE_ROW, "the last screen stays in the terminal")
+
+    def test_termination_signals_restore_the_terminal(self):
+        for signal_name in ("TERM", "HUP", "INT"):
+            with Session() as k:
+                k.wait_for_text("MENU MODE")
+                subprocess.run(["pkill", f"-{signal_name}", "-f", "^" + os.path.abspath(BINARY)], check=False)
+                status = k.wait_exit()
+                self.assertNotEqual(status, 0, signal_name)
+                self.assertTrue(k.terminal_restored(), signal_name)
+
+    def test_too_small_terminal_shows_a_notice_until_resized(self):
+        with Session() as k:
+            k.wait_for_text("MENU MODE")
+            k.resize(40, 10)
+            k.wait_for_text("Karvello needs at least 80 x 25")
+            k.resize(80, 25)
+            k.wait_for_text("MENU MODE")
+            k.settle()
+            self.assertEqual(k.lines()[0], TITLE_ROW)
+            k.type("Q")
+            self.assertEqual(k.wait_exit(), 0)
+
+
+class CommandLine(unittest.TestCase):
+    def run_karvello(self, *args, stdin=None):
+        return subprocess.run([BINARY, *args], capture_output=True, text=True, stdin=stdin, timeout=10)
+
+    def test_help_and_version(self):
+        for flag in ("-h", "--help"):
+            result = self.run_karvello(flag)
+            self.assertEqual(result.returncode, 0)
+            self.assertIn("--printer", result.stdout)
+            self.assertIn("karvello-print", result.stdout)
+        for flag in ("-V", "--version"):
+            result = self.run_karvello(flag)
+            self.assertEqual((result.returncode, result.stdout), (0, "Karvello 3.1\n"))
+
+    def test_bad_use_and_no_terminal_are_one_line_errors(self):
+        for args in (["--bogus"], ["--printer"]):
+            result = self.run_karvello(*args)
+            self.assertEqual(result.returncode, 2)
+            self.assertEqual(len(result.stderr.strip().splitlines()), 1)
+        result = self.run_karvello(stdin=subprocess.DEVNULL)
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("terminal", result.stderr)
+        self.assertEqual(len(result.stderr.strip().splitlines()), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()

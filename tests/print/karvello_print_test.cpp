@@ -1,0 +1,290 @@
+// karvello-print end to end: the printed load report and a run of three box labels
+// rendered to PDF and read back with pdfinfo and pdftotext, PNG pages, standard in and
+// out, the font, and the one-line errors of bad use.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "print/page_renderer.h"
+#include "print/print_font.h"
+
+namespace karvello {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBinary = KARVELLO_PRINT_BINARY;
+const std::string kReport = std::string(PRINT_FIXTURES) + "/load_report.prn";
+const std::string kLabels = std::string(PRINT_FIXTURES) + "/box_labels.prn";
+
+// Letter layout: the 80 columns are centred (18 pt margin), lines start at the top.
+constexpr double kLeftMargin = 18, kCellWidth = 7.2, kLineHeight = 12;
+
+struct CommandResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string fileText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class KarvelloPrint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = fs::temp_directory_path() /
+                 ("karvello-print-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(directory_);
+    fs::create_directories(directory_);
+  }
+  void TearDown() override { fs::remove_all(directory_); }
+
+  fs::path file(const std::string& name) const { return directory_ / name; }
+
+  CommandResult run(const std::string& command) const {
+    const fs::path errors = file("stderr");
+    CommandResult result;
+    std::FILE* pipe = ::popen((command + " 2>" + errors.string()).c_str(), "r");
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      result.out.append(buffer, read);
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.err = fileText(errors);
+    return result;
+  }
+
+  // Renders a stream to PDF and returns it, failing the test if karvello-print does.
+  fs::path renderPdf(const std::string& input, const std::string& extra = "") const {
+    const fs::path pdf = file("out.pdf");
+    const CommandResult result = run(kBinary + " " + input + " -o " + pdf.string() + " " + extra);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return pdf;
+  }
+
+  int pageCount(const fs::path& pdf) const {
+    const std::string info = run("pdfinfo " + pdf.string()).out;
+    std::smatch match;
+    return std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(match[1]) : -1;
+  }
+
+  struct Word {
+    std::string text;
+    int row;
+    int column;
+    double width;  // in columns
+  };
+
+  // The words of one page with the printer line and column they sit on.
+  std::vector<Word> words(const fs::path& pdf, int page) const {
+    const std::string html = run("pdftotext -bbox -f " + std::to_string(page) + " -l " +
+                                 std::to_string(page) + " " + pdf.string() + " -").out;
+    const std::regex word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    std::vector<Word> found;
+    for (std::sregex_iterator it(html.begin(), html.end(), word), end; it != end; ++it) {
+      const double xMin = std::stod((*it)[1]), yMin = std::stod((*it)[2]);
+      const double xMax = std::stod((*it)[3]), yMax = std::stod((*it)[4]);
+      found.push_back({(*it)[5], static_cast<int>((yMin + yMax) / 2 / kLineHeight) + 1,
+                       static_cast<int>((xMin - kLeftMargin) / kCellWidth + 0.5) + 1,
+                       (xMax - xMin) / kCellWidth});
+    }
+    return found;
+  }
+
+  static std::set<int> rowsOf(const std::vector<Word>& words, const std::string& text) {
+    std::set<int> rows;
+    for (const Word& word : words)
+      if (word.text == text) rows.insert(word.row);
+    return rows;
+  }
+
+  static const Word* findWord(const std::vector<Word>& words, const std::string& text) {
+    for (const Word& word : words)
+      if (word.text == text) return &word;
+    return nullptr;
+  }
+
+ private:
+  fs::path directory_;
+};
+
+TEST_F(KarvelloPrint, LoadReportIsOnePageLaidOutLikeThePrinter) {
+  const fs::path pdf = renderPdf(kReport);
+  EXPECT_EQ(pageCount(pdf), 1);
+  EXPECT_NE(run("pdfinfo " + pdf.string()).out.find("612 x 792 pts"), std::string::npos);
+
+  const std::vector<Word> page = words(pdf, 1);
+  const Word* title = findWord(page, "30-06");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->row, 10);
+  EXPECT_EQ(title->column, 21);        // after 20 blanks of normal width
+  EXPECT_NEAR(title->width, 10, 0.5);  // five double-width glyphs
+  EXPECT_EQ(rowsOf(page, "06-15-2024"), std::set<int>{13});
+  EXPECT_EQ(rowsOf(page, "Thank"), std::set<int>{51});
+  // ESC G and ESC H print nothing on their own lines.
+  for (const Word& word : page) EXPECT_TRUE(word.row != 9 && word.row != 52) << word.text;
+  const Word* advice = findWord(page, "Similar");
+  ASSERT_NE(advice, nullptr);
+  EXPECT_EQ(advice->row, 40);
+  EXPECT_EQ(advice->column, 30);
+
+  // Double-strike glyphs are struck twice but read once.
+  const std::string text = run("pdftotext -layout " + pdf.string() + " -").out;
+  EXPECT_NE(text.find("Powder Indicated: Similar to IMR 4320 or H-380"), std::string::npos);
+  EXPECT_NE(text.find("Thank you, for using Karvello."), std::string::npos);
+}
+
+TEST_F(KarvelloPrint, ThreeLabelsAreSixLinesApart) {
+  const fs::path pdf = renderPdf(kLabels);
+  EXPECT_EQ(pageCount(pdf), 1);
+  const std::vector<Word> page = words(pdf, 1);
+  EXPECT_EQ(rowsOf(page, "30-06"), (std::set<int>{2, 8, 14}));
+  EXPECT_EQ(rowsOf(page, "Sierra"), (std::set<int>{3, 9, 15}));
+  EXPECT_EQ(rowsOf(page, "Loaded:"), (std::set<int>{5, 11, 17}));
+  const Word* name = findWord(page, "SPRINGFIELD");
+  ASSERT_NE(name, nullptr);
+  EXPECT_NEAR(name->width, 22, 0.5);
+}
+
+// Two reports back to back are 134 lines: the second runs onto page 2, one line lower.
+TEST_F(KarvelloPrint, TheSixtySeventhLineGoesToTheNextPage) {
+  const fs::path twice = file("twice.prn");
+  std::ofstream(twice, std::ios::binary) << fileText(kReport) << fileText(kReport);
+  const fs::path pdf = renderPdf(twice.string());
+  EXPECT_EQ(pageCount(pdf), 2);
+  EXPECT_EQ(rowsOf(words(pdf, 2), "Thank"), std::set<int>{52});
+}
+
+TEST_F(KarvelloPrint, A4PagesAreA4) {
+  const fs::path pdf = renderPdf(kReport, "--paper a4");
+  EXPECT_NE(run("pdfinfo " + pdf.string()).out.find("(A4)"), std::string::npos);
+}
+
+TEST_F(KarvelloPrint, PngPagesAreNumbered) {
+  for (const auto& [paper, width, height] :
+       {std::tuple{"letter", 1275u, 1650u}, std::tuple{"a4", 1240u, 1754u}}) {
+    SCOPED_TRACE(paper);
+    const CommandResult result = run(kBinary + " " + kReport + " -o " + file("report.png").string() +
+                                     " --paper " + paper);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_FALSE(fs::exists(file("report.png")));
+    EXPECT_FALSE(fs::exists(file("report-2.png")));
+    const std::string png = fileText(file("report-1.png"));
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    const auto bigEndian = [&png](std::size_t at) {
+      unsigned value = 0;
+      for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(png[at + i]);
+      return value;
+    };
+    EXPECT_EQ(bigEndian(16), width);
+    EXPECT_EQ(bigEndian(20), height);
+  }
+}
+
+// The same text normal, double-struck and double width: the second line carries more
+// ink, the third spreads it over twice the width.
+TEST_F(KarvelloPrint, PngShowsDoubleStrikeHeavierAndSoWider) {
+  std::ofstream(file("styles.prn"), std::ios::binary)
+      << "KARVELLO\r\n\x1BGKARVELLO\x1BH\r\n\x0EKARVELLO\r\n";
+  const CommandResult result =
+      run(kBinary + " " + file("styles.prn").string() + " -o " + file("styles.png").string());
+  ASSERT_EQ(result.status, 0) << result.err;
+  cairo_surface_t* image = cairo_image_surface_create_from_png(file("styles-1.png").c_str());
+  ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+  const unsigned char* pixels = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const int width = cairo_image_surface_get_width(image);
+  const int linePixels = static_cast<int>(kPngDotsPerInch / 6);
+  struct Ink {
+    long amount = 0;
+    int right = 0;  // the rightmost inked pixel
+  };
+  const auto inkOfLine = [&](int line) {
+    Ink ink;
+    for (int y = (line - 1) * linePixels; y < line * linePixels; ++y)
+      for (int x = 0; x < width; ++x) {
+        const int darkness = 255 - pixels[y * stride + x * 4 + 1];  // green of xRGB
+        ink.amount += darkness;
+        if (darkness > 128) ink.right = x;
+      }
+    return ink;
+  };
+  const Ink normal = inkOfLine(1), struck = inkOfLine(2), wide = inkOfLine(3);
+  EXPECT_GT(normal.amount, 0);
+  EXPECT_GT(struck.amount, normal.amount * 12 / 10);
+  const int left = static_cast<int>(kLeftMargin / 72 * kPngDotsPerInch);
+  EXPECT_NEAR(wide.right - left, 2 * (normal.right - left), 20);
+  cairo_surface_destroy(image);
+}
+
+TEST_F(KarvelloPrint, ReadsStandardInputAndWritesPdfToStandardOutput) {
+  const CommandResult result = run(kBinary + " - -o - < " + kLabels);
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(result.out.starts_with("%PDF-"));
+  std::ofstream(file("piped.pdf"), std::ios::binary) << result.out;
+  EXPECT_EQ(pageCount(file("piped.pdf")), 1);
+}
+
+TEST_F(KarvelloPrint, BadUseIsOneLineAndStatusTwo) {
+  const std::string missing = file("missing.prn").string();
+  const struct {
+    std::string arguments;
+    std::string message;
+  } cases[] = {
+      {"", "no input file"},
+      {kReport, "-o FILE is needed"},
+      {kReport + " -o", "needs a value"},
+      {kReport + " -o x.pdf --bogus", "unknown option --bogus"},
+      {kReport + " " + kLabels + " -o x.pdf", "more than one input"},
+      {kReport + " -o x.pdf --paper b5", "unknown paper 'b5'"},
+      {missing + " -o " + file("x.pdf").string(), "cannot read " + missing},
+      {kReport + " -o /nonexistent-karvello/x.pdf", "cannot write /nonexistent-karvello/x.pdf"},
+      {kReport + " -o /nonexistent-karvello/x.png", "cannot write /nonexistent-karvello/x-1.png"},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.arguments);
+    const CommandResult result = run(kBinary + " " + testCase.arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(result.err.starts_with("karvello-print: ")) << result.err;
+    EXPECT_NE(result.err.find(testCase.message), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+TEST_F(KarvelloPrint, HelpAndVersionGoToStandardOutput) {
+  for (const std::string option : {"-h", "--help"}) {
+    const CommandResult result = run(kBinary + " " + option);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.out.starts_with("Usage: karvello-print INPUT -o OUTPUT")) << result.out;
+    EXPECT_NE(result.out.find("--font NAME"), std::string::npos);
+  }
+  for (const std::string option : {"-V", "--version"}) {
+    const CommandResult result = run(kBinary + " " + option);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "karvello-print 3.1\n");
+  }
+}
+
+TEST(PrintFont, DefaultFontHasEveryCp437Glyph) {
+  const PrintFont font(kDefaultPrintFont);
+  EXPECT_EQ(font.family(), kDefaultPrintFont);
+  EXPECT_EQ(font.missingCodes(), std::vector<unsigned char>{});
+}
+
+}  // namespace
+}  // namespace karvello
