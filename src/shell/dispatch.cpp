@@ -3,6 +3,10 @@
 #include "dispatch.h"
 
 #include "console/failure.h"
+#include "convert/calculation_mode.h"
+#include "convert/energy_calculator.h"
+#include "convert/fraction_calculator.h"
+#include "convert/length_conversion.h"
 #include "error_trap.h"
 #include "labels/box_labels.h"
 #include "labels/label_count.h"
@@ -19,6 +23,13 @@ Screen runScreen(Screen screen, Console& console) {
     case Screen::ErrorScreen: return showErrorScreen(console);
     case Screen::BoxLabels: return runBoxLabels(console);
     case Screen::LabelCount: return runLabelCount(console);
+    case Screen::CalculationMode: return runCalculationMode(console);
+    case Screen::MetersToYards:
+    case Screen::YardsToMeters:
+    case Screen::MillimetersToInches:
+    case Screen::InchesToMillimeters: return runLengthConversion(console, screen);
+    case Screen::FractionCalculator: return runFractionCalculator(console);
+    case Screen::EnergyCalculator: return runEnergyCalculator(console);
   }
   return Screen::MainMenu;
 }

@@ -23,6 +23,7 @@ struct MenuKey {
   Screen screen;
 };
 constexpr MenuKey kMenuKeys[] = {
+    {'C', Screen::CalculationMode},
     {'P', Screen::BoxLabels},
 };
 

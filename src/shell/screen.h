@@ -11,6 +11,13 @@ enum class Screen {
   ErrorScreen,  // the Abort/Retry screen after a failure
   BoxLabels,    // the label outline, its seven texts and the Y/N/M confirmation
   LabelCount,   // how many labels, the alignment wait and the run of labels
+  CalculationMode,  // the calculators' menu bar
+  MetersToYards,
+  YardsToMeters,
+  MillimetersToInches,
+  InchesToMillimeters,
+  FractionCalculator,
+  EnergyCalculator,
 };
 
 }  // namespace karvello

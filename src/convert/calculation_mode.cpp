@@ -1,0 +1,74 @@
+// The calculation-mode menu: its mode line, the hot-key bar and the keys that open a
+// calculator. The calculators themselves run on calculator.cpp's cycle.
+#include "calculation_mode.h"
+
+#include <string_view>
+
+#include "console/key_texts.h"
+#include "length_conversion.h"
+#include "shell/screen_frame.h"
+
+namespace karvello {
+namespace {
+
+// The bar from row 3, column 8, written without moving the cursor; red hot letters,
+// black words, on light cyan. The hot key of millimeters is the capital L of "MiLlimeters".
+struct BarText {
+  int foreground;
+  std::string_view text;
+};
+constexpr BarText kModeBar[] = {
+    {4, "M"}, {0, "eters   "}, {4, "Y"}, {0, "ards   "},      {4, "E"}, {0, "nergy   "}, {4, "F"},
+    {0, "ractions   "}, {0, "Mi"},       {4, "L"}, {0, "limeters   "}, {4, "I"}, {0, "nches   "}, {4, "Q"},
+    {0, "uit"},
+};
+
+struct ModeKey {
+  char key;
+  Screen screen;
+};
+constexpr ModeKey kCalculatorKeys[] = {
+    {'F', Screen::FractionCalculator},
+    {'E', Screen::EnergyCalculator},
+    {'Q', Screen::MainMenu},
+};
+
+void drawModeBar(Console& console) {
+  const ScreenFrame& frame = screenFrame();
+  console.moveCursor(2, 2);
+  console.setColors(11, 1);
+  // From column 2 the 80 blanks do not fit, so they land on row 3, which the
+  // clearing below wipes; row 2 keeps the main menu's blue.
+  console.putLine(frame.blankLine);
+  console.moveCursor(2, 2);
+  console.putLine("CALCULATION MODE:  Select Function From Below.");
+  console.setPrintWindow(3, 24);
+  console.setColors(0, 7);
+  console.clearWindow();
+  console.moveCursor(3, 1);
+  console.setColors(4, 11);
+  console.putLine(frame.blankLine);
+  console.moveCursor(3, 8);
+  for (std::size_t item = 0; item < std::size(kModeBar); ++item) {
+    console.setColors(kModeBar[item].foreground);
+    if (item + 1 < std::size(kModeBar))
+      console.putText(kModeBar[item].text);
+    else
+      console.putLine(kModeBar[item].text);
+  }
+}
+
+}  // namespace
+
+Screen runCalculationMode(Console& console) {
+  drawModeBar(console);
+  for (;;) {
+    const std::string key = console.nextKey();
+    for (const LengthConversion& conversion : kLengthConversions)
+      if (keys::isHotKey(key, conversion.menuKey)) return conversion.screen;
+    for (const ModeKey& entry : kCalculatorKeys)
+      if (keys::isHotKey(key, entry.key)) return entry.screen;
+  }
+}
+
+}  // namespace karvello

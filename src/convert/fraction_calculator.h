@@ -1,0 +1,12 @@
+// The decimal equivalent of a fraction, on the shared calculator cycle (calculator.h).
+#pragma once
+
+#include "console/console.h"
+#include "shell/screen.h"
+
+namespace karvello {
+
+// A bottom number of 0 fails in the division and goes to the error screen.
+Screen runFractionCalculator(Console& console);
+
+}  // namespace karvello

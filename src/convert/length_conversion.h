@@ -1,0 +1,55 @@
+// The four length conversions of calculation mode: one table of constant rows and the
+// one pass that every row runs on the shared calculator cycle (calculator.h).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "console/console.h"
+#include "shell/screen.h"
+
+namespace karvello {
+
+// Runs the conversion whose row names this screen; the dispatch loop calls it for the
+// four length screens only.
+Screen runLengthConversion(Console& console, Screen screen);
+
+enum class FactorUse { Multiply, Divide };
+
+struct LengthConversion {
+  char menuKey;  // in either case, on the calculation-mode menu
+  Screen screen;
+  std::string_view title;
+  std::string_view hint;
+  std::string_view prompt;  // row 8 from column 4, blue
+  float factor;
+  FactorUse factorUse;
+  int resultColumn;  // the result line starts on row 8 here
+  int operandColor;
+  std::string_view textAfterOperand;  // blue
+  std::string_view picture;           // the result, red
+  std::string_view unitText;
+  int unitColor;
+  int quitRow;
+  std::string_view quitText;
+};
+
+// The factors are the program's own single-precision values: 1.094 rather than
+// 1.0936, and inches divide by 0.0393 while millimeters multiply by 0.0394, so the two
+// millimeter conversions are not inverses (1 inch gives 25.45 mm).
+inline constexpr std::array<LengthConversion, 4> kLengthConversions{{
+    {'M', Screen::MetersToYards, "CONVERT METERS TO YARDS:  ", "Enter Number of Meters to Convert",
+     "NUMBER OF METERS TO CONVERT: ", 1.094f, FactorUse::Multiply, 47, 4, "METERS EQUAL", "####.#", " YARDS", 4,
+     10, "uit or any key for another !"},
+    {'Y', Screen::YardsToMeters, "CONVERT YARDS TO METERS: ", "Enter number of yards to convert.",
+     "NUMBER OF YARDS TO CONVERT: ", 0.9144f, FactorUse::Multiply, 47, 4, "YDS. EQUAL", "####.#", " METERS", 1,
+     10, "uit or any key to continue !"},
+    {'L', Screen::MillimetersToInches, "CONVERT MILLIMETERS TO INCHES: ", "Enter Number of Millimeters to Convert",
+     "NUMBER OF MILLIMETERS: ", 0.0394f, FactorUse::Multiply, 48, 1, "MM's EQUAL ", ".###", " INCHES", 1, 11,
+     "uit or any key for another."},
+    {'I', Screen::InchesToMillimeters, "CONVERT INCHES TO MILLIMETERS: ", "Enter Number of Inches.",
+     "NUMBER OF INCHES: ", 0.0393f, FactorUse::Divide, 48, 4, " Inches EQUAL ", "##.##", " mm's.", 1, 11,
+     "uit or any key for another."},
+}};
+
+}  // namespace karvello
