@@ -6,6 +6,10 @@
 #include "error_trap.h"
 #include "main_menu.h"
 #include "screen_frame.h"
+#include "tables/nomenclature_screen.h"
+#include "tables/powder_quickness_screen.h"
+#include "tables/saami_pressure_screen.h"
+#include "tables/table_menu.h"
 
 namespace karvello {
 namespace {
@@ -15,6 +19,10 @@ Screen runScreen(Screen screen, Console& console) {
     case Screen::MainScreen: return drawMainScreen(console);
     case Screen::MainMenu: return runMainMenu(console);
     case Screen::ErrorScreen: return showErrorScreen(console);
+    case Screen::TableMenu: return runTableMenu(console);
+    case Screen::PowderQuicknessTable: return runPowderQuicknessTable(console);
+    case Screen::NomenclatureTable: return runNomenclatureTable(console);
+    case Screen::SaamiPressureTable: return runSaamiPressureTable(console);
   }
   return Screen::MainMenu;
 }

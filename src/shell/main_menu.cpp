@@ -23,6 +23,7 @@ struct MenuKey {
   Screen screen;
 };
 constexpr MenuKey kMenuKeys[] = {
+    {'T', Screen::TableMenu},
 };
 
 }  // namespace

@@ -9,6 +9,10 @@ enum class Screen {
   MainScreen,   // the full draw of the main screen, then the main menu
   MainMenu,     // row 2, the menu bar and the work area, then the menu keys
   ErrorScreen,  // the Abort/Retry screen after a failure
+  TableMenu,
+  PowderQuicknessTable,
+  NomenclatureTable,
+  SaamiPressureTable,
 };
 
 }  // namespace karvello
