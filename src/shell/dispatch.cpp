@@ -12,6 +12,10 @@
 #include "labels/label_count.h"
 #include "main_menu.h"
 #include "screen_frame.h"
+#include "tables/nomenclature_screen.h"
+#include "tables/powder_quickness_screen.h"
+#include "tables/saami_pressure_screen.h"
+#include "tables/table_menu.h"
 
 namespace karvello {
 namespace {
@@ -30,6 +34,10 @@ Screen runScreen(Screen screen, Console& console) {
     case Screen::InchesToMillimeters: return runLengthConversion(console, screen);
     case Screen::FractionCalculator: return runFractionCalculator(console);
     case Screen::EnergyCalculator: return runEnergyCalculator(console);
+    case Screen::TableMenu: return runTableMenu(console);
+    case Screen::PowderQuicknessTable: return runPowderQuicknessTable(console);
+    case Screen::NomenclatureTable: return runNomenclatureTable(console);
+    case Screen::SaamiPressureTable: return runSaamiPressureTable(console);
   }
   return Screen::MainMenu;
 }

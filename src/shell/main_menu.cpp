@@ -24,6 +24,7 @@ struct MenuKey {
 };
 constexpr MenuKey kMenuKeys[] = {
     {'C', Screen::CalculationMode},
+    {'T', Screen::TableMenu},
     {'P', Screen::BoxLabels},
 };
 

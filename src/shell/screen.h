@@ -18,6 +18,10 @@ enum class Screen {
   InchesToMillimeters,
   FractionCalculator,
   EnergyCalculator,
+  TableMenu,
+  PowderQuicknessTable,
+  NomenclatureTable,
+  SaamiPressureTable,
 };
 
 }  // namespace karvello
