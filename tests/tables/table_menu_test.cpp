@@ -61,7 +61,7 @@ TEST(TableMenu, EveryTableLeavesToTheMainMenu) {
                          "tnnnnnnq", "tnnnnnM", "tsq", "tsQ", "tsm", "tsnM", "tsnq"};
   for (const char* keys : exits) {
     ScreenHarness screen;
-    screen.keys().type(std::string(keys) + "p");
+    screen.keys().type(std::string(keys) + "x");
     EXPECT_EQ(screen.run(), -1) << keys;
     EXPECT_EQ(screen.text(2, 2, 29), kMainMenuMode) << keys;
     EXPECT_EQ(screen.console().windowTop(), 1) << keys;
