@@ -4,6 +4,10 @@
 
 #include "console/failure.h"
 #include "error_trap.h"
+#include "load/cartridge_entry.h"
+#include "load/load_adjustment.h"
+#include "load/load_report_printout.h"
+#include "load/report_screen.h"
 #include "main_menu.h"
 #include "screen_frame.h"
 
@@ -15,6 +19,10 @@ Screen runScreen(Screen screen, Console& console) {
     case Screen::MainScreen: return drawMainScreen(console);
     case Screen::MainMenu: return runMainMenu(console);
     case Screen::ErrorScreen: return showErrorScreen(console);
+    case Screen::CartridgeEntry: return runCartridgeEntry(console);
+    case Screen::Report: return showReport(console);
+    case Screen::LoadAdjustment: return adjustLoad(console);
+    case Screen::PrintLoadReport: return printLoadReport(console);
   }
   return Screen::MainMenu;
 }

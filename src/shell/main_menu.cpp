@@ -23,6 +23,7 @@ struct MenuKey {
   Screen screen;
 };
 constexpr MenuKey kMenuKeys[] = {
+    {'L', Screen::CartridgeEntry},
 };
 
 }  // namespace

@@ -9,6 +9,10 @@ enum class Screen {
   MainScreen,   // the full draw of the main screen, then the main menu
   MainMenu,     // row 2, the menu bar and the work area, then the menu keys
   ErrorScreen,  // the Abort/Retry screen after a failure
+  CartridgeEntry,   // the load calculation: the entry form and its confirmation
+  Report,           // the figures of the last estimate
+  LoadAdjustment,   // a new charge, and the estimate rerun from it
+  PrintLoadReport,  // the printed report, then the report again
 };
 
 }  // namespace karvello
