@@ -141,5 +141,17 @@ TEST(EstimateFailure, ChargesThatCannotBeEstimatedEndOnTheErrorScreen) {
   }
 }
 
+TEST(EstimateFailure, RetryLeadsBackToAMenuThatOpensTheFormAgain) {
+  loadSheet = LoadSheet{};
+  ScreenHarness screen;
+  screen.keys().type("L" + std::string(12, '\r') + "Y");
+  screen.keys().type("R");
+  screen.keys().type("L");
+  EXPECT_EQ(screen.run(), -1);
+  EXPECT_EQ(screen.text(2, 2, 53), "INSERT MODE:  Enter Cartridge Name (30/30 Win., etc.)");
+  EXPECT_EQ(screen.console().cursorRow(), 6);
+  EXPECT_EQ(screen.console().cursorColumn(), 20);
+}
+
 }  // namespace
 }  // namespace karvello
