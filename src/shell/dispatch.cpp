@@ -10,6 +10,10 @@
 #include "error_trap.h"
 #include "labels/box_labels.h"
 #include "labels/label_count.h"
+#include "load/cartridge_entry.h"
+#include "load/load_adjustment.h"
+#include "load/load_report_printout.h"
+#include "load/report_screen.h"
 #include "main_menu.h"
 #include "screen_frame.h"
 #include "tables/nomenclature_screen.h"
@@ -25,8 +29,10 @@ Screen runScreen(Screen screen, Console& console) {
     case Screen::MainScreen: return drawMainScreen(console);
     case Screen::MainMenu: return runMainMenu(console);
     case Screen::ErrorScreen: return showErrorScreen(console);
-    case Screen::BoxLabels: return runBoxLabels(console);
-    case Screen::LabelCount: return runLabelCount(console);
+    case Screen::CartridgeEntry: return runCartridgeEntry(console);
+    case Screen::Report: return showReport(console);
+    case Screen::LoadAdjustment: return adjustLoad(console);
+    case Screen::PrintLoadReport: return printLoadReport(console);
     case Screen::CalculationMode: return runCalculationMode(console);
     case Screen::MetersToYards:
     case Screen::YardsToMeters:
@@ -38,6 +44,8 @@ Screen runScreen(Screen screen, Console& console) {
     case Screen::PowderQuicknessTable: return runPowderQuicknessTable(console);
     case Screen::NomenclatureTable: return runNomenclatureTable(console);
     case Screen::SaamiPressureTable: return runSaamiPressureTable(console);
+    case Screen::BoxLabels: return runBoxLabels(console);
+    case Screen::LabelCount: return runLabelCount(console);
   }
   return Screen::MainMenu;
 }

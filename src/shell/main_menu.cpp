@@ -23,6 +23,7 @@ struct MenuKey {
   Screen screen;
 };
 constexpr MenuKey kMenuKeys[] = {
+    {'L', Screen::CartridgeEntry},
     {'C', Screen::CalculationMode},
     {'T', Screen::TableMenu},
     {'P', Screen::BoxLabels},

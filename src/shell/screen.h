@@ -9,8 +9,12 @@ enum class Screen {
   MainScreen,   // the full draw of the main screen, then the main menu
   MainMenu,     // row 2, the menu bar and the work area, then the menu keys
   ErrorScreen,  // the Abort/Retry screen after a failure
-  BoxLabels,    // the label outline, its seven texts and the Y/N/M confirmation
-  LabelCount,   // how many labels, the alignment wait and the run of labels
+  // The load calculation.
+  CartridgeEntry,   // the entry form and its confirmation
+  Report,           // the figures of the last estimate
+  LoadAdjustment,   // a new charge, and the estimate rerun from it
+  PrintLoadReport,  // the printed report, then the report again
+  // Calculation mode.
   CalculationMode,  // the calculators' menu bar
   MetersToYards,
   YardsToMeters,
@@ -18,10 +22,14 @@ enum class Screen {
   InchesToMillimeters,
   FractionCalculator,
   EnergyCalculator,
+  // The reference tables.
   TableMenu,
   PowderQuicknessTable,
   NomenclatureTable,
   SaamiPressureTable,
+  // Box labels.
+  BoxLabels,    // the label outline, its seven texts and the Y/N/M confirmation
+  LabelCount,   // how many labels, the alignment wait and the run of labels
 };
 
 }  // namespace karvello

@@ -1,0 +1,123 @@
+// The entry form's drawing, its field table and its key loop.
+#include "cartridge_entry.h"
+
+#include <string>
+#include <string_view>
+
+#include "console/checked_math.h"
+#include "console/key_texts.h"
+#include "console/number_text.h"
+#include "estimate.h"
+#include "load_sheet.h"
+#include "powder_indication.h"
+#include "shell/screen_frame.h"
+
+namespace karvello {
+namespace {
+
+// One box of the form: its label, where the typed text goes, its hint and the
+// LoadSheet field it fills (a text field or a number field).
+struct EntryField {
+  std::string_view label;
+  int row;
+  int labelColumn;
+  int entryColumn;
+  std::string_view hint;  // empty for the name, whose hint is the mode line itself
+  std::string LoadSheet::*text;
+  float LoadSheet::*number;
+};
+constexpr EntryField kFields[] = {
+    {"CARTRIDGE NAME:", 6, 4, 20, "", &LoadSheet::cartridgeName, nullptr},
+    {"CASE LENGTH:", 6, 48, 61, "Enter Empty Case Length (inches, 2.44, etc.)", nullptr, &LoadSheet::caseLength},
+    {"FULL CASE CAPACITY:", 8, 4, 24, "Enter Full Case Capacity (grains of water).", nullptr, &LoadSheet::caseCapacity},
+    {"BULLET LENGTH:", 8, 48, 63, "Enter Bullet Length (inches, 1.220, etc.).", nullptr, &LoadSheet::bulletLength},
+    {"BOATTAIL LENGTH:", 10, 4, 21, "Enter Boattail Length (inches, .17, etc).", nullptr, &LoadSheet::boattailLength},
+    {"BOATTAIL DIAMETER:", 10, 48, 67, "Enter Boattail Diameter (inches, .21, etc.).", nullptr, &LoadSheet::boattailDiameter},
+    {"BULLET DIAMETER:", 12, 4, 21, "Enter Bullet Diameter (inches, .308, etc.).", nullptr, &LoadSheet::bulletDiameter},
+    {"BULLET WEIGHT:", 12, 48, 63, "Enter Bullet Weight (grains).", nullptr, &LoadSheet::bulletWeight},
+    {"OVERALL LENGTH:", 14, 4, 20, "Enter Overall Cartridge Length (inches).", nullptr, &LoadSheet::overallLength},
+    {"BARREL LENGTH:", 14, 48, 63, "Enter Barrel Length (inches).", nullptr, &LoadSheet::barrelLength},
+    {"SAAMI CHAMBER PRESSURE:", 16, 4, 28, "Enter Recommended SAAMI Pressure (52000 cup, etc.).", nullptr, &LoadSheet::saamiPressure},
+    {"PRIMER USED:", 16, 48, 61, "Enter Primer To Be Used (CCI 200, etc.)", &LoadSheet::primer, nullptr},
+};
+// The primer is the one field where "m" is an answer, not a way out.
+constexpr std::size_t kPrimerField = std::size(kFields) - 1;
+
+constexpr std::string_view kModeLine = "INSERT MODE:  Enter Cartridge Name (30/30 Win., etc.)";
+constexpr std::string_view kConfirmation = "Is All Information Correct (Y/N)";
+
+void drawModeLine(Console& console) {
+  console.setColors(11, 1);
+  console.moveCursor(2, 2);
+  console.putLine(std::string(30, ' '));
+  console.moveCursor(2, 2);
+  console.putLine(kModeLine);
+  console.moveCursor(2, 73);
+  console.putText("{");
+  console.setColors(14);
+  console.putText("M");
+  console.setColors(11);
+  console.putLine("}enu");
+}
+
+// Rows 5 to 17: the top edge, then boxes and rules alternately, then the bottom edge.
+void drawFrameAndLabels(Console& console) {
+  const ScreenFrame& frame = screenFrame();
+  console.setColors(0, 7);
+  console.moveCursor(5, 2);
+  console.putLine(frame.frameTop);
+  for (int row = 6; row <= 16; ++row) {
+    console.moveCursor(row, 2);
+    console.putLine(row % 2 == 0 ? frame.frameRow : frame.frameRule);
+  }
+  console.moveCursor(17, 2);
+  console.putLine(frame.frameBottom);
+  console.setColors(1, 7);
+  for (const EntryField& field : kFields) {
+    console.moveCursor(field.row, field.labelColumn);
+    console.putLine(field.label);
+  }
+}
+
+// The hint replaces columns 14 to 68 of the mode line; "INSERT MODE:" and "{M}enu" stay.
+void showHint(Console& console, int foreground, std::string_view hint) {
+  console.setColors(foreground, 1);
+  console.moveCursor(2, 14);
+  console.putLine(screenFrame().hintBlank);
+  console.moveCursor(2, 16);
+  console.putLine(hint);
+}
+
+}  // namespace
+
+Screen runCartridgeEntry(Console& console) {
+  drawModeLine(console);
+  drawFrameAndLabels(console);
+
+  for (std::size_t index = 0; index < std::size(kFields); ++index) {
+    const EntryField& field = kFields[index];
+    if (!field.hint.empty()) showHint(console, 11, field.hint);
+    console.setColors(4, 7);
+    console.moveCursor(field.row, field.entryColumn);
+    const std::string entry = console.readLine(false);
+    if (field.text)
+      loadSheet.*field.text = entry;
+    else
+      loadSheet.*field.number = storeSingle(parseNumber(entry));
+    // Stored first, so a number field left this way reads 0 until it is entered again.
+    if (index != kPrimerField && keys::isHotKey(entry, 'M')) return Screen::MainMenu;
+  }
+
+  showHint(console, 14, kConfirmation);
+  for (;;) {
+    const std::string key = console.nextKey();
+    if (keys::isHotKey(key, 'Y')) {
+      estimateLoad();
+      indicatePowder();
+      return Screen::Report;
+    }
+    if (keys::isHotKey(key, 'N')) return Screen::CartridgeEntry;
+  }
+}
+
+}  // namespace karvello

@@ -1,0 +1,84 @@
+// The adjustment screen's drawing, its one entry and the rerun of the estimate.
+#include "load_adjustment.h"
+
+#include <string>
+
+#include "console/checked_math.h"
+#include "console/key_texts.h"
+#include "console/number_text.h"
+#include "estimate.h"
+#include "load_sheet.h"
+#include "powder_indication.h"
+#include "shell/screen_frame.h"
+
+namespace karvello {
+namespace {
+
+// The double-line box of rows 8 to 12, built from its CP437 characters.
+std::string edge(unsigned char left, unsigned char fill, unsigned char right) {
+  std::string line(1, static_cast<char>(left));
+  line.append(76, static_cast<char>(fill));
+  line.push_back(static_cast<char>(right));
+  return line;
+}
+
+void drawModeLine(Console& console) {
+  console.setColors(11, 1);
+  console.moveCursor(2, 2);
+  console.putLine(std::string(75, ' '));
+  console.moveCursor(2, 2);
+  console.putText("LOAD ADJUSTMENT: ");
+  console.moveCursor(2, 19);
+  console.setColors(14, 1);
+  console.putLine("Enter Grains Powder, New Load.");
+  console.moveCursor(2, 62);
+  console.setColors(11, 1);
+  console.putLine("{G}o Back  {M}enu");
+  console.moveCursor(2, 63);
+  console.setColors(14, 1);
+  console.putLine("G");
+  console.moveCursor(2, 74);
+  console.putLine("M");
+}
+
+void drawBox(Console& console) {
+  const std::string rows[] = {edge(201, 205, 187), edge(186, ' ', 186), edge(204, 205, 185), edge(186, ' ', 186),
+                              frameWideBottom()};
+  for (int index = 0; index < 5; ++index) {
+    console.moveCursor(8 + index, 2);
+    console.putLine(rows[index]);
+  }
+}
+
+}  // namespace
+
+Screen adjustLoad(Console& console) {
+  console.setPrintWindow();
+  drawModeLine(console);
+  console.setPrintWindow(3, 24);
+  console.setColors(0, 7);
+  console.clearWindow();
+  drawBox(console);
+  console.moveCursor(9, 4);
+  console.setColors(1, 7);
+  console.putText("PRESENT CHARGE WGT. IS: ");
+  console.moveCursor(9, 28);
+  console.setColors(4, 7);
+  console.putPicture("##.#", loadSheet.chargeWeight);
+  console.putText(" grains with a load density of ");
+  console.putPicture(".###", loadSheet.loadingDensity);
+  console.putLine(" % .");
+  console.moveCursor(11, 4);
+  console.setColors(1, 7);
+  const std::string entry = console.readLine("ENTER DESIRED CHARGE WEIGHT: ", false);
+  console.setPrintWindow();
+
+  if (keys::isHotKey(entry, 'G')) return Screen::Report;
+  if (keys::isHotKey(entry, 'M')) return Screen::MainMenu;
+  loadSheet.chargeWeight = storeSingle(parseNumber(entry));
+  estimateFromCharge();
+  indicatePowder();
+  return Screen::Report;
+}
+
+}  // namespace karvello

@@ -1,0 +1,49 @@
+// The LoadSheet: the one record of the cartridge being worked on, what the entry form
+// stores and every figure the estimate derives from it. The screens and the estimate
+// read and write it directly; nothing here computes or draws.
+#pragma once
+
+#include <string>
+
+namespace karvello {
+
+struct LoadSheet {
+  // Entered on the cartridge form.
+  std::string cartridgeName;
+  float caseLength = 0;        // in
+  float caseCapacity = 0;      // grains of water
+  float bulletLength = 0;      // in
+  float boattailLength = 0;    // in
+  float boattailDiameter = 0;  // in
+  float bulletDiameter = 0;    // in
+  float bulletWeight = 0;      // grains
+  float overallLength = 0;     // in
+  float barrelLength = 0;      // in
+  float saamiPressure = 0;     // CUP
+  std::string primer;
+
+  // Derived by the estimate, in the order it stores them.
+  float seatingDepth = 0;         // in
+  float seatedBulletVolume = 0;   // grains of water
+  float boattailRelief = 0;       // grains of water
+  float chamberCapacity = 0;      // grains of water
+  float bulletTravel = 0;         // in
+  float powderChamberVolume = 0;  // cu in
+  float boreVolume = 0;           // cu in
+  float expansionRatio = 0;
+  float chargeWeight = 0;  // grains
+  float loadingDensity = 0;
+  float massRatio = 0;
+  float sectionalDensity = 0;  // lb/sq in
+  float powderIndex = 0;
+  float velocity = 0;      // ft/s
+  float muzzleEnergy = 0;  // ft-lb
+  float pressureFactor = 0;
+  float chamberPressure = 0;  // CUP
+  std::string powderAdvice;
+};
+
+// Lives for the whole run; screens share it instead of passing figures around.
+extern LoadSheet loadSheet;
+
+}  // namespace karvello

@@ -1,0 +1,10 @@
+// The powder indication: the advice text that names powders of the burning rate the
+// powder selection index points to. Reads the index the estimate stored, writes
+// powderAdvice; the estimate and the screens call it.
+#pragma once
+
+namespace karvello {
+
+void indicatePowder();
+
+}  // namespace karvello

@@ -1,0 +1,120 @@
+// The report screen's mode line, frame, figure table and key loop.
+#include "report_screen.h"
+
+#include <string>
+#include <string_view>
+
+#include "console/key_texts.h"
+#include "load_sheet.h"
+#include "shell/screen_frame.h"
+
+namespace karvello {
+namespace {
+
+// One labelled figure: the label in blue, then its value in red right after it.
+struct ReportItem {
+  int row;
+  int column;
+  std::string_view label;
+  void (*writeValue)(Console&);
+};
+const ReportItem kItems[] = {
+    {6, 4, "CARTRIDGE:  ", [](Console& c) { c.putLine(loadSheet.cartridgeName); }},
+    {6, 48, "CARTRIDGE LENGTH: ", [](Console& c) { c.putNumber(loadSheet.overallLength); c.putLine(" in."); }},
+    {8, 4, "BULLET WGT/LENGTH: ",
+     [](Console& c) {
+       c.putNumber(loadSheet.bulletWeight);
+       c.putText(" grs. /");
+       c.putNumber(loadSheet.bulletLength);
+       c.putLine(" in.");
+     }},
+    {8, 48, "SEATING DEPTH: ", [](Console& c) { c.putPicture(".##", loadSheet.seatingDepth); c.putLine(" in."); }},
+    {10, 4, "BULLET TRAVEL: ", [](Console& c) { c.putPicture("##.##", loadSheet.bulletTravel); c.putLine(" inches"); }},
+    {10, 48, "SECTIONAL DENSITY: ", [](Console& c) { c.putPicture(".###", loadSheet.sectionalDensity); c.putLine(); }},
+    {12, 4, "EXPANSION RATIO: ", [](Console& c) { c.putPicture("##.##", loadSheet.expansionRatio); c.putLine(); }},
+    {12, 48, "MASS RATIO: ", [](Console& c) { c.putPicture(".##", loadSheet.massRatio); c.putLine(); }},
+    {14, 4, "VOLUME OF BORE: ", [](Console& c) { c.putPicture("#.##", loadSheet.boreVolume); c.putLine(" cu.in."); }},
+    // The bare number form ends in a blank, so these units need none of their own.
+    {14, 48, "BARREL LENGTH: ", [](Console& c) { c.putNumber(loadSheet.barrelLength); c.putLine("inches"); }},
+    {16, 4, "CHARGE WEIGHT: ", [](Console& c) { c.putPicture("##.#", loadSheet.chargeWeight); c.putLine(" grains"); }},
+    {16, 48, "LOADING DENSITY: ", [](Console& c) { c.putPicture(".###", loadSheet.loadingDensity); c.putLine(" %"); }},
+    {18, 4, "POWDER INDICATED: ", [](Console& c) { c.putText(loadSheet.powderAdvice); }},
+    {20, 4, "CHAMBER PRESSURE: ", [](Console& c) { c.putPicture("#####.#", loadSheet.chamberPressure); c.putLine(" C.U.P."); }},
+    {20, 48, "SAAMI PRESSURE: ", [](Console& c) { c.putNumber(loadSheet.saamiPressure); c.putLine("C.U.P."); }},
+    {22, 4, "VELOCITY: ", [](Console& c) { c.putPicture("####.#", loadSheet.velocity); c.putLine(" ft. per sec."); }},
+    {22, 48, "MUZZLE ENERGY: ", [](Console& c) { c.putPicture("####.#", loadSheet.muzzleEnergy); c.putLine(" ft.lbs."); }},
+};
+
+// The frame of rows 5 to 23; row 18, the powder advice, is the one full-width cell.
+std::string ScreenFrame::*const kFrameRows[] = {
+    &ScreenFrame::frameTop,  &ScreenFrame::frameRow,      &ScreenFrame::frameRule,    &ScreenFrame::frameRow,
+    &ScreenFrame::frameRule, &ScreenFrame::frameRow,      &ScreenFrame::frameRule,    &ScreenFrame::frameRow,
+    &ScreenFrame::frameRule, &ScreenFrame::frameRow,      &ScreenFrame::frameRule,    &ScreenFrame::frameRow,
+    &ScreenFrame::frameRuleJoin, &ScreenFrame::frameWideRow, &ScreenFrame::frameRuleSplit, &ScreenFrame::frameRow,
+    &ScreenFrame::frameRule, &ScreenFrame::frameRow,      &ScreenFrame::frameBottom,
+};
+constexpr int kFrameTopRow = 5;
+
+// Row 2 from column 54. The "{" at 73 and "}enu" at 75 to 78 are left there by the
+// screen before this one (entry form, adjustment, or this screen itself).
+void drawModeLine(Console& console) {
+  console.setColors(11, 1);
+  console.moveCursor(2, 2);
+  console.putLine(screenFrame().hintBlank);
+  console.moveCursor(2, 2);
+  console.putLine("REPORT MODE:");
+  console.moveCursor(2, 16);
+  console.setColors(14);
+  console.putText("DATA FOR ");
+  console.putText(loadSheet.cartridgeName);
+  console.moveCursor(2, 54);
+  console.setColors(11);
+  console.putText("{");
+  console.moveCursor(2, 55);
+  console.setColors(14);
+  console.putText("A");
+  console.moveCursor(2, 56);
+  console.setColors(11);
+  console.putText("}djust  {");
+  console.moveCursor(2, 65);
+  console.setColors(14);
+  console.putText("R");
+  console.moveCursor(2, 66);
+  console.setColors(11);
+  console.putLine("eport}");
+  console.moveCursor(2, 74);
+  console.setColors(14);
+  console.putLine("M");
+}
+
+}  // namespace
+
+Screen showReport(Console& console) {
+  drawModeLine(console);
+  console.setPrintWindow(3, 24);
+  console.setColors(0, 7);
+  console.clearWindow();
+  const ScreenFrame& frame = screenFrame();
+  for (std::size_t index = 0; index < std::size(kFrameRows); ++index) {
+    console.moveCursor(kFrameTopRow + static_cast<int>(index), 2);
+    console.putLine(frame.*kFrameRows[index]);
+  }
+  for (const ReportItem& item : kItems) {
+    console.moveCursor(item.row, item.column);
+    console.setColors(1);
+    console.putText(item.label);
+    console.moveCursor(item.row, item.column + static_cast<int>(item.label.size()));
+    console.setColors(4);
+    item.writeValue(console);
+  }
+  console.setPrintWindow();
+
+  for (;;) {
+    const std::string key = console.nextKey();
+    if (keys::isHotKey(key, 'M')) return Screen::MainMenu;
+    if (keys::isHotKey(key, 'R')) return Screen::PrintLoadReport;
+    if (keys::isHotKey(key, 'A')) return Screen::LoadAdjustment;
+  }
+}
+
+}  // namespace karvello

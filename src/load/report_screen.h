@@ -1,0 +1,13 @@
+// The report screen: the entered dimensions beside every result of the last estimate
+// in one framed table, and the keys to adjust, print or leave. It only reads the
+// LoadSheet; the adjustment and the printout are screens of their own.
+#pragma once
+
+#include "console/console.h"
+#include "shell/screen.h"
+
+namespace karvello {
+
+Screen showReport(Console& console);
+
+}  // namespace karvello

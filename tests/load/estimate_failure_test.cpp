@@ -1,0 +1,157 @@
+// Every way the estimate fails: each lands on the error screen, at the formula the
+// failure comes from, with the figures stored before it kept and the later ones untouched.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/failure.h"
+#include "load/estimate.h"
+#include "load/load_sheet.h"
+#include "load/worked_load.h"
+#include "support/screen_harness.h"
+
+namespace karvello {
+namespace {
+
+using testing::ScreenHarness;
+
+// The figures in the order the estimate stores them, by step. The pressure factor is
+// left out: a ratio outside its bands rightly leaves it alone.
+struct StoredFigure {
+  int step;
+  const char* name;
+  float LoadSheet::*field;
+};
+constexpr StoredFigure kStoredFigures[] = {
+    {1, "seatingDepth", &LoadSheet::seatingDepth},
+    {2, "seatedBulletVolume", &LoadSheet::seatedBulletVolume},
+    {3, "boattailRelief", &LoadSheet::boattailRelief},
+    {4, "chamberCapacity", &LoadSheet::chamberCapacity},
+    {5, "bulletTravel", &LoadSheet::bulletTravel},
+    {6, "powderChamberVolume", &LoadSheet::powderChamberVolume},
+    {7, "boreVolume", &LoadSheet::boreVolume},
+    {8, "expansionRatio", &LoadSheet::expansionRatio},
+    {9, "chargeWeight", &LoadSheet::chargeWeight},
+    {10, "loadingDensity", &LoadSheet::loadingDensity},
+    {11, "massRatio", &LoadSheet::massRatio},
+    {12, "sectionalDensity", &LoadSheet::sectionalDensity},
+    {13, "powderIndex", &LoadSheet::powderIndex},
+    {19, "velocity", &LoadSheet::velocity},
+    {20, "muzzleEnergy", &LoadSheet::muzzleEnergy},
+    {25, "chamberPressure", &LoadSheet::chamberPressure},
+};
+constexpr float kUntouched = -7777.0f;
+const std::string kUntouchedAdvice = "advice of the estimate before";
+
+void markFiguresFrom(int firstStep) {
+  for (const StoredFigure& figure : kStoredFigures)
+    if (figure.step >= firstStep) loadSheet.*figure.field = kUntouched;
+  loadSheet.powderAdvice = kUntouchedAdvice;
+}
+
+void expectStoppedAt(int failingStep) {
+  for (const StoredFigure& figure : kStoredFigures) {
+    if (figure.step < failingStep)
+      EXPECT_NE(loadSheet.*figure.field, kUntouched) << figure.name << " should have been stored";
+    else
+      EXPECT_EQ(loadSheet.*figure.field, kUntouched) << figure.name << " should not have been reached";
+  }
+  EXPECT_EQ(loadSheet.powderAdvice, kUntouchedAdvice);
+}
+
+FailureKind failureOf(void (*estimate)()) {
+  try {
+    estimate();
+  } catch (const Failure& failure) {
+    return failure.kind();
+  }
+  ADD_FAILURE() << "the estimate did not fail";
+  return FailureKind::IllegalArgument;
+}
+
+void expectErrorScreen(const ScreenHarness& screen) {
+  EXPECT_EQ(screen.text(7, 8, 41), "THE PROGRAM HAS DETECTED AN INPUT ERROR !");
+  EXPECT_EQ(screen.text(9, 9, 12), "Abort, Retry");
+}
+
+TEST(EstimateFailure, EntriesThatCannotBeEstimatedEndOnTheErrorScreen) {
+  struct Case {
+    const char* name;
+    std::string entries;  // the twelve fields, Enter after each
+    int failingStep;
+    FailureKind kind;
+  };
+  // Case length 2, bullet 1 and overall length 2.5 seat the bullet 0.5 deep exactly,
+  // so a 1.5 barrel gives a bullet travel of exactly 0.
+  const Case cases[] = {
+      {"every number blank", "x\r\r\r\r\r\r\r\r\r\r\r\r", 8, FailureKind::InvalidOperation},
+      {"zero chamber capacity", "x\r2\r0\r1\r0\r0\r.308\r165\r3\r24\r\r\r", 8, FailureKind::DivisionByZero},
+      {"zero bullet weight", "x\r2.015\r56\r1.2\r.17\r.21\r.308\rnone\r2.8\r24\r\r\r", 11, FailureKind::DivisionByZero},
+      {"zero bullet diameter", "x\r2.015\r56\r1.2\r.17\r.21\r0\r165\r2.8\r24\r\r\r", 12, FailureKind::DivisionByZero},
+      {"negative chamber capacity", "x\r2.015\r5\r1.2\r.17\r.21\r.308\r165\r2.8\r24\r\r\r", 13,
+       FailureKind::InvalidOperation},
+      {"negative expansion ratio", "x\r2.015\r56\r1.2\r.17\r.21\r.308\r165\r2.8\r-10\r\r\r", 15,
+       FailureKind::InvalidOperation},
+      {"expansion ratio below 1", "x\r2.015\r56\r1.2\r.17\r.21\r.308\r165\r2.8\r0\r\r\r", 19,
+       FailureKind::InvalidOperation},
+      {"zero bullet travel", "x\r2\r56\r1\r.17\r.21\r.308\r165\r2.5\r1.5\r\r\r", 25, FailureKind::InvalidOperation},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    loadSheet = LoadSheet{};
+    markFiguresFrom(1);
+    ScreenHarness screen;
+    screen.keys().type(c.entries + "Y");
+    EXPECT_EQ(screen.run(Screen::CartridgeEntry), -1);
+    expectErrorScreen(screen);
+    expectStoppedAt(c.failingStep);
+    markFiguresFrom(1);
+    EXPECT_EQ(failureOf(estimateLoad), c.kind);
+  }
+}
+
+TEST(EstimateFailure, ChargesThatCannotBeEstimatedEndOnTheErrorScreen) {
+  struct Case {
+    const char* name;
+    std::string charge;
+    float expansionRatio;  // as the last whole estimate left it
+    int failingStep;
+    FailureKind kind;
+  };
+  const Case cases[] = {
+      {"zero charge", "0", 9.4415f, 13, FailureKind::DivisionByZero},
+      {"entry that is not a number", "go", 9.4415f, 13, FailureKind::DivisionByZero},
+      {"empty entry", "", 9.4415f, 13, FailureKind::DivisionByZero},
+      {"negative charge", "-5", 9.4415f, 13, FailureKind::InvalidOperation},
+      {"expansion ratio of 0", "40", 0.0f, 16, FailureKind::DivisionByZero},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    loadSheet = testing::workedLoadEntries();
+    estimateLoad();
+    loadSheet.expansionRatio = c.expansionRatio;
+    markFiguresFrom(10);
+    ScreenHarness screen;
+    screen.keys().type(c.charge + "\r");
+    EXPECT_EQ(screen.run(Screen::LoadAdjustment), -1);
+    expectErrorScreen(screen);
+    expectStoppedAt(c.failingStep);
+    markFiguresFrom(10);
+    EXPECT_EQ(failureOf(estimateFromCharge), c.kind);
+  }
+}
+
+TEST(EstimateFailure, RetryLeadsBackToAMenuThatOpensTheFormAgain) {
+  loadSheet = LoadSheet{};
+  ScreenHarness screen;
+  screen.keys().type("L" + std::string(12, '\r') + "Y");
+  screen.keys().type("R");
+  screen.keys().type("L");
+  EXPECT_EQ(screen.run(), -1);
+  EXPECT_EQ(screen.text(2, 2, 53), "INSERT MODE:  Enter Cartridge Name (30/30 Win., etc.)");
+  EXPECT_EQ(screen.console().cursorRow(), 6);
+  EXPECT_EQ(screen.console().cursorColumn(), 20);
+}
+
+}  // namespace
+}  // namespace karvello

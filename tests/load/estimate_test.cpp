@@ -1,0 +1,162 @@
+// The estimate's figures: the worked load and its two adjustments against the
+// published results, the charge cut above index 145, and the pressure-factor bands.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "load/estimate.h"
+#include "load/load_sheet.h"
+#include "load/worked_load.h"
+
+namespace karvello {
+namespace {
+
+// A published figure and the number of decimals it was rounded to.
+struct Figure {
+  const char* name;
+  float LoadSheet::*field;
+  double value;
+  int decimals;
+};
+
+void expectFigures(const std::vector<Figure>& figures) {
+  for (const Figure& figure : figures)
+    EXPECT_NEAR(loadSheet.*figure.field, figure.value, 0.5 * std::pow(10.0, -figure.decimals)) << figure.name;
+}
+
+class EstimateTest : public ::testing::Test {
+ protected:
+  void SetUp() override { loadSheet = testing::workedLoadEntries(); }
+};
+
+const std::vector<Figure> kWorkedLoad = {
+    {"seatingDepth", &LoadSheet::seatingDepth, 0.4150, 4},
+    {"seatedBulletVolume", &LoadSheet::seatedBulletVolume, 7.795, 3},
+    {"boattailRelief", &LoadSheet::boattailRelief, 0.9082, 4},
+    {"chamberCapacity", &LoadSheet::chamberCapacity, 49.11, 2},
+    {"bulletTravel", &LoadSheet::bulletTravel, 22.40, 2},
+    {"powderChamberVolume", &LoadSheet::powderChamberVolume, 0.1946, 4},
+    {"boreVolume", &LoadSheet::boreVolume, 1.643, 3},
+    {"expansionRatio", &LoadSheet::expansionRatio, 9.441, 3},
+    {"chargeWeight", &LoadSheet::chargeWeight, 42.48, 2},
+    {"loadingDensity", &LoadSheet::loadingDensity, 0.8650, 4},
+    {"massRatio", &LoadSheet::massRatio, 0.2575, 4},
+    {"sectionalDensity", &LoadSheet::sectionalDensity, 0.2485, 4},
+    {"powderIndex", &LoadSheet::powderIndex, 115.2, 1},
+    {"velocity", &LoadSheet::velocity, 2553.1, 1},
+    {"muzzleEnergy", &LoadSheet::muzzleEnergy, 2387.9, 1},
+    {"pressureFactor", &LoadSheet::pressureFactor, 2.01, 2},
+    {"chamberPressure", &LoadSheet::chamberPressure, 44199.6, 1},
+};
+
+TEST_F(EstimateTest, WorkedLoadGivesThePublishedFigures) {
+  estimateLoad();
+  expectFigures(kWorkedLoad);
+  // The factor is the single nearest 2.01, and the charge is 0.865 of the powder space
+  // rounded once from extended precision.
+  EXPECT_EQ(loadSheet.pressureFactor, 2.01f);
+  EXPECT_EQ(loadSheet.chargeWeight, static_cast<float>(static_cast<long double>(0.865f) * loadSheet.chamberCapacity));
+}
+
+TEST_F(EstimateTest, NewChargeRerunsFromTheLoadingDensityOn) {
+  struct Case {
+    float charge;
+    std::vector<Figure> figures;
+  };
+  const Case cases[] = {
+      {40,
+       {{"chargeWeight", &LoadSheet::chargeWeight, 40, 4},
+        {"loadingDensity", &LoadSheet::loadingDensity, 0.8144, 4},
+        {"massRatio", &LoadSheet::massRatio, 0.2424, 4},
+        {"sectionalDensity", &LoadSheet::sectionalDensity, 0.2485, 4},
+        {"powderIndex", &LoadSheet::powderIndex, 118.1, 1},
+        {"velocity", &LoadSheet::velocity, 2483.1, 1},
+        {"muzzleEnergy", &LoadSheet::muzzleEnergy, 2258.8, 1},
+        {"chamberPressure", &LoadSheet::chamberPressure, 41535.4, 1}}},
+      // Index 158.7 cuts the charge to 0.8 of the powder space; density and mass
+      // ratio stay those of the 20 grains entered.
+      {20,
+       {{"chargeWeight", &LoadSheet::chargeWeight, 39.29, 2},
+        {"loadingDensity", &LoadSheet::loadingDensity, 0.4072, 4},
+        {"massRatio", &LoadSheet::massRatio, 0.1212, 4},
+        {"powderIndex", &LoadSheet::powderIndex, 158.7, 1},
+        {"velocity", &LoadSheet::velocity, 2462.6, 1},
+        {"chamberPressure", &LoadSheet::chamberPressure, 40776.0, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.charge);
+    loadSheet = testing::workedLoadEntries();
+    estimateLoad();
+    const LoadSheet full = loadSheet;
+    loadSheet.chargeWeight = c.charge;
+    estimateFromCharge();
+    expectFigures(c.figures);
+    // The geometry of the whole estimate is not computed again.
+    for (float LoadSheet::*field : {&LoadSheet::seatingDepth, &LoadSheet::seatedBulletVolume, &LoadSheet::boattailRelief,
+                                    &LoadSheet::chamberCapacity, &LoadSheet::bulletTravel, &LoadSheet::powderChamberVolume,
+                                    &LoadSheet::boreVolume, &LoadSheet::expansionRatio, &LoadSheet::pressureFactor})
+      EXPECT_EQ(loadSheet.*field, full.*field);
+  }
+}
+
+// A cartridge whose full estimate ends above index 145: the charge is cut to 0.8 of
+// the powder space after the index, but the density still reads 0.865.
+TEST_F(EstimateTest, IndexAbove145CutsTheChargeAfterTheRatios) {
+  loadSheet.bulletWeight = 40;
+  estimateLoad();
+  ASSERT_GT(loadSheet.powderIndex, 145.0f);
+  EXPECT_EQ(loadSheet.chargeWeight, static_cast<float>(static_cast<long double>(0.8f) * loadSheet.chamberCapacity));
+  EXPECT_FLOAT_EQ(loadSheet.loadingDensity, 0.865f);
+  EXPECT_FLOAT_EQ(loadSheet.massRatio, 0.865f * loadSheet.chamberCapacity / 40);
+}
+
+// The cut is for indices strictly above 145.
+TEST_F(EstimateTest, IndexOfExactly145KeepsTheCharge) {
+  estimateLoad();
+  // A bullet weight of 7000 * d^2 makes the sectional density exactly 1, so the index
+  // is 145 for a mass ratio of (12/125)^2 = 0.009216.
+  loadSheet.bulletDiameter = 0.5f;
+  loadSheet.bulletWeight = 1750;
+  loadSheet.chargeWeight = 16.128f;  // 0.009216 * 1750
+  estimateFromCharge();
+  ASSERT_EQ(loadSheet.sectionalDensity, 1.0f);
+  ASSERT_EQ(loadSheet.powderIndex, 145.0f);
+  EXPECT_EQ(loadSheet.chargeWeight, 16.128f);
+}
+
+TEST_F(EstimateTest, PressureFactorBandsAreOpenBelowAndClosedAbove) {
+  struct Case {
+    float expansionRatio;
+    float factor;
+  };
+  constexpr float kUnchanged = 9.0f;  // what the sheet held before
+  const Case cases[] = {
+      {5.0f, kUnchanged},
+      {std::nextafter(5.0f, 6.0f), 1.3f},
+      {5.8f, 1.3f},
+      {std::nextafter(5.8f, 6.0f), 1.485f},
+      {6.8f, 1.485f},
+      {7.8f, 1.675f},
+      {8.8f, 1.84f},
+      {9.8f, 2.01f},
+      {10.8f, 2.185f},
+      {std::nextafter(10.8f, 11.0f), 2.45f},
+      {13.0f, 2.45f},
+      {std::nextafter(13.0f, 14.0f), kUnchanged},
+      {2.0f, kUnchanged},
+  };
+  estimateLoad();
+  const LoadSheet estimated = loadSheet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expansionRatio);
+    loadSheet = estimated;
+    loadSheet.expansionRatio = c.expansionRatio;
+    loadSheet.pressureFactor = kUnchanged;
+    estimateFromCharge();
+    EXPECT_EQ(loadSheet.pressureFactor, c.factor);
+  }
+}
+
+}  // namespace
+}  // namespace karvello

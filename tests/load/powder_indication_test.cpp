@@ -1,0 +1,56 @@
+// The powder advice bands, at and just below their edges, and the gap from 155 to 165.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "load/load_sheet.h"
+#include "load/powder_indication.h"
+
+namespace karvello {
+namespace {
+
+TEST(PowderIndication, EachBandIncludesItsLowerEdgeAndExcludesItsUpperEdge) {
+  const std::string kBefore = "advice of the estimate before";
+  struct Case {
+    float index;
+    std::string advice;
+  };
+  const auto below = [](float edge) { return std::nextafter(edge, 0.0f); };
+  const Case cases[] = {
+      {-50, "Slower than IMR 7828, use caution, pressure test."},
+      {below(81), "Slower than IMR 7828, use caution, pressure test."},
+      {81, "IMR 7828, follow manufacturers instructions."},
+      {below(91), "IMR 7828, follow manufacturers instructions."},
+      {91, "Similar to IMR 4891, reduce 5%, work up."},
+      {99, "Similar to IMR 4350 or 4891"},
+      {110, "Similar to IMR 4320 or H-380"},
+      {115.2f, "Similar to IMR 4320 or H-380"},
+      {below(120), "Similar to IMR 4320 or H-380"},
+      {120, "Similar to IMR 4064 or Norma 202"},
+      {122, "Similar to IMR 4895 or H-335"},
+      {125, "Similar to IMR 3031 or Reloader 7"},
+      {135, "Similar to Reloader 7 or IMR 3031"},
+      {below(145), "Similar to Reloader 7 or IMR 3031"},
+      {145, "Similar to IMR 4198 or Reloader 7"},
+      {below(155), "Similar to IMR 4198 or Reloader 7"},
+      {155, kBefore},
+      {158.7f, kBefore},
+      {below(165), kBefore},
+      {165, "Similar to IMR 4227 or H-4227"},
+      {below(180), "Similar to IMR 4227 or H-4227"},
+      {180, "Faster than IMR 4227, low pressure loads expected."},
+      {1e30f, "Faster than IMR 4227, low pressure loads expected."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    loadSheet = LoadSheet{};
+    loadSheet.powderAdvice = kBefore;
+    loadSheet.powderIndex = c.index;
+    indicatePowder();
+    EXPECT_EQ(loadSheet.powderAdvice, c.advice);
+  }
+}
+
+}  // namespace
+}  // namespace karvello
