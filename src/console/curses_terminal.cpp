@@ -143,6 +143,7 @@ CursesTerminal::CursesTerminal() : decoder_({}) {
   colour_ = has_colors() && !noColourWanted();
   if (colour_) {
     start_color();
+    use_default_colors();  // pair 0 stays the terminal's own, so resets after each update are short
     sixteenColours_ = COLORS >= 16 && COLOR_PAIRS > 8 * 16;
     const int foregrounds = sixteenColours_ ? 16 : 8;
     for (int background = 0; background < 8; ++background)
