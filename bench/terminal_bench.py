@@ -155,7 +155,7 @@ def measure(name, argv, enter_typing, leave_field, idle_seconds):
         if delay is not None:
             delays.append(delay)
         if index % 10 == 9:  # move on to a fresh field or line so the entry never fills up
-            os.write(program.fd, leave_field.encode())
+            os.write(program.fd, leave_field(index // 10).encode())
             program.read_burst(quiet=0.02)
     figures["bytes per echoed character"] = sum(byte_counts) / TYPED
     figures["ms per echoed character"] = 1000 * sum(delays) / max(len(delays), 1)
@@ -181,15 +181,16 @@ def main():
         print(f"terminal_bench: no executable at {options.karvello}", file=sys.stderr)
         return 2
     printer = "/tmp/karvello-bench.prn"
-    # Karvello: the entry form's cartridge name field; Enter moves to the next field,
-    # and at the confirmation "n" starts the form again.
-    karvello = measure("karvello", [options.karvello, "--printer", printer], "L", "\r", options.idle)
+    # Karvello: the entry form's twelve fields; Enter moves to the next field, and at the
+    # confirmation after the twelfth "n" starts the form again.
+    karvello = measure("karvello", [options.karvello, "--printer", printer], "L",
+                       lambda field: "\rn" if field % 12 == 11 else "\r", options.idle)
     results = {"karvello": karvello}
     if not options.no_vim:
         if shutil.which("vim") is None:
             subprocess.run(["apt-get", "install", "-y", "vim"], check=False, capture_output=True)
         if shutil.which("vim"):
-            results["vim"] = measure("vim", ["vim", "--clean"], "i", "\r", options.idle)
+            results["vim"] = measure("vim", ["vim", "--clean"], "i", lambda field: "\r", options.idle)
     print(f"{'figure':34} {'karvello':>12} {'vim':>12} {'ratio':>8}")
     for figure, value in karvello.items():
         other = results.get("vim", {}).get(figure)

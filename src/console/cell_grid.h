@@ -28,16 +28,24 @@ class CellGrid {
   // Rows top+1..bottom move up one row; the bottom row becomes blank.
   void scrollUp(int top, int bottom, Cell blank);
 
-  bool rowChanged(int row) const { return changed_[row - 1]; }
-  void markAllChanged() { changed_.fill(true); }
-  void clearChanges() { changed_.fill(false); }
+  // The columns of a row changed since the marks were last cleared: first > last when none.
+  struct ColumnSpan {
+    int first = kScreenColumns + 1;
+    int last = 0;
+  };
+  bool rowChanged(int row) const { return changed_[row - 1].first <= changed_[row - 1].last; }
+  ColumnSpan changedColumns(int row) const { return changed_[row - 1]; }
+  void markAllChanged() { changed_.fill(ColumnSpan{1, kScreenColumns}); }
+  void clearChanges() { changed_.fill(ColumnSpan{}); }
 
   // The characters of a row as CP437 bytes (80 of them), for tests and diagnostics.
   std::string rowText(int row) const;
 
  private:
   std::array<std::array<Cell, kScreenColumns>, kScreenRows> rows_{};
-  std::array<bool, kScreenRows> changed_{};
+  void markChanged(int row, int first, int last);
+
+  std::array<ColumnSpan, kScreenRows> changed_{};
 };
 
 }  // namespace karvello

@@ -184,8 +184,8 @@ unsigned CursesTerminal::attributes(unsigned char cellAttribute) const {
   return result;
 }
 
-void CursesTerminal::drawRow(int row) {
-  for (int column = 1; column <= kScreenColumns; ++column) {
+void CursesTerminal::drawRow(int row, int firstColumn, int lastColumn) {
+  for (int column = firstColumn; column <= lastColumn; ++column) {
     const Cell& cell = cells_->at(row, column);
     const unsigned attrs = attributes(cell.attribute);
     if (utf8_) {
@@ -225,8 +225,10 @@ void CursesTerminal::show(const ScreenView& view) {
     border_ = view.border;
     drawBorder();
   }
-  for (int row = 1; row <= kScreenRows; ++row)
-    if (view.cells.rowChanged(row)) drawRow(row);
+  for (int row = 1; row <= kScreenRows; ++row) {
+    const CellGrid::ColumnSpan changed = view.cells.changedColumns(row);
+    if (changed.first <= changed.last) drawRow(row, changed.first, changed.last);
+  }
   view.cells.clearChanges();
   placeCursor();
   wnoutrefresh(stdscr);

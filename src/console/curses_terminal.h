@@ -30,7 +30,7 @@ class CursesTerminal final : public Terminal {
   void beep() override;
 
  private:
-  void drawRow(int row);
+  void drawRow(int row, int firstColumn, int lastColumn);
   void drawBorder();
   void placeCursor();
   void handleResize();
