@@ -68,6 +68,20 @@ class MainScreen(unittest.TestCase):
             self.assertEqual(k.wait_exit(), 0)
 
 
+class Fallbacks(unittest.TestCase):
+    def test_locale_without_utf8_draws_frames_with_the_line_drawing_set(self):
+        with Session(env={"LANG": "C", "LC_ALL": "C"}) as k:
+            k.wait_for_text("MENU MODE")
+            k.type("L")
+            k.wait_for_text("CARTRIDGE NAME:")
+            k.settle()
+            # tmux reports the terminal's line-drawing characters by their ASCII codes.
+            self.assertEqual(k.lines()[4][1:4], "lqq")
+            self.assertEqual(k.lines()[4][45], "w")
+            self.assertEqual(k.lines()[6][1], "t")
+            self.assertEqual(k.lines()[5][1], "x")
+
+
 class CommandLine(unittest.TestCase):
     def run_karvello(self, *args, stdin=None):
         return subprocess.run([BINARY, *args], capture_output=True, text=True, stdin=stdin, timeout=10)
