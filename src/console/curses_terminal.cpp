@@ -20,7 +20,7 @@
 #include "cp437.h"
 #include "failure.h"
 #include "key_texts.h"
-#include "termination_signals.h"
+#include "process_signals.h"
 
 namespace karvello {
 namespace {
@@ -28,6 +28,10 @@ namespace {
 // DOS colour numbers 0 to 7 in curses terms: DOS puts blue at 1 and red at 4.
 constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// The colours of typed entries (red on light grey), which get colour pair 0.
+constexpr int kEchoForeground = 4;
+constexpr int kEchoBackground = 7;
 
 constexpr const char* kTooSmallNotice = "Karvello needs at least 80 x 25";
 
@@ -124,7 +128,7 @@ CursesTerminal::CursesTerminal() : decoder_({}) {
     throw TerminalUnavailable("this terminal type cannot position the cursor");
   del_curterm(cur_term);
 
-  installTerminationSignals();
+  installProcessSignals();
   if (newterm(nullptr, stdout, stdin) == nullptr) throw TerminalUnavailable("cannot start the terminal");
   leaveAlternateScreen();
 
@@ -143,7 +147,10 @@ CursesTerminal::CursesTerminal() : decoder_({}) {
   colour_ = has_colors() && !noColourWanted();
   if (colour_) {
     start_color();
-    use_default_colors();  // pair 0 stays the terminal's own, so resets after each update are short
+    // ncurses returns the terminal to colour pair 0 after every update. Making pair 0
+    // the red on grey that every entry is echoed in lets a typed character cost one
+    // byte instead of a colour change there and back.
+    assume_default_colors(kCursesColour[kEchoForeground], kCursesColour[kEchoBackground]);
     sixteenColours_ = COLORS >= 16 && COLOR_PAIRS > 8 * 16;
     const int foregrounds = sixteenColours_ ? 16 : 8;
     for (int background = 0; background < 8; ++background)
@@ -157,6 +164,7 @@ CursesTerminal::CursesTerminal() : decoder_({}) {
 
 CursesTerminal::~CursesTerminal() {
   curs_set(1);
+  if (colour_) use_default_colors();  // so endwin leaves the terminal's own colours and erases nothing
   endwin();
   // Leaving the alternate screen once more restores the cursor to where it stood
   // before Karvello started; put it below the screen instead, as a PC would.
@@ -179,6 +187,7 @@ unsigned CursesTerminal::attributes(unsigned char cellAttribute) const {
     if (foreground == 4 || foreground >= 9) result |= A_BOLD;
     return result;
   }
+  if (foreground == kEchoForeground && background == kEchoBackground) return A_NORMAL;
   unsigned result = static_cast<unsigned>(COLOR_PAIR(colourPair(foreground, background)));
   if (!sixteenColours_ && foreground >= 8) result |= A_BOLD;
   return result;
@@ -253,8 +262,8 @@ void CursesTerminal::handleResize() {
 }
 
 void CursesTerminal::waitForInput() {
-  pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {terminationWakeFd(), POLLIN, 0}};
-  const int ready = ::poll(sources, terminationWakeFd() >= 0 ? 2 : 1, -1);
+  pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {signalWakeFd(), POLLIN, 0}};
+  const int ready = ::poll(sources, signalWakeFd() >= 0 ? 2 : 1, -1);
   if (ready < 0) return;  // a signal: resize, stop and continue, or termination
   if (sources[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw ProgramEnd{128 + 1};
   // Input that ncurses cannot turn into a key over and over means the terminal is gone.
@@ -264,6 +273,11 @@ void CursesTerminal::waitForInput() {
 std::string CursesTerminal::readKey(bool wait) {
   for (;;) {
     if (const int signalNumber = pendingTerminationSignal()) throw ProgramEnd{128 + signalNumber};
+    if (takeContinued()) {
+      // Coming back from a stop, ncurses has switched to the alternate screen again.
+      leaveAlternateScreen();
+      if (cells_ != nullptr) handleResize();
+    }
     if (!pending_.empty()) {
       std::string key = std::move(pending_.front());
       pending_.pop_front();
