@@ -139,7 +139,9 @@ CursesTerminal::CursesTerminal() : decoder_({}) {
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
   nodelay(stdscr, TRUE);
-  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
+  // ncurses has already taken a user's ESCDELAY; without one, a lone Esc is told from
+  // the start of a key sequence after 25 ms instead of ncurses' full second.
+  if (const char* delay = std::getenv("ESCDELAY"); delay == nullptr || delay[0] == '\0') set_escdelay(25);
   curs_set(0);
   decoder_ = KeyDecoder(pcKeyCodes());
 
@@ -180,11 +182,15 @@ unsigned CursesTerminal::attributes(unsigned char cellAttribute) const {
   const int foreground = cellAttribute & 15;
   const int background = (cellAttribute >> 4) & 7;
   if (!colour_) {
-    // Monochrome: light backgrounds (everything but black and blue) in reverse video,
-    // the bright and warm foregrounds that mark hot letters and entries in bold.
+    // Monochrome (NO_COLOR, or a terminal without colours): dark text on a light
+    // background (the grey work area, the cyan menu bars) shows in reverse video; red,
+    // yellow and white, which mark hot letters, entries, messages and the red title
+    // bar, show bold. Light cyan stays plain: it is row 2's ordinary text.
+    const bool lightBackground = background == 2 || background == 3 || background == 6 || background == 7;
+    const bool eyeCatching = foreground % 8 == 4 || foreground % 8 == 6 || foreground == 15 || background == 4;
     unsigned result = A_NORMAL;
-    if (background >= 2) result |= A_REVERSE;
-    if (foreground == 4 || foreground >= 9) result |= A_BOLD;
+    if (lightBackground) result |= A_REVERSE;
+    if (eyeCatching) result |= A_BOLD;
     return result;
   }
   if (foreground == kEchoForeground && background == kEchoBackground) return A_NORMAL;
