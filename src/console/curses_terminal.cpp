@@ -20,7 +20,7 @@
 #include "cp437.h"
 #include "failure.h"
 #include "key_texts.h"
-#include "process_signals.h"
+#include "termination_signals.h"
 
 namespace karvello {
 namespace {
@@ -128,7 +128,7 @@ CursesTerminal::CursesTerminal() : decoder_({}) {
     throw TerminalUnavailable("this terminal type cannot position the cursor");
   del_curterm(cur_term);
 
-  installProcessSignals();
+  installTerminationSignals();
   if (newterm(nullptr, stdout, stdin) == nullptr) throw TerminalUnavailable("cannot start the terminal");
   leaveAlternateScreen();
 
@@ -268,8 +268,8 @@ void CursesTerminal::handleResize() {
 }
 
 void CursesTerminal::waitForInput() {
-  pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {signalWakeFd(), POLLIN, 0}};
-  const int ready = ::poll(sources, signalWakeFd() >= 0 ? 2 : 1, -1);
+  pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {terminationWakeFd(), POLLIN, 0}};
+  const int ready = ::poll(sources, terminationWakeFd() >= 0 ? 2 : 1, -1);
   if (ready < 0) return;  // a signal: resize, stop and continue, or termination
   if (sources[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw ProgramEnd{128 + 1};
   // Input that ncurses cannot turn into a key over and over means the terminal is gone.
@@ -279,11 +279,6 @@ void CursesTerminal::waitForInput() {
 std::string CursesTerminal::readKey(bool wait) {
   for (;;) {
     if (const int signalNumber = pendingTerminationSignal()) throw ProgramEnd{128 + signalNumber};
-    if (takeContinued()) {
-      // Coming back from a stop, ncurses has switched to the alternate screen again.
-      leaveAlternateScreen();
-      if (cells_ != nullptr) handleResize();
-    }
     if (!pending_.empty()) {
       std::string key = std::move(pending_.front());
       pending_.pop_front();
