@@ -8,6 +8,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <signal.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -103,6 +104,19 @@ void leaveAlternateScreen() {
   clearok(curscr, TRUE);
 }
 
+// A stop (SIGTSTP) is taken at the next key wait, where the terminal can be handed
+// back cleanly; ncurses' own handler would come back on the alternate screen.
+volatile sig_atomic_t stopRequested = 0;
+
+void onStopRequest(int) { stopRequested = 1; }
+
+void installStopHandler() {
+  struct sigaction action {};
+  action.sa_handler = onStopRequest;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTSTP, &action, nullptr);
+}
+
 bool localeIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 bool noColourWanted() {
@@ -125,6 +139,7 @@ CursesTerminal::CursesTerminal() : decoder_({}) {
   del_curterm(cur_term);
 
   installTerminationSignals();
+  installStopHandler();  // before newterm, so ncurses leaves SIGTSTP alone
   if (newterm(nullptr, stdout, stdin) == nullptr) throw TerminalUnavailable("cannot start the terminal");
   leaveAlternateScreen();
 
@@ -250,6 +265,16 @@ void CursesTerminal::handleResize() {
   show(ScreenView{*cells_, cursorRow_, cursorColumn_, cursorVisible_, requestedBorder_});
 }
 
+void CursesTerminal::suspend() {
+  stopRequested = 0;
+  endwin();
+  signal(SIGTSTP, SIG_DFL);
+  ::raise(SIGTSTP);  // stops here until SIGCONT; in an orphaned process group it returns at once
+  installStopHandler();
+  leaveAlternateScreen();  // the first update after endwin enters the alternate screen again
+  handleResize();          // the terminal may have changed size or content meanwhile
+}
+
 void CursesTerminal::waitForInput() {
   pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {terminationWakeFd(), POLLIN, 0}};
   const int ready = ::poll(sources, terminationWakeFd() >= 0 ? 2 : 1, -1);
@@ -262,6 +287,7 @@ void CursesTerminal::waitForInput() {
 std::string CursesTerminal::readKey(bool wait) {
   for (;;) {
     if (const int signalNumber = pendingTerminationSignal()) throw ProgramEnd{128 + signalNumber};
+    if (stopRequested) suspend();
     if (!pending_.empty()) {
       std::string key = std::move(pending_.front());
       pending_.pop_front();

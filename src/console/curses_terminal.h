@@ -34,6 +34,7 @@ class CursesTerminal final : public Terminal {
   void drawBorder();
   void placeCursor();
   void handleResize();
+  void suspend();
   void waitForInput();
   int colourPair(int foreground, int background) const;
   unsigned attributes(unsigned char cellAttribute) const;
