@@ -9,6 +9,7 @@ into DOS colour numbers so tests can compare it with what the program should dra
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -127,6 +128,7 @@ class Session:
 
     def close(self):
         self._tmux("kill-server", check=False)
+        shutil.rmtree(self.dir, ignore_errors=True)
 
     def __enter__(self):
         return self
