@@ -8,6 +8,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <signal.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -107,6 +108,26 @@ void leaveAlternateScreen() {
   clearok(curscr, TRUE);
 }
 
+// A stop (SIGTSTP) is taken at the next key wait, where the terminal can be handed
+// back cleanly; ncurses' own handler would come back on the alternate screen.
+volatile sig_atomic_t stopRequested = 0;
+
+void onStopRequest(int) { stopRequested = 1; }
+
+void installStopHandler() {
+  struct sigaction action {};
+  action.sa_handler = onStopRequest;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTSTP, &action, nullptr);
+}
+
+// ncurses returns the terminal to colour pair 0 after every update. Making pair 0
+// the red on grey that every entry is echoed in lets a typed character cost one byte
+// instead of a colour change there and back.
+void useEchoColoursAsDefault() {
+  assume_default_colors(kCursesColour[kEchoForeground], kCursesColour[kEchoBackground]);
+}
+
 bool localeIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 bool noColourWanted() {
@@ -129,6 +150,7 @@ CursesTerminal::CursesTerminal() : decoder_({}) {
   del_curterm(cur_term);
 
   installTerminationSignals();
+  installStopHandler();  // before newterm, so ncurses leaves SIGTSTP alone
   if (newterm(nullptr, stdout, stdin) == nullptr) throw TerminalUnavailable("cannot start the terminal");
   leaveAlternateScreen();
 
@@ -149,10 +171,7 @@ CursesTerminal::CursesTerminal() : decoder_({}) {
   colour_ = has_colors() && !noColourWanted();
   if (colour_) {
     start_color();
-    // ncurses returns the terminal to colour pair 0 after every update. Making pair 0
-    // the red on grey that every entry is echoed in lets a typed character cost one
-    // byte instead of a colour change there and back.
-    assume_default_colors(kCursesColour[kEchoForeground], kCursesColour[kEchoBackground]);
+    useEchoColoursAsDefault();
     sixteenColours_ = COLORS >= 16 && COLOR_PAIRS > 8 * 16;
     const int foregrounds = sixteenColours_ ? 16 : 8;
     for (int background = 0; background < 8; ++background)
@@ -166,8 +185,7 @@ CursesTerminal::CursesTerminal() : decoder_({}) {
 
 CursesTerminal::~CursesTerminal() {
   curs_set(1);
-  if (colour_) use_default_colors();  // so endwin leaves the terminal's own colours and erases nothing
-  endwin();
+  handBack();
   // Leaving the alternate screen once more restores the cursor to where it stood
   // before Karvello started; put it below the screen instead, as a PC would.
   const char* address = capability("cup");
@@ -267,6 +285,24 @@ void CursesTerminal::handleResize() {
   show(ScreenView{*cells_, cursorRow_, cursorColumn_, cursorVisible_, requestedBorder_});
 }
 
+void CursesTerminal::handBack() {
+  // With the terminal's own colours as pair 0 again, endwin leaves them in place and
+  // does not blank the bottom row.
+  if (colour_) use_default_colors();
+  endwin();
+}
+
+void CursesTerminal::suspend() {
+  stopRequested = 0;
+  handBack();
+  signal(SIGTSTP, SIG_DFL);
+  ::raise(SIGTSTP);  // stops here until SIGCONT; in an orphaned process group it returns at once
+  installStopHandler();
+  if (colour_) useEchoColoursAsDefault();
+  leaveAlternateScreen();  // the first update after endwin enters the alternate screen again
+  handleResize();          // the terminal may have changed size or content meanwhile
+}
+
 void CursesTerminal::waitForInput() {
   pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {terminationWakeFd(), POLLIN, 0}};
   const int ready = ::poll(sources, terminationWakeFd() >= 0 ? 2 : 1, -1);
@@ -279,6 +315,7 @@ void CursesTerminal::waitForInput() {
 std::string CursesTerminal::readKey(bool wait) {
   for (;;) {
     if (const int signalNumber = pendingTerminationSignal()) throw ProgramEnd{128 + signalNumber};
+    if (stopRequested) suspend();
     if (!pending_.empty()) {
       std::string key = std::move(pending_.front());
       pending_.pop_front();

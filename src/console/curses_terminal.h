@@ -34,6 +34,8 @@ class CursesTerminal final : public Terminal {
   void drawBorder();
   void placeCursor();
   void handleResize();
+  void handBack();
+  void suspend();
   void waitForInput();
   int colourPair(int foreground, int background) const;
   unsigned attributes(unsigned char cellAttribute) const;

@@ -14,6 +14,7 @@
 
 #include "failure.h"
 #include "printer_port.h"
+#include "termination_signals.h"
 
 extern char** environ;
 
@@ -29,6 +30,12 @@ namespace {
 void writeAll(int fd, std::string& pending) {
   std::size_t written = 0;
   while (written < pending.size()) {
+    // A printer that stopped taking bytes blocks the write; a termination signal
+    // interrupts it and must still end the program.
+    if (const int signalNumber = pendingTerminationSignal()) {
+      pending.erase(0, written);
+      throw ProgramEnd{128 + signalNumber};
+    }
     const ssize_t result = ::write(fd, pending.data() + written, pending.size() - written);
     if (result < 0) {
       if (errno == EINTR) continue;
@@ -61,6 +68,9 @@ class FilePort final : public PrinterPort {
  private:
   void open() {
     if (fd_ >= 0) return;
+    // Past a file size limit the kernel would end Karvello with SIGXFSZ, leaving the
+    // terminal raw; ignored, the write fails with EFBIG and the printer is out of paper.
+    signal(SIGXFSZ, SIG_IGN);
     fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd_ < 0) throw Failure(FailureKind::PrinterNotReady);
   }
@@ -99,7 +109,11 @@ class SpoolerPort final : public PrinterPort {
     pending_.clear();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (child_ >= 0) reap();
+    if (child_ < 0) return;
+    // The job is incomplete; a spooler that neither reads nor ends would otherwise
+    // keep Karvello waiting here for ever.
+    ::kill(child_, SIGTERM);
+    reap();
   }
 
  private:

@@ -9,10 +9,23 @@ into DOS colour numbers so tests can compare it with what the program should dra
 import os
 import re
 import shlex
+import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import uuid
+
+# Launcher that runs the program as the foreground job of a job-control shell: its own
+# process group, owning the terminal, with a parent in another group of the session, so
+# SIGTSTP really stops it (the wrapper's own group is orphaned, where stops are refused).
+FOREGROUND_JOB = (sys.executable, "-c",
+                  "import os, signal, sys\n"
+                  "signal.signal(signal.SIGTTOU, signal.SIG_IGN)\n"
+                  "os.setpgid(0, 0)\n"
+                  "os.tcsetpgrp(0, os.getpgrp())\n"
+                  "signal.signal(signal.SIGTTOU, signal.SIG_DFL)\n"
+                  "os.execv(sys.argv[1], sys.argv[1:])")
 
 BINARY = os.environ.get("KARVELLO_BINARY", os.path.join(os.path.dirname(__file__), "../../build/karvello"))
 
@@ -89,12 +102,13 @@ def parse_capture(text, columns=80):
 class Session:
     """One run of Karvello in its own tmux server."""
 
-    def __init__(self, args=(), env=None, width=80, height=25, cwd=None):
+    def __init__(self, args=(), env=None, width=80, height=25, cwd=None, launcher=()):
         self.dir = tempfile.mkdtemp(prefix="karvello-e2e-")
         self.socket = "karvello-" + uuid.uuid4().hex[:12]
         self.printer = os.path.join(self.dir, "printer.prn")
         wrapper = (
             f"stty -g > {self.dir}/stty-before; "
+            f"{' '.join(shlex.quote(a) for a in launcher)} "
             f"{shlex.quote(os.path.abspath(BINARY))} {' '.join(shlex.quote(a) for a in args)}; "
             f"echo $? > {self.dir}/status; stty -g > {self.dir}/stty-after; exec sleep 600"
         )
@@ -114,6 +128,7 @@ class Session:
 
     def close(self):
         self._tmux("kill-server", check=False)
+        shutil.rmtree(self.dir, ignore_errors=True)
 
     def __enter__(self):
         return self
@@ -136,6 +151,27 @@ class Session:
 
     def pane_pid(self):
         return int(self._tmux("display", "-p", "#{pane_pid}").strip())
+
+    def program_pid(self):
+        """The running program: the wrapper shell's one child (launchers exec into it)."""
+        children = subprocess.run(["pgrep", "-P", str(self.pane_pid())], capture_output=True, text=True).stdout
+        return int(children.split()[0])
+
+    def screen_state(self):
+        """Characters, colours and cursor: what a user sees, to compare before and after."""
+        return self._tmux("capture-pane", "-p", "-e"), self.cursor()
+
+    def pane_tty(self):
+        return self._tmux("display", "-p", "#{pane_tty}").strip()
+
+    def terminal_settings(self):
+        """The pane's terminal settings now, as stty -g prints them."""
+        with open(self.pane_tty()) as tty:
+            return subprocess.run(["stty", "-g"], stdin=tty, capture_output=True, text=True, check=True).stdout
+
+    def recorded_settings_before(self):
+        with open(os.path.join(self.dir, "stty-before")) as f:
+            return f.read()
 
     # The screen.
     def text(self):
@@ -189,6 +225,9 @@ class Session:
         with open(os.path.join(self.dir, "status")) as f:
             return int(f.read().strip())
 
+    def kill_pane(self):
+        self._tmux("kill-pane", check=False)
+
     def terminal_restored(self):
         with open(os.path.join(self.dir, "stty-before")) as a, open(os.path.join(self.dir, "stty-after")) as b:
             return a.read() == b.read()
@@ -198,3 +237,36 @@ class Session:
             return b""
         with open(self.printer, "rb") as f:
             return f.read()
+
+
+def process_state(pid):
+    """The kernel's state letter of a process (R running, S sleeping, T stopped, Z ended
+    but not yet reaped), or None once it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0]
+    except FileNotFoundError:
+        return None
+
+
+def cpu_ticks(pid):
+    """User plus system CPU time of a process in clock ticks, or None once it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])
+    except FileNotFoundError:
+        return None
+
+
+# The twelve entries of the cartridge form for a .30-06 load whose estimate is known:
+# 42.5 grains, 44199.6 CUP, 2553.1 feet per second.
+WORKED_LOAD = ("30-06 Springfield", "2.015", "56", "1.2", ".17", ".21", ".308", "165", "2.8", "24", "52000",
+               "CCI 200")
+
+
+def enter_fields(session, fields):
+    """Types each entry followed by Enter (keys wait in the terminal until read)."""
+    for field in fields:
+        session.type(field)
+        session.press("Enter")

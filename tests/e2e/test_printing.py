@@ -2,7 +2,9 @@
 both through the spooler pipe (one job per printout) and from the printer file."""
 
 import os
+import shutil
 import subprocess
+import tempfile
 import unittest
 
 from karvello_tmux import Session
@@ -26,9 +28,9 @@ def pdf_pages(path):
 
 class PrintingToPdf(unittest.TestCase):
     def test_report_and_label_run_each_become_a_pdf_job(self):
-        with Session() as k:
-            pdf = os.path.join(k.dir, "last.pdf")
-            k.close()
+        pdf_dir = tempfile.mkdtemp(prefix="karvello-pdf-")
+        self.addCleanup(shutil.rmtree, pdf_dir, True)
+        pdf = os.path.join(pdf_dir, "last.pdf")
         with Session(args=["--printer", f"|{os.path.abspath(PRINT_BINARY)} - -o {pdf}"]) as k:
             k.wait_for_text("MENU MODE")
             enter_worked_load(k)

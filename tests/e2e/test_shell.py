@@ -1,6 +1,5 @@
 """End to end: the main screen in a real terminal, its keys, and leaving it."""
 
-import os
 import subprocess
 import unittest
 
@@ -45,27 +44,6 @@ class MainScreen(unittest.TestCase):
             self.assertEqual(k.wait_exit(), 0)
             self.assertTrue(k.terminal_restored())
             self.assertEqual(k.lines()[0], TITLE_ROW, "the last screen stays in the terminal")
-
-    def test_termination_signals_restore_the_terminal(self):
-        for signal_name in ("TERM", "HUP", "INT"):
-            with Session() as k:
-                k.wait_for_text("MENU MODE")
-                subprocess.run(["pkill", f"-{signal_name}", "-f", "^" + os.path.abspath(BINARY)], check=False)
-                status = k.wait_exit()
-                self.assertNotEqual(status, 0, signal_name)
-                self.assertTrue(k.terminal_restored(), signal_name)
-
-    def test_too_small_terminal_shows_a_notice_until_resized(self):
-        with Session() as k:
-            k.wait_for_text("MENU MODE")
-            k.resize(40, 10)
-            k.wait_for_text("Karvello needs at least 80 x 25")
-            k.resize(80, 25)
-            k.wait_for_text("MENU MODE")
-            k.settle()
-            self.assertEqual(k.lines()[0], TITLE_ROW)
-            k.type("Q")
-            self.assertEqual(k.wait_exit(), 0)
 
 
 class Fallbacks(unittest.TestCase):

@@ -1,0 +1,153 @@
+"""End to end: what the real terminal can do to a running Karvello. Termination signals,
+the pane closed under it, a resize below 80 x 25 and back, a stop and a continue; each
+time the terminal settings come back as they were."""
+
+import os
+import signal
+import unittest
+
+from karvello_tmux import FOREGROUND_JOB, WORKED_LOAD, Session, cpu_ticks, enter_fields, process_state
+
+TITLE_ROW = " KARVELLO V 3.1             Load Calc.   Conversions   Tables   Print   Quit    "
+
+
+def open_entry(k, typed="30-06 Spr"):
+    """The cartridge form with part of the name typed and not yet entered."""
+    k.wait_for_text("MENU MODE")
+    k.type("L")
+    k.wait_for_text("CARTRIDGE NAME:")
+    k.type(typed)
+    k.wait_for_text("CARTRIDGE NAME: " + typed)
+
+
+class TerminationSignals(unittest.TestCase):
+    def test_signals_at_the_menu_and_inside_an_entry_end_cleanly(self):
+        for place in ("menu", "entry"):
+            for signal_number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+                with self.subTest(place=place, signal=signal_number.name), Session() as k:
+                    if place == "menu":
+                        k.wait_for_text("MENU MODE")
+                    else:
+                        open_entry(k)
+                    k.settle()
+                    screen = k.text()
+                    os.kill(k.program_pid(), signal_number)
+                    self.assertEqual(k.wait_exit(), 128 + signal_number)
+                    self.assertTrue(k.terminal_restored())
+                    self.assertEqual(k.text().split("\n")[:23], screen.split("\n")[:23],
+                                     "the last screen stays in the terminal")
+
+
+class PaneClosed(unittest.TestCase):
+    def test_closing_the_pane_leaves_no_process_behind(self):
+        # With setsid the program is outside the terminal's session: no SIGHUP reaches it,
+        # only the hang-up of its input.
+        cases = (("menu, kill-pane", (), "kill-pane"),
+                 ("entry, kill-window", (), "kill-window"),
+                 ("entry, own session, kill-pane", ("setsid",), "kill-pane"))
+        for name, launcher, command in cases:
+            with self.subTest(name), Session(launcher=launcher) as k:
+                if "entry" in name:
+                    open_entry(k)
+                else:
+                    k.wait_for_text("MENU MODE")
+                pid = k.program_pid()
+                k._tmux(command, check=False)
+                try:
+                    k.wait_for(lambda: process_state(pid) in (None, "Z"))
+                except AssertionError:
+                    self.fail(f"karvello {pid} still {process_state(pid)} after the pane closed, "
+                              f"{cpu_ticks(pid)} CPU ticks used")
+
+
+class Resize(unittest.TestCase):
+    def test_too_small_in_the_middle_of_an_entry_and_back(self):
+        with Session() as k:
+            open_entry(k, "30-06 Springfield")
+            k.press("Enter")
+            k.type("2.01")
+            k.wait_for_text("CASE LENGTH: 2.01")
+            k.settle()
+            before = k.screen_state()
+            k.resize(40, 10)
+            k.wait_for_text("Karvello needs at least 80 x 25")
+            k.resize(80, 25)
+            k.wait_for(lambda: k.screen_state() == before)
+            # A key typed while the notice shows goes on into the entry.
+            k.resize(40, 10)
+            k.wait_for_text("Karvello needs at least 80 x 25")
+            k.type("5")
+            k.resize(80, 25)
+            k.wait_for_text("CASE LENGTH: 2.015")
+            k.press("Enter")
+            enter_fields(k, WORKED_LOAD[2:])
+            k.wait_for_text("Is All Information Correct (Y/N)")
+            k.type("y")
+            k.wait_for_text("CHAMBER PRESSURE: 44199.6 C.U.P.")
+            self.assertIn("CHARGE WEIGHT: 42.5 grains", k.text())
+            self.assertIn("VELOCITY: 2553.1 ft. per sec.", k.text())
+            k.type("m")
+            k.wait_for_text("MENU MODE")
+            k.type("q")
+            self.assertEqual(k.wait_exit(), 0)
+            self.assertTrue(k.terminal_restored())
+
+    def test_too_small_at_the_menu_and_back(self):
+        with Session() as k:
+            k.wait_for_text("MENU MODE")
+            k.resize(40, 10)
+            k.wait_for_text("Karvello needs at least 80 x 25")
+            k.resize(80, 25)
+            k.wait_for_text("MENU MODE")
+            k.settle()
+            self.assertEqual(k.lines()[0], TITLE_ROW)
+            k.type("Q")
+            self.assertEqual(k.wait_exit(), 0)
+
+
+class StopAndContinue(unittest.TestCase):
+    def test_a_stopped_job_hands_the_terminal_back_and_redraws_on_continue(self):
+        with Session(launcher=FOREGROUND_JOB) as k:
+            open_entry(k)
+            k.settle()
+            before = k.screen_state()
+            running_settings = k.terminal_settings()
+            pid = k.program_pid()
+            os.kill(pid, signal.SIGTSTP)
+            k.wait_for(lambda: process_state(pid) == "T")
+            self.assertEqual(k.terminal_settings(), k.recorded_settings_before(),
+                             "while stopped the terminal has its own settings")
+            with open(k.pane_tty(), "w") as tty:  # what another program might leave on the screen
+                tty.write("\x1b[2J\x1b[Hsomething else was here\n")
+            os.kill(pid, signal.SIGCONT)
+            k.wait_for(lambda: k.screen_state() == before)
+            self.assertFalse(k.alternate_screen())
+            self.assertEqual(k.terminal_settings(), running_settings)
+            k.type("field")
+            k.press("Enter")
+            k.wait_for_text("Enter Empty Case Length")
+            self.assertIn("CARTRIDGE NAME: 30-06 Sprfield", k.text())
+            k.type("m")
+            k.press("Enter")
+            k.wait_for_text("MENU MODE")
+            k.type("q")
+            self.assertEqual(k.wait_exit(), 0)
+            self.assertTrue(k.terminal_restored())
+            self.assertIn("MENU MODE", k.text(), "the last screen is the normal one")
+
+    def test_a_stop_refused_by_the_kernel_leaves_the_program_as_it_was(self):
+        # The wrapper's process group is orphaned, as under a shell without job control.
+        with Session() as k:
+            open_entry(k)
+            k.settle()
+            before = k.text()
+            os.kill(k.program_pid(), signal.SIGTSTP)
+            k.type("field")
+            k.wait_for_text("CARTRIDGE NAME: 30-06 Sprfield")
+            self.assertFalse(k.alternate_screen())
+            k.press("BSpace", "BSpace", "BSpace", "BSpace", "BSpace")
+            k.wait_for(lambda: k.text() == before)
+
+
+if __name__ == "__main__":
+    unittest.main()
