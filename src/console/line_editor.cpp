@@ -192,11 +192,21 @@ void LineEditor::breakProgram() {
 
 void LineEditor::redraw() {
   // Write the whole text, then blank what the previous echo showed beyond its end.
-  console_.row_ = anchorRow_;
-  console_.column_ = anchorColumn_;
+  // An entry longer than its window has scrolled its start out of the window: those
+  // characters are gone, and the echo begins with the first one on the top row.
+  std::size_t first = 0;
+  if (anchorRow_ < console_.top_) {
+    const std::size_t start = anchorColumn_ > kScreenColumns ? kScreenColumns : anchorColumn_ - 1;
+    first = static_cast<std::size_t>(console_.top_ - anchorRow_) * kScreenColumns - start;
+    console_.row_ = console_.top_;
+    console_.column_ = 1;
+  } else {
+    console_.row_ = anchorRow_;
+    console_.column_ = anchorColumn_;
+  }
   const long scrollsBefore = console_.scrolls_;
   const std::size_t cells = std::max(text_.size(), shownLength_);
-  for (std::size_t at = 0; at < cells; ++at)
+  for (std::size_t at = first; at < cells; ++at)
     console_.writeCharacter(at < text_.size() ? static_cast<unsigned char>(text_[at]) : ' ');
   anchorRow_ -= static_cast<int>(console_.scrolls_ - scrollsBefore);
   shownLength_ = text_.size();
@@ -216,9 +226,9 @@ void LineEditor::placeCursor() {
     row = anchorRow_ + static_cast<int>(offset / kScreenColumns);
     column = static_cast<int>(offset % kScreenColumns) + 1;
   }
-  // A text longer than a tiny window can push its start above the screen; keep the
-  // cursor on it.
-  console_.row_ = std::clamp(row, 1, kScreenRows);
+  // A text longer than a tiny window can push its start above the window; keep the
+  // cursor on the part still shown.
+  console_.row_ = std::clamp(row, console_.top_, kScreenRows);
   console_.column_ = column;
 }
 

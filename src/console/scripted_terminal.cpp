@@ -18,6 +18,7 @@ void ScriptedTerminal::show(const ScreenView& view) {
 }
 
 std::string ScriptedTerminal::readKey(bool wait) {
+  if (onReadKey_) onReadKey_(wait);
   if (keys_.empty()) {
     if (wait) throw ScriptEnded{};
     return {};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ class ScriptedTerminal final : public Terminal {
   void press(std::string key);
   // Stands for a failure raised by whatever the screen does while it waits here.
   void fail(FailureKind kind);
+  // Called at the start of every readKey, once the program has done all it does with
+  // the keys before: a random-key test checks the console here and queues the next key.
+  void onReadKey(std::function<void(bool wait)> hook) { onReadKey_ = std::move(hook); }
 
   void show(const ScreenView& view) override;
   std::string readKey(bool wait) override;
@@ -39,6 +43,7 @@ class ScriptedTerminal final : public Terminal {
     FailureKind failure = FailureKind::IllegalArgument;
   };
   std::deque<Step> keys_;
+  std::function<void(bool wait)> onReadKey_;
   int beeps_ = 0;
   int shows_ = 0;
   bool cursorVisible_ = false;

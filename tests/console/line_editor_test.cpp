@@ -103,6 +103,27 @@ TEST(LineEditor, EchoRunsOnIntoTheNextRowsAndScrollsTheWindow) {
   EXPECT_EQ(console.cursorColumn(), 1);
 }
 
+TEST(LineEditor, EntryLongerThanAOneRowWindowShowsOnlyItsTailAndLeavesOtherRowsAlone) {
+  // The start of the entry scrolls out of the window; editing it again must not
+  // write above the window (or, for a window at row 1, above the screen).
+  for (const int windowRow : {1, 5}) {
+    ScreenHarness screen;
+    Console& console = screen.console();
+    console.setPrintWindow(windowRow, windowRow);
+    console.moveCursor(windowRow, 74);
+    screen.keys().type("abcdefghij");
+    screen.keys().press(keys::extended(keys::kHome));
+    screen.keys().type("X\r");
+    EXPECT_EQ(console.readLine(true), "Xbcdefghij") << windowRow;
+    EXPECT_EQ(screen.text(windowRow, 1, 5), "hij  ") << windowRow;
+    EXPECT_EQ(console.cursorRow(), windowRow);
+    for (int row = 1; row <= kScreenRows; ++row) {
+      if (row == windowRow) continue;
+      EXPECT_EQ(screen.row(row), std::string(80, ' ')) << windowRow << " row " << row;
+    }
+  }
+}
+
 TEST(LineEditor, EnterLeavesTheCursorOnTheRowWithStayOnRow) {
   ScreenHarness screen;
   screen.keys().type("abc");
