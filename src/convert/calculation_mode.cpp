@@ -6,6 +6,7 @@
 
 #include "console/key_texts.h"
 #include "length_conversion.h"
+#include "shell/hot_keys.h"
 #include "shell/screen_frame.h"
 
 namespace karvello {
@@ -23,11 +24,7 @@ constexpr BarText kModeBar[] = {
     {0, "uit"},
 };
 
-struct ModeKey {
-  char key;
-  Screen screen;
-};
-constexpr ModeKey kCalculatorKeys[] = {
+constexpr HotKey kCalculatorKeys[] = {
     {'F', Screen::FractionCalculator},
     {'E', Screen::EnergyCalculator},
     {'Q', Screen::MainMenu},
@@ -66,8 +63,7 @@ Screen runCalculationMode(Console& console) {
     const std::string key = console.nextKey();
     for (const LengthConversion& conversion : kLengthConversions)
       if (keys::isHotKey(key, conversion.menuKey)) return conversion.screen;
-    for (const ModeKey& entry : kCalculatorKeys)
-      if (keys::isHotKey(key, entry.key)) return entry.screen;
+    if (const auto calculator = matchHotKey(key, kCalculatorKeys)) return *calculator;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "console/key_texts.h"
 #include "label_sheet.h"
+#include "shell/hot_keys.h"
 #include "shell/screen_frame.h"
 
 namespace karvello {
@@ -129,13 +130,10 @@ Screen runBoxLabels(Console& console) {
     if (!typeEntry(console, entry)) return Screen::MainMenu;
   askConfirmation(console);
 
-  for (;;) {
-    const std::string key = console.nextKey();
-    if (keys::isHotKey(key, 'M')) return Screen::MainMenu;
-    if (keys::isHotKey(key, 'Y')) return Screen::LabelCount;
-    // N types the whole label again into an empty outline.
-    if (keys::isHotKey(key, 'N')) return Screen::BoxLabels;
-  }
+  // N types the whole label again into an empty outline.
+  static constexpr HotKey kConfirmationKeys[] = {
+      {'M', Screen::MainMenu}, {'Y', Screen::LabelCount}, {'N', Screen::BoxLabels}};
+  return waitForHotKey(console, kConfirmationKeys);
 }
 
 }  // namespace karvello

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/key_texts.h"
+#include "shell/hot_keys.h"
 #include "load_sheet.h"
 #include "shell/screen_frame.h"
 
@@ -109,12 +109,9 @@ Screen showReport(Console& console) {
   }
   console.setPrintWindow();
 
-  for (;;) {
-    const std::string key = console.nextKey();
-    if (keys::isHotKey(key, 'M')) return Screen::MainMenu;
-    if (keys::isHotKey(key, 'R')) return Screen::PrintLoadReport;
-    if (keys::isHotKey(key, 'A')) return Screen::LoadAdjustment;
-  }
+  static constexpr HotKey kReportKeys[] = {
+      {'M', Screen::MainMenu}, {'R', Screen::PrintLoadReport}, {'A', Screen::LoadAdjustment}};
+  return waitForHotKey(console, kReportKeys);
 }
 
 }  // namespace karvello

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/key_texts.h"
+#include "hot_keys.h"
 #include "screen_frame.h"
 
 namespace karvello {
@@ -18,11 +19,7 @@ constexpr MenuItem kMenuBar[] = {
     {"L", "oad Calc.   "}, {"C", "onversions   "}, {"T", "ables   "}, {"P", "rint   "}, {"Q", "uit"}};
 
 // The modes the menu opens, by hot key.
-struct MenuKey {
-  char key;
-  Screen screen;
-};
-constexpr MenuKey kMenuKeys[] = {
+constexpr HotKey kMenuKeys[] = {
     {'L', Screen::CartridgeEntry},
     {'C', Screen::CalculationMode},
     {'T', Screen::TableMenu},
@@ -68,8 +65,7 @@ Screen runMainMenu(Console& console) {
 
   for (;;) {
     const std::string key = console.nextKey();
-    for (const MenuKey& entry : kMenuKeys)
-      if (keys::isHotKey(key, entry.key)) return entry.screen;
+    if (const auto mode = matchHotKey(key, kMenuKeys)) return *mode;
     if (keys::isHotKey(key, 'Q')) console.endProgram();
   }
 }

@@ -1,7 +1,7 @@
 // The table menu's row 2 and its keys. Q leaves like M although row 2 does not offer it.
 #include "table_menu.h"
 
-#include "console/key_texts.h"
+#include "shell/hot_keys.h"
 #include "mode_line.h"
 
 namespace karvello {
@@ -20,11 +20,7 @@ constexpr ModeLineText kTableMenuLine[] = {
     {74, kModeText, "}enu", ModeLineText::kPutLine},
 };
 
-struct TableKey {
-  char key;
-  Screen screen;
-};
-constexpr TableKey kTableKeys[] = {
+constexpr HotKey kTableKeys[] = {
     {'M', Screen::MainMenu},
     {'Q', Screen::MainMenu},
     {'P', Screen::PowderQuicknessTable},
@@ -36,11 +32,7 @@ constexpr TableKey kTableKeys[] = {
 
 Screen runTableMenu(Console& console) {
   drawModeLine(console, kTableMenuLine);
-  for (;;) {
-    const std::string key = console.nextKey();
-    for (const TableKey& entry : kTableKeys)
-      if (keys::isHotKey(key, entry.key)) return entry.screen;
-  }
+  return waitForHotKey(console, kTableKeys);
 }
 
 }  // namespace karvello
