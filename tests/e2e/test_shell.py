@@ -46,6 +46,18 @@ class MainScreen(unittest.TestCase):
             self.assertEqual(k.lines()[0], TITLE_ROW, "the last screen stays in the terminal")
 
 
+class LargerTerminal(unittest.TestCase):
+    def test_screen_stands_top_left_and_the_rest_is_border_colour(self):
+        with Session(width=100, height=30) as k:
+            k.wait_for_text("MENU MODE")
+            k.settle()
+            self.assertEqual(k.lines()[0][:80], TITLE_ROW)
+            cells = k.cells()
+            self.assertEqual(cells[0][79].bg, 3, "column 80 is still the menu bar")
+            for row, column in ((0, 80), (0, 99), (24, 85), (25, 0), (29, 99)):
+                self.assertEqual((cells[row][column].char, cells[row][column].bg), (" ", 0), (row, column))
+
+
 class Fallbacks(unittest.TestCase):
     def test_locale_without_utf8_draws_frames_with_the_line_drawing_set(self):
         with Session(env={"LANG": "C", "LC_ALL": "C"}) as k:
