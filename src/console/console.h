@@ -57,7 +57,6 @@ class Console {
   int foreground() const { return foreground_; }
   int background() const { return background_; }
   int border() const { return border_; }
-  int printerColumn() const { return printerColumn_; }
 
  private:
   friend class LineEditor;

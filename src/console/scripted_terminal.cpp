@@ -12,7 +12,6 @@ void ScriptedTerminal::press(std::string key) { keys_.push_back(Step{std::move(k
 void ScriptedTerminal::fail(FailureKind kind) { keys_.push_back(Step{{}, true, kind}); }
 
 void ScriptedTerminal::show(const ScreenView& view) {
-  ++shows_;
   cursorVisible_ = view.cursorVisible;
   view.cells.clearChanges();
 }

@@ -32,7 +32,6 @@ class ScriptedTerminal final : public Terminal {
   void beep() override { ++beeps_; }
 
   int beeps() const { return beeps_; }
-  int shows() const { return shows_; }
   bool cursorVisible() const { return cursorVisible_; }
   std::size_t keysLeft() const { return keys_.size(); }
 
@@ -45,7 +44,6 @@ class ScriptedTerminal final : public Terminal {
   std::deque<Step> keys_;
   std::function<void(bool wait)> onReadKey_;
   int beeps_ = 0;
-  int shows_ = 0;
   bool cursorVisible_ = false;
 };
 
