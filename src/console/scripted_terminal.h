@@ -1,5 +1,5 @@
-// A terminal for tests and benchmarks: keys come from a script, shown screens are
-// counted, beeps are counted. When the script runs out while the program waits,
+// A terminal for tests and the monkey harness: keys come from a script and beeps are
+// counted. When the script runs out while the program waits,
 // it throws ScriptEnded so a test can look at the state the program reached.
 #pragma once
 
