@@ -29,6 +29,10 @@ void installTerminationSignals() {
   for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) sigaction(signalNumber, &action, nullptr);
 }
 
+void ignoreTerminationSignals() {
+  for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) signal(signalNumber, SIG_IGN);
+}
+
 int pendingTerminationSignal() { return receivedSignal; }
 
 int terminationWakeFd() { return wakePipe[0]; }

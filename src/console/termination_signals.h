@@ -10,5 +10,8 @@ void installTerminationSignals();
 int pendingTerminationSignal();
 // Readable once a termination signal has arrived; the key wait polls it with the keyboard.
 int terminationWakeFd();
+// The program is on its way out: later termination signals (a closing terminal sends
+// SIGHUP more than once) must not break into restoring the terminal and exiting.
+void ignoreTerminationSignals();
 
 }  // namespace karvello

@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
+#include "console/termination_signals.h"
 #include "dispatch.h"
 
 int main(int argc, char** argv) {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     CursesTerminal terminal;
     Console console(terminal, *printer);
     status = runKarvello(console);
+    ignoreTerminationSignals();
   } catch (const TerminalUnavailable& error) {
     std::fprintf(stderr, "karvello: %s\n", error.what());
     return 2;

@@ -197,7 +197,11 @@ class Session:
             if condition():
                 return True
             time.sleep(0.02)
-        raise AssertionError("timed out waiting; screen:\n" + self.text())
+        try:
+            screen = self.text()
+        except subprocess.CalledProcessError:
+            screen = "(the pane is gone)"
+        raise AssertionError("timed out waiting; screen:\n" + screen)
 
     def wait_for_text(self, needle, timeout=5.0):
         return self.wait_for(lambda: needle in self.text(), timeout)
