@@ -5,6 +5,7 @@
 #include "console/checked_math.h"
 #include "console/key_texts.h"
 #include "console/number_text.h"
+#include "shell/menu_key_hint.h"
 #include "shell/screen_frame.h"
 
 namespace karvello {
@@ -22,13 +23,7 @@ void drawOpening(Console& console, const CalculatorScreen& calculator) {
   console.putText(calculator.title);
   console.setColors(14);
   console.putText(calculator.hint);
-  console.moveCursor(2, 72);
-  console.setColors(11);
-  console.putText("{");
-  console.setColors(14);
-  console.putText("M");
-  console.setColors(11);
-  console.putLine("}enu");
+  drawMenuKeyHint(console, 72);
 }
 
 void drawQuitLine(Console& console, const CalculatorScreen& calculator) {

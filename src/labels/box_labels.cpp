@@ -8,6 +8,7 @@
 #include "console/key_texts.h"
 #include "label_sheet.h"
 #include "shell/hot_keys.h"
+#include "shell/menu_key_hint.h"
 #include "shell/screen_frame.h"
 
 namespace karvello {
@@ -49,13 +50,7 @@ void drawModeLine(Console& console) {
   console.putText("CARTRIDGE BOX LABELS: ");
   console.setColors(14);
   console.putLine("  Enter Label Information.");
-  console.moveCursor(2, 72);
-  console.setColors(11);
-  console.putText("{");
-  console.setColors(14);
-  console.putText("M");
-  console.setColors(11);
-  console.putLine("}enu");
+  drawMenuKeyHint(console, 72);
 }
 
 // The label outline, rows 8 to 13 from column 15, on a cleared work area.

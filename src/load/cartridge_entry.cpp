@@ -10,6 +10,7 @@
 #include "estimate.h"
 #include "load_sheet.h"
 #include "powder_indication.h"
+#include "shell/menu_key_hint.h"
 #include "shell/screen_frame.h"
 
 namespace karvello {
@@ -52,12 +53,7 @@ void drawModeLine(Console& console) {
   console.putLine(std::string(30, ' '));
   console.moveCursor(2, 2);
   console.putLine(kModeLine);
-  console.moveCursor(2, 73);
-  console.putText("{");
-  console.setColors(14);
-  console.putText("M");
-  console.setColors(11);
-  console.putLine("}enu");
+  drawMenuKeyHint(console, 73);
 }
 
 // Rows 5 to 17: the top edge, then boxes and rules alternately, then the bottom edge.
