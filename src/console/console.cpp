@@ -98,15 +98,22 @@ void Console::show(bool cursorVisible) {
   terminal_.show(ScreenView{cells_, row_, column_, cursorVisible, border_});
 }
 
+std::string Console::readKey(bool wait) {
+  if (typedAhead_.empty()) return terminal_.readKey(wait);
+  std::string key = std::move(typedAhead_.front());
+  typedAhead_.pop_front();
+  return key;
+}
+
 std::string Console::pollKey() {
   show(false);
-  return terminal_.readKey(false);
+  return readKey(false);
 }
 
 std::string Console::nextKey() {
   show(false);
   for (;;) {
-    std::string key = terminal_.readKey(true);
+    std::string key = readKey(true);
     if (!key.empty()) return key;
   }
 }

@@ -4,6 +4,7 @@
 // Terminal when the program waits for a key.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@
 
 namespace karvello {
 
-class Console {
+class Console final : private PrinterWait {
  public:
   Console(Terminal& terminal, PrinterPort& printer);
 
@@ -44,7 +45,8 @@ class Console {
   void printerNumber(float value);
   void printerPicture(std::string_view picture, float value);
   void printerSpaces(int count);
-  // The printout now being sent is complete (a spooler job ends here).
+  // The printout now being sent is complete (a spooler job ends here). While the
+  // printer keeps it waiting, the screen stays as it is and keys typed are kept.
   void endPrintout();
   void abandonPrintout() noexcept;
 
@@ -68,6 +70,9 @@ class Console {
   void fitRule(std::size_t length);
   void lineEnd();
   void show(bool cursorVisible);
+  // The next key: one typed while the printer kept the program waiting, else the terminal's.
+  std::string readKey(bool wait);
+  bool waitForPrinter(int fd, short events) override;
 
   void sendToPrinter(std::string_view bytes);
   void printerLineEnd();
@@ -85,6 +90,7 @@ class Console {
   int border_ = 0;
   int printerColumn_ = 0;
   long scrolls_ = 0;  // counts window scrolls, so the line editor can follow its text
+  std::deque<std::string> typedAhead_;
 };
 
 }  // namespace karvello

@@ -1,8 +1,10 @@
 // The printer stream of the Console: the printer column, the 80-column wrap, the fit
 // rule and the CR LF line end. Bytes go to a PrinterPort unchanged; control codes
-// such as ESC G and SO pass through.
+// such as ESC G and SO pass through. While the port waits for the printer, the
+// keyboard stays live: Ctrl+C is reported to the port, other keys are kept.
 #include "console.h"
 
+#include "key_texts.h"
 #include "number_text.h"
 
 namespace karvello {
@@ -11,13 +13,15 @@ namespace {
 constexpr int kPrinterWidth = 80;
 constexpr char kCarriageReturn = 13;
 constexpr char kBackspaceCode = 8;
+// The PC's key buffer holds 15 keys; further keys are refused with a beep.
+constexpr std::size_t kTypeAheadKeys = 15;
 
 }  // namespace
 
 void Console::printerLineEnd() {
   printer_.send("\r\n");
   printerColumn_ = 0;
-  printer_.flush();
+  printer_.flush(*this);
 }
 
 void Console::sendToPrinter(std::string_view bytes) {
@@ -65,7 +69,18 @@ void Console::printerSpaces(int count) {
   sendToPrinter(std::string(static_cast<std::size_t>(count % kPrinterWidth), ' '));
 }
 
-void Console::endPrintout() { printer_.endPrintout(); }
+void Console::endPrintout() { printer_.endPrintout(*this); }
+
+bool Console::waitForPrinter(int fd, short events) {
+  for (;;) {
+    for (std::string key; !(key = terminal_.readKey(false)).empty();) {
+      if (key == std::string(1, keys::kCtrlC)) return false;
+      if (typedAhead_.size() < kTypeAheadKeys) typedAhead_.push_back(std::move(key));
+      else terminal_.beep();
+    }
+    if (terminal_.waitBeside(fd, events)) return true;
+  }
+}
 
 void Console::abandonPrintout() noexcept { printer_.abandonPrintout(); }
 

@@ -303,13 +303,22 @@ void CursesTerminal::suspend() {
   handleResize();          // the terminal may have changed size or content meanwhile
 }
 
-void CursesTerminal::waitForInput() {
-  pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {terminationWakeFd(), POLLIN, 0}};
-  const int ready = ::poll(sources, terminationWakeFd() >= 0 ? 2 : 1, -1);
-  if (ready < 0) return;  // a signal: resize, stop and continue, or termination
+// Waits for the keyboard, a termination signal or, when given, another descriptor;
+// true when that one is ready.
+bool CursesTerminal::waitForInput(int other, short events) {
+  pollfd sources[3] = {{STDIN_FILENO, POLLIN, 0}, {terminationWakeFd(), POLLIN, 0}, {other, events, 0}};
+  const int ready = ::poll(sources, 3, -1);  // poll passes over a negative descriptor
+  if (ready < 0) return false;  // a signal: resize, stop and continue, or termination
   if (sources[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw ProgramEnd{128 + 1};
+  if (sources[2].revents != 0) return true;
   // Input that ncurses cannot turn into a key over and over means the terminal is gone.
   if (++unansweredWakes_ > 100) throw ProgramEnd{128 + 1};
+  return false;
+}
+
+bool CursesTerminal::waitBeside(int fd, short events) {
+  if (const int signalNumber = pendingTerminationSignal()) throw ProgramEnd{128 + signalNumber};
+  return waitForInput(fd, events);
 }
 
 std::string CursesTerminal::readKey(bool wait) {

@@ -27,6 +27,7 @@ class CursesTerminal final : public Terminal {
 
   void show(const ScreenView& view) override;
   std::string readKey(bool wait) override;
+  bool waitBeside(int fd, short events) override;
   void beep() override;
 
  private:
@@ -36,7 +37,7 @@ class CursesTerminal final : public Terminal {
   void handleResize();
   void handBack();
   void suspend();
-  void waitForInput();
+  bool waitForInput(int other = -1, short events = 0);
   int colourPair(int foreground, int background) const;
   unsigned attributes(unsigned char cellAttribute) const;
 

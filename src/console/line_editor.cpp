@@ -53,7 +53,7 @@ bool isWordCharacter(char character) { return std::isalnum(static_cast<unsigned 
 std::string LineEditor::run(bool stayOnRow) {
   for (;;) {
     console_.show(true);
-    const std::string key = console_.terminal_.readKey(true);
+    const std::string key = console_.readKey(true);
     if (key.empty()) continue;
     if (!handle(key)) break;
   }

@@ -1,6 +1,7 @@
 // Where printer bytes go: a file or device, or a spooler command fed through a pipe.
-// The console's printer stream decides what bytes to send; a port only delivers them
-// and turns every delivery problem into a printer failure.
+// The console's printer stream decides what bytes to send; a port only delivers them,
+// one printout at a time, and turns every delivery problem into a printer failure.
+// How the program waits meanwhile (the keyboard, the signals) is the console's.
 #pragma once
 
 #include <memory>
@@ -9,21 +10,40 @@
 
 namespace karvello {
 
+// Once a printout has run this long without finishing, Ctrl+C gives it up as a
+// device fault; before that, Ctrl+C does nothing.
+inline constexpr int kPrintoutBreakableAfterMs = 10000;
+
+// What a port waits with while the printer or the spooler keeps it waiting.
+class PrinterWait {
+ public:
+  // Waits until `fd` reports one of the poll `events`, or Ctrl+C is typed (false).
+  // A termination signal or the terminal going away ends the program (ProgramEnd);
+  // other keys typed meanwhile stay for the screens.
+  virtual bool waitForPrinter(int fd, short events) = 0;
+
+ protected:
+  ~PrinterWait() = default;
+};
+
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
-  // Queues bytes; the port is opened by the first bytes it receives.
+  // Queues bytes; the first bytes of a printout open the file or device, or start
+  // the spooler job.
   virtual void send(std::string_view bytes) = 0;
   // Delivers what is queued: called at every printer line end.
-  virtual void flush() = 0;
-  // One printout (a report, a run of labels) is complete.
-  virtual void endPrintout() = 0;
+  virtual void flush(PrinterWait& wait) = 0;
+  // One printout (a report, a run of labels) is complete: everything is delivered,
+  // the file is closed, the spooler job has ended.
+  virtual void endPrintout(PrinterWait& wait) = 0;
   // A failure cut the printout short: release it without raising anything.
   virtual void abandonPrintout() noexcept = 0;
 };
 
-// "|command" gives a spooler port (one job per printout), anything else a file
-// or device opened for appending.
+// "|command" gives a spooler port (one job per printout), anything else a file or
+// device, opened for appending at the start of each printout and closed at its end.
+// Every port ignores SIGPIPE: a reader that goes away is a device fault.
 std::unique_ptr<PrinterPort> openPrinterPort(const std::string& destination);
 
 }  // namespace karvello

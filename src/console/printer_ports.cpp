@@ -1,22 +1,25 @@
-// The two printer ports: a file or device opened for appending on first use and kept
-// open, and a spooler command that receives each printout as one job on its standard
-// input. Every problem becomes a printer failure: cannot open is "not ready", no room
-// is "out of paper", any other write error, a broken pipe or a failing spooler is a
-// device fault.
+// The two printer ports: a file or device opened for appending at the start of each
+// printout and closed at its end, and a spooler command that receives each printout
+// as one job on its standard input (spooler_job). Every problem becomes a printer
+// failure: cannot open (no reader on a named pipe, a busy device) is "not ready", no
+// room is "out of paper", any other write error, a broken pipe or a failing spooler
+// is a device fault. Nothing here blocks the keyboard: a printer that does not take
+// bytes, or a job that does not end, is waited for through PrinterWait.
 #include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "failure.h"
 #include "printer_port.h"
+#include "spooler_job.h"
 #include "termination_signals.h"
-
-extern char** environ;
 
 namespace karvello {
 namespace {
@@ -27,148 +30,145 @@ namespace {
   throw Failure(FailureKind::PrinterDeviceFault);
 }
 
-void writeAll(int fd, std::string& pending) {
-  std::size_t written = 0;
-  while (written < pending.size()) {
-    // A printer that stopped taking bytes blocks the write; a termination signal
-    // interrupts it and must still end the program.
-    if (const int signalNumber = pendingTerminationSignal()) {
-      pending.erase(0, written);
-      throw ProgramEnd{128 + signalNumber};
-    }
-    const ssize_t result = ::write(fd, pending.data() + written, pending.size() - written);
-    if (result < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      pending.erase(0, written);
-      failWrite(error);
-    }
-    written += static_cast<std::size_t>(result);
-  }
-  pending.clear();
+bool readyNow(int fd, short events) {
+  pollfd source{fd, events, 0};
+  return ::poll(&source, 1, 0) > 0;  // a broken pipe counts: the write then reports it
 }
+
+// One printout on its way: where it goes, the bytes queued for it, and when it began.
+class Printout {
+ public:
+  // Takes over `fd` when `owned`.
+  Printout(int fd, bool owned) : fd_(fd), owned_(owned), started_(std::chrono::steady_clock::now()) {}
+  ~Printout() {
+    if (owned_) ::close(fd_);
+  }
+  Printout(const Printout&) = delete;
+  Printout& operator=(const Printout&) = delete;
+
+  void queue(std::string_view bytes) { pending_.append(bytes); }
+
+  // Writes what is queued. The descriptor blocks, so each piece waits for room
+  // first; a piece of at most PIPE_BUF bytes then goes into a pipe without blocking.
+  // A termination signal that interrupted a write still ends the program.
+  void deliver(PrinterWait& wait) {
+    std::size_t written = 0;
+    while (written < pending_.size()) {
+      if (const int signalNumber = pendingTerminationSignal()) throw ProgramEnd{128 + signalNumber};
+      if (!readyNow(fd_, POLLOUT)) waitFor(wait, fd_, POLLOUT);
+      const std::size_t piece = std::min<std::size_t>(pending_.size() - written, PIPE_BUF);
+      const ssize_t result = ::write(fd_, pending_.data() + written, piece);
+      if (result < 0 && errno == EINTR) continue;
+      if (result < 0) failWrite(errno);
+      written += static_cast<std::size_t>(result);
+    }
+    pending_.clear();
+  }
+
+  // Waits until `fd` reports `events`. Ctrl+C gives the printout up once it has run
+  // for kPrintoutBreakableAfterMs; earlier, it is dropped.
+  void waitFor(PrinterWait& wait, int fd, short events) const {
+    while (!wait.waitForPrinter(fd, events))
+      if (std::chrono::steady_clock::now() - started_ >= std::chrono::milliseconds(kPrintoutBreakableAfterMs))
+        throw Failure(FailureKind::PrinterDeviceFault);
+  }
+
+  // Closes a file printout: 0, or the error of a write that a file system reports
+  // only here.
+  int closeFile() {
+    owned_ = false;
+    return ::close(fd_) != 0 && errno != EINTR ? errno : 0;
+  }
+
+ private:
+  int fd_;
+  bool owned_;
+  std::chrono::steady_clock::time_point started_;
+  std::string pending_;
+};
 
 class FilePort final : public PrinterPort {
  public:
   explicit FilePort(std::string path) : path_(std::move(path)) {}
-  ~FilePort() override {
-    if (fd_ >= 0) ::close(fd_);
-  }
 
   void send(std::string_view bytes) override {
-    open();
-    pending_.append(bytes);
+    if (!printout_) open();
+    printout_->queue(bytes);
   }
-  void flush() override {
-    if (fd_ >= 0) writeAll(fd_, pending_);
+  void flush(PrinterWait& wait) override {
+    if (printout_) printout_->deliver(wait);
   }
-  void endPrintout() override { flush(); }
-  void abandonPrintout() noexcept override { pending_.clear(); }
+  void endPrintout(PrinterWait& wait) override {
+    if (!printout_) return;
+    printout_->deliver(wait);
+    const int error = printout_->closeFile();
+    printout_.reset();
+    if (error != 0) failWrite(error);
+  }
+  void abandonPrintout() noexcept override { printout_.reset(); }
 
  private:
+  // Opened afresh for every printout, so a file moved or removed in between is never
+  // written into again. O_NONBLOCK keeps the open itself from waiting: a named pipe
+  // without a reader gives ENXIO at once. The writes block again, as a printer's do.
   void open() {
-    if (fd_ >= 0) return;
     // Past a file size limit the kernel would end Karvello with SIGXFSZ, leaving the
     // terminal raw; ignored, the write fails with EFBIG and the printer is out of paper.
     signal(SIGXFSZ, SIG_IGN);
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd_ < 0) throw Failure(FailureKind::PrinterNotReady);
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd < 0) throw Failure(FailureKind::PrinterNotReady);
+    printout_.emplace(fd, true);
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) throw Failure(FailureKind::PrinterNotReady);
   }
 
   std::string path_;
-  int fd_ = -1;
-  std::string pending_;
+  std::optional<Printout> printout_;
 };
 
 class SpoolerPort final : public PrinterPort {
  public:
   explicit SpoolerPort(std::string command) : command_(std::move(command)) {}
-  ~SpoolerPort() override { abandonPrintout(); }
 
+  // The job starts with the printout's first byte.
   void send(std::string_view bytes) override {
-    start();
-    pending_.append(bytes);
-  }
-  void flush() override {
-    if (fd_ >= 0) writeAll(fd_, pending_);
-  }
-  void endPrintout() override {
-    if (child_ < 0) return;
-    try {
-      flush();
-    } catch (...) {
-      abandonPrintout();
-      throw;
+    if (!job_) {
+      job_.emplace(command_);
+      printout_.emplace(job_->input(), false);
     }
-    ::close(fd_);
-    fd_ = -1;
-    const int status = reap();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Failure(FailureKind::PrinterDeviceFault);
+    printout_->queue(bytes);
+  }
+  void flush(PrinterWait& wait) override {
+    if (printout_) printout_->deliver(wait);
+  }
+  // A failure here leaves the job to abandonPrintout, and the end of the program to
+  // the destructor, which stops the job without waiting.
+  void endPrintout(PrinterWait& wait) override {
+    if (!job_) return;
+    printout_->deliver(wait);
+    job_->closeInput();
+    printout_->waitFor(wait, job_->endNotice(), POLLIN);
+    const bool succeeded = job_->succeeded();
+    printout_.reset();
+    job_.reset();
+    if (!succeeded) throw Failure(FailureKind::PrinterDeviceFault);
   }
   void abandonPrintout() noexcept override {
-    pending_.clear();
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    if (child_ < 0) return;
-    // The job is incomplete; a spooler that neither reads nor ends would otherwise
-    // keep Karvello waiting here for ever.
-    ::kill(child_, SIGTERM);
-    reap();
+    printout_.reset();
+    if (job_) job_->stop(false);
+    job_.reset();
   }
 
  private:
-  // The job starts with the printout's first byte. The spooler's own output would
-  // land on Karvello's screen, so it goes to /dev/null.
-  void start() {
-    if (child_ >= 0) return;
-    // A spooler that stops reading must give a write error, not end Karvello.
-    signal(SIGPIPE, SIG_IGN);
-    int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throw Failure(FailureKind::PrinterNotReady);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    // The child starts with the default SIGPIPE action, as a spooler expects.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    const char* argv[] = {"/bin/sh", "-c", command_.c_str(), nullptr};
-    pid_t child = -1;
-    const int result = posix_spawn(&child, "/bin/sh", &actions, &attributes, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    ::close(pipeEnds[0]);
-    if (result != 0) {
-      ::close(pipeEnds[1]);
-      throw Failure(FailureKind::PrinterNotReady);
-    }
-    child_ = child;
-    fd_ = pipeEnds[1];
-  }
-
-  int reap() noexcept {
-    int status = 0;
-    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
-    }
-    child_ = -1;
-    return status;
-  }
-
   std::string command_;
-  pid_t child_ = -1;
-  int fd_ = -1;
-  std::string pending_;
+  std::optional<SpoolerJob> job_;
+  std::optional<Printout> printout_;
 };
 
 }  // namespace
 
 std::unique_ptr<PrinterPort> openPrinterPort(const std::string& destination) {
+  // A reader that goes away must give a write error (EPIPE), not end Karvello.
+  signal(SIGPIPE, SIG_IGN);
   if (!destination.empty() && destination.front() == '|')
     return std::make_unique<SpoolerPort>(destination.substr(1));
   return std::make_unique<FilePort>(destination);

@@ -1,6 +1,8 @@
 // Script-driven key source for tests.
 #include "scripted_terminal.h"
 
+#include <poll.h>
+
 namespace karvello {
 
 void ScriptedTerminal::type(std::string_view text) {
@@ -26,6 +28,11 @@ std::string ScriptedTerminal::readKey(bool wait) {
   keys_.pop_front();
   if (step.fails) throw Failure(step.failure);
   return step.key;
+}
+
+bool ScriptedTerminal::waitBeside(int fd, short events) {
+  pollfd source{fd, events, 0};
+  return ::poll(&source, 1, -1) > 0;
 }
 
 }  // namespace karvello

@@ -29,6 +29,8 @@ class ScriptedTerminal final : public Terminal {
 
   void show(const ScreenView& view) override;
   std::string readKey(bool wait) override;
+  // The script's keys are all there before any wait, so only `fd` ends it.
+  bool waitBeside(int fd, short events) override;
   void beep() override { ++beeps_; }
 
   int beeps() const { return beeps_; }

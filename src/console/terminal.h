@@ -25,6 +25,10 @@ class Terminal {
   // The next key text; with wait false the empty text when no key is waiting.
   // With wait true it may still return the empty text for a key that reports nothing.
   virtual std::string readKey(bool wait) = 0;
+  // Waits until `fd` reports one of the poll `events` (true) or a key may be waiting
+  // (false), for the printer. A termination signal or the terminal going away ends
+  // the program, as in readKey.
+  virtual bool waitBeside(int fd, short events) = 0;
   virtual void beep() = 0;
 };
 

@@ -126,13 +126,13 @@ class RecordingPort final : public PrinterPort {
  public:
   explicit RecordingPort(int failingFlush = 0) : failingFlush_(failingFlush) {}
   void send(std::string_view bytes) override { pending_.append(bytes); }
-  void flush() override {
+  void flush(PrinterWait&) override {
     if (++flushes_ == failingFlush_) throw Failure(FailureKind::PrinterOutOfPaper);
     delivered += pending_;
     pending_.clear();
   }
-  void endPrintout() override {
-    flush();
+  void endPrintout(PrinterWait& wait) override {
+    flush(wait);
     printoutEnds.push_back(delivered.size());
   }
   void abandonPrintout() noexcept override {

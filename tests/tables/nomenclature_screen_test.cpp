@@ -131,6 +131,7 @@ class ChangeRecorder final : public Terminal {
     keys.show(view);
   }
   std::string readKey(bool wait) override { return keys.readKey(wait); }
+  bool waitBeside(int fd, short events) override { return keys.waitBeside(fd, events); }
   void beep() override { keys.beep(); }
 
   ScriptedTerminal keys;
