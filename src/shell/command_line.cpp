@@ -4,6 +4,17 @@
 #include <stdexcept>
 
 namespace karvello {
+namespace {
+
+// An empty path, or "|" with no command after it, could only lose printouts: refused
+// here, before the terminal is touched. `source` names where the destination came from.
+void checkDestination(const std::string& destination, const std::string& source) {
+  if (destination.empty()) throw std::invalid_argument(source + " needs a destination");
+  if (destination.front() == '|' && destination.find_first_not_of(" \t", 1) == std::string::npos)
+    throw std::invalid_argument(source + " gives '|' without a spooler command after it");
+}
+
+}  // namespace
 
 const char* const kUsageText =
     "Usage: karvello [--printer DEST]\n"
@@ -33,14 +44,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     } else if (argument == "--printer") {
       if (at + 1 == arguments.size()) throw std::invalid_argument("option '--printer' needs a destination");
       printer = arguments[++at];
+      checkDestination(*printer, "option '--printer'");
     } else if (argument.starts_with("--printer=")) {
       printer = argument.substr(10);
+      checkDestination(*printer, "option '--printer'");
     } else {
       throw std::invalid_argument("unknown argument '" + argument + "'");
     }
-    if (printer && printer->empty()) throw std::invalid_argument("option '--printer' needs a destination");
   }
-  if (!printer && printerFromEnvironment && !printerFromEnvironment->empty()) printer = printerFromEnvironment;
+  if (!printer && printerFromEnvironment && !printerFromEnvironment->empty()) {
+    printer = printerFromEnvironment;
+    checkDestination(*printer, "KARVELLO_PRINTER");
+  }
   line.printer = printer.value_or("karvello.prn");
   return line;
 }

@@ -35,8 +35,15 @@ TEST(CommandLine, ActionsAndPrinterDestinations) {
 
 TEST(CommandLine, BadUseIsRefused) {
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--printer"}, {"--printer="}, {"-x"}, {"file.txt"}, {"--print", "a"}})
+       {std::vector<std::string>{"--printer"}, {"--printer="}, {"--printer", ""}, {"--printer", "|"},
+        {"--printer=| \t"}, {"-x"}, {"file.txt"}, {"--print", "a"}})
     EXPECT_THROW(parseCommandLine(arguments, std::nullopt), std::invalid_argument);
+}
+
+TEST(CommandLine, AnEmptySpoolerCommandInTheEnvironmentIsRefused) {
+  EXPECT_THROW(parseCommandLine({}, std::string("|")), std::invalid_argument);
+  EXPECT_EQ(parseCommandLine({"--printer", "out.prn"}, std::string("|")).printer, "out.prn")
+      << "an option overrides the environment, bad or not";
 }
 
 }  // namespace
