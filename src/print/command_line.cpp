@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <optional>
 
 #include "print/print_font.h"
@@ -22,6 +23,14 @@ bool endsWithPng(const std::string& path) {
 OutputKind outputKindOf(const std::string& output) {
   if (output == "-") return OutputKind::PdfToStandardOutput;
   return endsWithPng(output) ? OutputKind::PngPages : OutputKind::PdfFile;
+}
+
+int pageCountOf(const std::string& text) {
+  int count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc{} || end != text.data() + text.size() || count < 1)
+    throw UsageError("--max-pages needs a whole number from 1 up, not '" + text + "'");
+  return count;
 }
 
 class ArgumentReader {
@@ -77,6 +86,8 @@ PrintOptions parseCommandLine(const std::vector<std::string>& arguments) {
       options.paper = *paper;
     } else if (argument == "--font") {
       options.font = reader.valueOf(argument, attached);
+    } else if (argument == "--max-pages") {
+      options.maxPages = pageCountOf(reader.valueOf(argument, attached));
     } else if (argument.size() > 1 && argument[0] == '-') {
       throw UsageError("unknown option " + argument + " (see --help)");
     } else if (haveInput) {
@@ -93,7 +104,7 @@ PrintOptions parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string helpText() {
-  return "Usage: karvello-print INPUT -o OUTPUT [--paper letter|a4] [--font NAME]\n"
+  return "Usage: karvello-print INPUT -o OUTPUT [--paper letter|a4] [--font NAME] [--max-pages N]\n"
          "Renders what Karvello sent to its printer (Epson ESC/P bytes) as the pages a\n"
          "dot-matrix printer would print: 80 columns at 10 characters per inch, 6 lines\n"
          "per inch, double-strike (ESC G ... ESC H) heavier, SO lines double width.\n"
@@ -107,6 +118,8 @@ std::string helpText() {
          "  --font NAME      the fontconfig name of the typeface, default\n"
          "                   \"DejaVu Sans Mono\"; it should be monospaced and cover\n"
          "                   code page 437 (box drawing, accents, Greek)\n"
+         "  --max-pages N    refuse a stream of more than N pages (default 1000):\n"
+         "                   stop with status 1 and leave OUTPUT as it was\n"
          "  -h, --help       show this help\n"
          "  -V, --version    show the version\n"
          "\n"
@@ -115,8 +128,11 @@ std::string helpText() {
          "  karvello-print karvello.prn -o - | lp\n"
          "  karvello --printer '|karvello-print - -o last.pdf'\n"
          "\n"
-         "Exit status: 0 done, 1 rendering failed, 2 bad use (unknown option, missing\n"
-         "or unreadable input, unwritable output).\n";
+         "OUTPUT is replaced only once every page is written: a run that fails leaves\n"
+         "the earlier file as it was.\n"
+         "\n"
+         "Exit status: 0 done, 1 rendering failed or more pages than --max-pages,\n"
+         "2 bad use (unknown option, missing or unreadable input, unwritable output).\n";
 }
 
 std::string pngPagePath(const std::string& output, int pageNumber) {

@@ -10,11 +10,14 @@
 
 namespace karvello {
 
-// Bad use of the command line; the message is one line, without the program name.
+// Bad use: of the command line, or an input that cannot be read, or an output that
+// cannot be written (exit status 2). The message is one line, without the program name.
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+inline constexpr int kDefaultMaxPages = 1000;
 
 enum class OutputKind { PdfFile, PdfToStandardOutput, PngPages };
 
@@ -26,6 +29,7 @@ struct PrintOptions {
   OutputKind outputKind = OutputKind::PdfFile;
   PaperSize paper;
   std::string font;
+  int maxPages = kDefaultMaxPages;  // a stream that would run past it is refused
 };
 
 // The arguments after the program name. Throws UsageError.

@@ -1,18 +1,24 @@
-// karvello-print: reads a printer stream, lays it on pages and writes them as PDF or
-// PNG. Bad use ends with one line on standard error and exit status 2; a rendering
-// failure with status 1.
+// karvello-print: reads a printer stream in pieces, lays out each page as soon as it is
+// complete and writes it, as PDF or PNG, into files that are put in place only once
+// every page is written. Bad use, an unreadable input or an unwritable output end with
+// status 2; a rendering failure or a stream longer than --max-pages with status 1;
+// each with one line on standard error naming the file and the reason.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <iterator>
 #include <memory>
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "console/termination_signals.h"
 #include "print/command_line.h"
+#include "print/output_file.h"
 #include "print/page_renderer.h"
 #include "print/print_font.h"
 #include "print/printer_stream.h"
@@ -22,36 +28,102 @@ namespace {
 
 constexpr int kBadUse = 2;
 constexpr int kRenderingFailed = 1;
+constexpr std::size_t kPieceSize = std::size_t{1} << 16;
 
-std::string readInput(const std::string& input) {
-  if (input == "-") {
-    std::ostringstream bytes;
-    bytes << std::cin.rdbuf();
-    return std::move(bytes).str();
-  }
-  std::ifstream file(input, std::ios::binary);
-  if (!file) throw UsageError("cannot read " + input + ": " + std::strerror(errno));
-  std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) throw UsageError("cannot read " + input + ": " + std::strerror(errno));
-  return bytes;
-}
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+// The stream runs past --max-pages.
+class PageLimitReached : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
-using OutputFile = std::unique_ptr<std::FILE, FileCloser>;
 
-OutputFile openOutput(const std::string& path) {
-  OutputFile file(std::fopen(path.c_str(), "wb"));
-  if (!file) throw UsageError("cannot write " + path + ": " + std::strerror(errno));
-  return file;
+// A termination signal came: the run ends, its files removed, by that signal.
+struct Interrupted {
+  int signalNumber;
+};
+
+void stopIfInterrupted() {
+  if (const int signalNumber = pendingTerminationSignal()) throw Interrupted{signalNumber};
 }
 
-void closeOutput(OutputFile file, const std::string& path) {
-  const bool failed = std::ferror(file.get()) != 0;
-  if (std::fclose(file.release()) != 0 || failed)
-    throw UsageError("cannot write " + path + ": " + std::strerror(errno));
-}
+// The printer stream, from a file or standard input, a piece at a time.
+class Input {
+ public:
+  explicit Input(const std::string& path) : name_(path == "-" ? "standard input" : path), buffer_(kPieceSize) {
+    if (path == "-") return;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd_ < 0 || ::fstat(fd_, &status) != 0) fail(errno);
+    if (S_ISDIR(status.st_mode)) fail(EISDIR);
+  }
+  ~Input() {
+    if (fd_ != STDIN_FILENO) ::close(fd_);
+  }
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  // The next piece; empty at the end of the stream.
+  std::string_view next() {
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+      if (got >= 0) return {buffer_.data(), static_cast<std::size_t>(got)};
+      if (errno != EINTR) fail(errno);
+      stopIfInterrupted();
+    }
+  }
+
+ private:
+  [[noreturn]] void fail(int error) const { throw UsageError("cannot read " + name_ + ": " + std::strerror(error)); }
+
+  std::string name_;
+  int fd_ = STDIN_FILENO;
+  std::vector<char> buffer_;
+};
+
+// Where finished pages go until the run has succeeded.
+class PageOutput {
+ public:
+  virtual ~PageOutput() = default;
+  virtual void add(const PrintedPage& page) = 0;
+  virtual void commit() = 0;
+};
+
+class PdfOutput final : public PageOutput {
+ public:
+  PdfOutput(const PrintOptions& options, const PrintFont& font)
+      : file_(options.output), document_(options.paper, font, file_) {}
+  void add(const PrintedPage& page) override { document_.addPage(page); }
+  void commit() override {
+    document_.finish();
+    file_.commit();
+  }
+
+ private:
+  OutputFile file_;
+  PdfDocument document_;
+};
+
+// Each page is written to its own temporary file at once; all of them are put in
+// place at the end.
+class PngOutput final : public PageOutput {
+ public:
+  PngOutput(const PrintOptions& options, const PrintFont& font) : output_(options.output), writer_(options.paper, font) {}
+  void add(const PrintedPage& page) override {
+    auto file = std::make_unique<OutputFile>(pngPagePath(output_, static_cast<int>(files_.size()) + 1));
+    writer_.write(page, *file);
+    file->close();
+    files_.push_back(std::move(file));
+  }
+  void commit() override {
+    for (auto& file : files_) file->commit();
+  }
+
+ private:
+  std::string output_;
+  PngPageWriter writer_;
+  std::vector<std::unique_ptr<OutputFile>> files_;
+};
 
 void warnAboutMissingGlyphs(const PrintFont& font) {
   if (font.missingCodes().empty()) return;
@@ -59,33 +131,33 @@ void warnAboutMissingGlyphs(const PrintFont& font) {
             << font.missingCodes().size() << " code page 437 characters\n";
 }
 
+std::string pageLimitMessage(const PrintOptions& options, const std::string& input) {
+  const std::string left = options.outputKind == OutputKind::PdfToStandardOutput
+                               ? "the PDF on standard output is left unfinished"
+                               : options.output + " is left as it was";
+  return input + " has more than " + std::to_string(options.maxPages) + " pages (see --max-pages); " + left;
+}
+
 void print(const PrintOptions& options) {
-  const std::string stream = readInput(options.input);
-  const std::vector<PrintedPage> pages =
-      interpretPrinterStream(stream, options.paper.linesPerPage);
+  installTerminationSignals();
+  Input input(options.input);
   const PrintFont font(options.font);
   warnAboutMissingGlyphs(font);
-  switch (options.outputKind) {
-    case OutputKind::PdfToStandardOutput:
-      writePdf(pages, options.paper, font, stdout);
-      if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        throw UsageError(std::string("cannot write standard output: ") + std::strerror(errno));
-      break;
-    case OutputKind::PdfFile: {
-      OutputFile file = openOutput(options.output);
-      writePdf(pages, options.paper, font, file.get());
-      closeOutput(std::move(file), options.output);
-      break;
-    }
-    case OutputKind::PngPages:
-      for (std::size_t page = 0; page < pages.size(); ++page) {
-        const std::string path = pngPagePath(options.output, static_cast<int>(page) + 1);
-        OutputFile file = openOutput(path);
-        writePng(pages[page], options.paper, font, file.get());
-        closeOutput(std::move(file), path);
-      }
-      break;
+  std::unique_ptr<PageOutput> output;
+  if (options.outputKind == OutputKind::PngPages) output = std::make_unique<PngOutput>(options, font);
+  else output = std::make_unique<PdfOutput>(options, font);
+  int pages = 0;
+  PrinterStreamReader reader(options.paper.linesPerPage, [&](const PrintedPage& page) {
+    stopIfInterrupted();
+    if (++pages > options.maxPages) throw PageLimitReached(pageLimitMessage(options, input.name()));
+    output->add(page);
+  });
+  for (std::string_view piece = input.next(); !piece.empty(); piece = input.next()) {
+    reader.read(piece);
+    stopIfInterrupted();
   }
+  reader.finish();
+  output->commit();
 }
 
 int run(const std::vector<std::string>& arguments) {
@@ -99,6 +171,11 @@ int run(const std::vector<std::string>& arguments) {
   } catch (const UsageError& error) {
     std::cerr << "karvello-print: " << error.what() << "\n";
     return kBadUse;
+  } catch (const Interrupted& interrupted) {
+    // The files are gone; end by the signal itself, as the caller expects.
+    ::signal(interrupted.signalNumber, SIG_DFL);
+    ::raise(interrupted.signalNumber);
+    return 128 + interrupted.signalNumber;
   } catch (const std::exception& error) {
     std::cerr << "karvello-print: " << error.what() << "\n";
     return kRenderingFailed;

@@ -45,20 +45,7 @@ void checkStatus(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
 }
 
-cairo_status_t writeToFile(void* file, const unsigned char* data, unsigned int length) {
-  return std::fwrite(data, 1, length, static_cast<std::FILE*>(file)) == length
-             ? CAIRO_STATUS_SUCCESS
-             : CAIRO_STATUS_WRITE_ERROR;
-}
-
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextDeleter {
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+}  // namespace
 
 // Draws pages on one context, in points from the sheet's top left corner.
 class PagePainter {
@@ -86,7 +73,7 @@ class PagePainter {
 
   void paint(const PrintedPage& page) {
     cairo_set_source_rgb(context_, 0, 0, 0);
-    for (const GlyphRun& run : page.runs) paintRun(run);
+    for (const GlyphRun& run : page.glyphRuns()) paintRun(run);
     checkStatus(cairo_status(context_));
   }
 
@@ -122,36 +109,39 @@ class PagePainter {
   }
 
   // A run is drawn with its text in one piece, so that the PDF can be searched and
-  // copied from; double-strike draws it a second time.
+  // copied from; double-strike draws it a second time. Glyphs stand exactly one font
+  // advance apart, which cairo writes as plain text, without a shift for each glyph.
   void paintRun(const GlyphRun& run) {
-    cairo_matrix_t scale;
-    cairo_matrix_init_scale(&scale, fontSize_ * run.widthFactor, fontSize_);
-    cairo_set_font_matrix(context_, &scale);
+    if (run.widthFactor != widthFactor_) {
+      widthFactor_ = run.widthFactor;
+      cairo_matrix_t scale;
+      cairo_matrix_init_scale(&scale, fontSize_ * run.widthFactor, fontSize_);
+      cairo_set_font_matrix(context_, &scale);
+    }
     const double y = top_ + (run.row - 1) * kLineHeight + baseline_;
-    std::string utf8;
-    std::vector<cairo_glyph_t> placed;
-    std::vector<cairo_text_cluster_t> clusters;
+    utf8_.clear();
+    placed_.clear();
+    clusters_.clear();
     for (std::size_t i = 0; i < run.text.size(); ++i) {
       const Glyph& glyph = glyphs_[static_cast<unsigned char>(run.text[i])];
       const double x = left_ + (run.column - 1 + static_cast<int>(i) * run.widthFactor) * kCellWidth;
-      utf8 += glyph.utf8;
-      placed.push_back({glyph.index, x, y});
-      clusters.push_back({static_cast<int>(glyph.utf8.size()), 1});
+      utf8_ += glyph.utf8;
+      placed_.push_back({glyph.index, x, y});
+      clusters_.push_back({static_cast<int>(glyph.utf8.size()), 1});
     }
-    showGlyphs(utf8, placed, clusters);
+    showGlyphs();
     if (!run.doubleStrike) return;
-    for (cairo_glyph_t& glyph : placed) {
+    for (cairo_glyph_t& glyph : placed_) {
       glyph.x += kStrikeOffsetX;
       glyph.y += kStrikeOffsetY;
     }
-    showGlyphs(utf8, placed, clusters);
+    showGlyphs();
   }
 
-  void showGlyphs(const std::string& utf8, const std::vector<cairo_glyph_t>& placed,
-                  const std::vector<cairo_text_cluster_t>& clusters) {
-    cairo_show_text_glyphs(context_, utf8.data(), static_cast<int>(utf8.size()), placed.data(),
-                           static_cast<int>(placed.size()), clusters.data(),
-                           static_cast<int>(clusters.size()), cairo_text_cluster_flags_t{});
+  void showGlyphs() {
+    cairo_show_text_glyphs(context_, utf8_.data(), static_cast<int>(utf8_.size()), placed_.data(),
+                           static_cast<int>(placed_.size()), clusters_.data(),
+                           static_cast<int>(clusters_.size()), cairo_text_cluster_flags_t{});
   }
 
   cairo_t* context_;
@@ -159,42 +149,82 @@ class PagePainter {
   double top_;
   double fontSize_ = 0;
   double baseline_ = 0;
+  int widthFactor_ = 1;
   std::array<Glyph, 256> glyphs_;
+  // Kept from run to run, so that drawing a run allocates nothing.
+  std::string utf8_;
+  std::vector<cairo_glyph_t> placed_;
+  std::vector<cairo_text_cluster_t> clusters_;
 };
 
-}  // namespace
 
-void writePdf(const std::vector<PrintedPage>& pages, const PaperSize& paper,
-              const PrintFont& font, std::FILE* out) {
-  Surface surface(cairo_pdf_surface_create_for_stream(
-      writeToFile, out, paper.widthInches * kPointsPerInch, paper.heightInches * kPointsPerInch));
-  checkStatus(cairo_surface_status(surface.get()));
-  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "karvello-print");
-  Context context(cairo_create(surface.get()));
-  PagePainter painter(context.get(), paper, font);
-  for (const PrintedPage& page : pages) {
-    painter.paint(page);
-    cairo_show_page(context.get());
-  }
-  context.reset();
-  cairo_surface_finish(surface.get());
-  checkStatus(cairo_surface_status(surface.get()));
+PdfDocument::PdfDocument(const PaperSize& paper, const PrintFont& font, OutputFile& out) : stream_{&out} {
+  const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
+    auto* stream = static_cast<Stream*>(closure);
+    return stream->open && stream->out->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  };
+  surface_ = cairo_pdf_surface_create_for_stream(write, &stream_, paper.widthInches * kPointsPerInch,
+                                                 paper.heightInches * kPointsPerInch);
+  check();
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "karvello-print");
+  context_ = cairo_create(surface_);
+  painter_ = std::make_unique<PagePainter>(context_, paper, font);
 }
 
-void writePng(const PrintedPage& page, const PaperSize& paper, const PrintFont& font,
-              std::FILE* out) {
+PdfDocument::~PdfDocument() {
+  stream_.open = false;  // finish has not run: what cairo would still write is the document's end
+  painter_.reset();
+  if (context_ != nullptr) cairo_destroy(context_);
+  cairo_surface_destroy(surface_);
+}
+
+void PdfDocument::addPage(const PrintedPage& page) {
+  painter_->paint(page);
+  cairo_show_page(context_);
+  check();
+}
+
+void PdfDocument::finish() {
+  painter_.reset();
+  cairo_destroy(context_);
+  context_ = nullptr;
+  cairo_surface_finish(surface_);
+  check();
+}
+
+void PdfDocument::check() {
+  stream_.out->checkWritten();
+  checkStatus(cairo_surface_status(surface_));
+  if (context_ != nullptr) checkStatus(cairo_status(context_));
+}
+
+PngPageWriter::PngPageWriter(const PaperSize& paper, const PrintFont& font)
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+                                          static_cast<int>(paper.widthInches * kPngDotsPerInch + 0.5),
+                                          static_cast<int>(paper.heightInches * kPngDotsPerInch + 0.5))) {
+  checkStatus(cairo_surface_status(surface_));
+  context_ = cairo_create(surface_);
   const double pixelsPerPoint = kPngDotsPerInch / kPointsPerInch;
-  Surface surface(cairo_image_surface_create(
-      CAIRO_FORMAT_RGB24, static_cast<int>(paper.widthInches * kPngDotsPerInch + 0.5),
-      static_cast<int>(paper.heightInches * kPngDotsPerInch + 0.5)));
-  checkStatus(cairo_surface_status(surface.get()));
-  Context context(cairo_create(surface.get()));
-  cairo_set_source_rgb(context.get(), 1, 1, 1);
-  cairo_paint(context.get());
-  cairo_scale(context.get(), pixelsPerPoint, pixelsPerPoint);
-  PagePainter painter(context.get(), paper, font);
-  painter.paint(page);
-  checkStatus(cairo_surface_write_to_png_stream(surface.get(), writeToFile, out));
+  cairo_scale(context_, pixelsPerPoint, pixelsPerPoint);
+  painter_ = std::make_unique<PagePainter>(context_, paper, font);
+}
+
+PngPageWriter::~PngPageWriter() {
+  painter_.reset();
+  cairo_destroy(context_);
+  cairo_surface_destroy(surface_);
+}
+
+void PngPageWriter::write(const PrintedPage& page, OutputFile& out) {
+  cairo_set_source_rgb(context_, 1, 1, 1);
+  cairo_paint(context_);
+  painter_->paint(page);
+  const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
+    return static_cast<OutputFile*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  };
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface_, write, &out);
+  out.checkWritten();
+  checkStatus(status);
 }
 
 }  // namespace karvello

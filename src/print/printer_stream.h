@@ -1,34 +1,20 @@
 // The ESC/P interpreter: the bytes Karvello (or any Epson-style program) sent to its
-// printer in, the printed pages out, as runs of positioned glyphs with their print
-// attributes. It draws nothing; the page renderer turns the pages into PDF or PNG.
+// printer in, in pieces of any size, and each page out as soon as it is complete. It
+// holds one page and a few bytes, whatever the length of the stream. It draws
+// nothing; the page renderer turns the pages into PDF or PNG.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "print/printed_page.h"
 
 namespace karvello {
 
-// Karvello's printer: 80 columns at 10 characters per inch, 6 lines per inch.
-inline constexpr int kPrinterColumns = 80;
-
-// Glyphs printed side by side on one line with the same attributes.
-struct GlyphRun {
-  int row = 1;            // line on the page, from 1
-  int column = 1;         // 10-cpi column of the first glyph, from 1
-  int widthFactor = 1;    // 2 for double width (SO): each glyph covers two columns
-  bool doubleStrike = false;
-  std::string text;       // CP437 codes, one glyph a byte
-
-  bool operator==(const GlyphRun&) const = default;
-};
-
-struct PrintedPage {
-  std::vector<GlyphRun> runs;  // in the order they were printed; runs may overlap
-};
-
-// Reads a whole printer stream onto pages of `linesPerPage` lines. How each control
-// code is taken:
+// How each control code is taken:
 // - codes 32 to 126 and 128 to 255 print a CP437 glyph at the print position and move
 //   it right by one column, two while double width is on; a glyph that would pass
 //   column 80 first ends the line, as a printer with a full line buffer does;
@@ -43,8 +29,51 @@ struct PrintedPage {
 // - ESC G and ESC H turn double-strike on and off; ESC @ turns both modes off;
 // - every other ESC command is skipped by its length (escp_commands.h), an unknown
 //   one by its command byte; other control codes and DEL are ignored.
-// Pages are kept up to the last one that holds a glyph; a stream without any glyph
-// gives one blank page.
-std::vector<PrintedPage> interpretPrinterStream(std::string_view stream, int linesPerPage);
+// Pages end with the last one that holds a glyph; a blank page between printed ones
+// stays, and a stream without any glyph gives one blank page.
+class PrinterStreamReader {
+ public:
+  // Called with each finished page, in order. The page is only lent: it is cleared
+  // for the next one when the call returns. An exception thrown here (a page limit)
+  // stops the reading and passes through read or finish.
+  using PageDone = std::function<void(const PrintedPage&)>;
+
+  // An ESC command near the end of a piece is held back until enough of it is there
+  // to know its length: at most this many bytes, ESC included (ESC D with 32 stops).
+  static constexpr std::size_t kMostHeldBytes = 35;
+
+  PrinterStreamReader(int linesPerPage, PageDone pageDone);
+
+  void read(std::string_view piece);
+  // The stream has ended: the last page goes out.
+  void finish();
+
+  // Bytes held back for the next piece.
+  std::size_t heldBytes() const { return held_.size(); }
+
+ private:
+  void process(std::string_view bytes, bool last);
+  std::size_t escape(std::string_view command);
+  void control(unsigned char code);
+  int widthFactor() const { return doubleWidth_ ? 2 : 1; }
+  void lineFeed();
+  void newPage();
+  void finishPage();
+  void tab();
+  void print(unsigned char code);
+
+  int linesPerPage_;
+  PageDone pageDone_;
+  PrintedPage page_;
+  const PrintedPage blankPage_;
+  std::uint64_t blankPagesWaiting_ = 0;  // blank pages that count only if a printed one follows
+  std::uint64_t pagesDone_ = 0;
+  std::string held_;
+  std::size_t skipping_ = 0;  // data of an ESC command that runs on into the next pieces
+  int row_ = 1;
+  int column_ = 1;
+  bool doubleWidth_ = false;
+  bool doubleStrike_ = false;
+};
 
 }  // namespace karvello

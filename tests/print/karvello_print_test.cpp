@@ -1,11 +1,17 @@
 // karvello-print end to end: the printed load report and a run of three box labels
 // rendered to PDF and read back with pdfinfo and pdftotext, PNG pages, standard in and
-// out, the font, and the one-line errors of bad use.
+// out, the font, the one-line errors of bad use; hostile streams in bounded memory,
+// the page limit, and an earlier output left as it was by a run that fails.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,6 +58,14 @@ class KarvelloPrint : public ::testing::Test {
   void TearDown() override { fs::remove_all(directory_); }
 
   fs::path file(const std::string& name) const { return directory_ / name; }
+
+  // Files a run left behind that are not what it was asked for: temporary ones.
+  static std::vector<std::string> hiddenFiles(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory))
+      if (entry.path().filename().string().starts_with(".")) names.push_back(entry.path().filename());
+    return names;
+  }
 
   CommandResult run(const std::string& command) const {
     const fs::path errors = file("stderr");
@@ -254,6 +268,10 @@ TEST_F(KarvelloPrint, BadUseIsOneLineAndStatusTwo) {
       {missing + " -o " + file("x.pdf").string(), "cannot read " + missing},
       {kReport + " -o /nonexistent-karvello/x.pdf", "cannot write /nonexistent-karvello/x.pdf"},
       {kReport + " -o /nonexistent-karvello/x.png", "cannot write /nonexistent-karvello/x-1.png"},
+      {PRINT_FIXTURES " -o " + file("x.pdf").string(), "cannot read " PRINT_FIXTURES ": Is a directory"},
+      {kReport + " -o " + file("").string(), "cannot write " + file("").string() + ": Is a directory"},
+      {kReport + " -o x.pdf --max-pages 0", "--max-pages needs a whole number from 1 up, not '0'"},
+      {kReport + " -o x.pdf --max-pages=ten", "not 'ten'"},
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.arguments);
@@ -278,6 +296,124 @@ TEST_F(KarvelloPrint, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "karvello-print 3.1\n");
   }
+}
+
+// Each input is read as it comes, each page drawn and let go, and an overstruck cell
+// keeps four glyphs: none of these needs more than a small address space. (The
+// sanitizers reserve terabytes of it, so there the limit cannot be set.)
+TEST_F(KarvelloPrint, HostileStreamsFitInASmallAddressSpace) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit cannot hold a sanitizer build";
+#endif
+  const std::string formFeeds = "head -c 100000000 /dev/zero | tr '\\0' '\\f'";
+  const auto overstrikes = [](int megabytes) {
+    return "yes x | tr '\\n' '\\b' | head -c " + std::to_string(megabytes * 1000000);
+  };
+  const struct {
+    std::string stream;
+    std::string output;
+  } cases[] = {
+      {formFeeds, "feeds.pdf"},
+      {overstrikes(4), "struck.pdf"},
+      {overstrikes(4), "struck.png"},
+      {overstrikes(20), "struck.pdf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stream + " -> " + c.output);
+    const CommandResult result =
+        run(c.stream + " | prlimit --as=" + std::to_string(128 << 20) + " " + kBinary + " - -o " + file(c.output).string());
+    EXPECT_EQ(result.status, 0) << result.err;
+    if (c.output.ends_with(".pdf")) EXPECT_EQ(pageCount(file(c.output)), 1);
+    else EXPECT_TRUE(fs::exists(file("struck-1.png")) && !fs::exists(file("struck-2.png")));
+  }
+}
+
+TEST_F(KarvelloPrint, AStreamPastThePageLimitWritesNothingThatLooksComplete) {
+  std::string pages;
+  for (int page = 0; page < 1001; ++page) pages += "page\f";
+  std::ofstream(file("long.prn"), std::ios::binary) << pages;
+  std::ofstream(file("four.prn"), std::ios::binary) << "1\f2\f3\f4";
+  std::ofstream(file("old.pdf"), std::ios::binary) << "an earlier PDF";
+  const struct {
+    std::string input;
+    std::string options;
+    int limit;  // 0: within the limit
+  } cases[] = {
+      {"long.prn", "-o " + file("old.pdf").string(), 1000},
+      {"four.prn", "-o " + file("old.pdf").string() + " --max-pages 3", 3},
+      {"four.prn", "-o " + file("page.png").string() + " --max-pages=3", 3},
+      {"four.prn", "-o - --max-pages 3 > " + file("stdout.pdf").string(), 3},
+      {"long.prn", "-o " + file("new.pdf").string() + " --max-pages 1001", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input + " " + c.options);
+    const std::string input = file(c.input).string();
+    const CommandResult result = run(kBinary + " " + input + " " + c.options);
+    EXPECT_EQ(result.status, c.limit == 0 ? 0 : 1) << result.err;
+    if (c.limit == 0) continue;
+    EXPECT_TRUE(result.err.starts_with("karvello-print: " + input + " has more than " + std::to_string(c.limit) +
+                                       " pages (see --max-pages)"))
+        << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+  EXPECT_EQ(fileText(file("old.pdf")), "an earlier PDF");
+  EXPECT_FALSE(fs::exists(file("page-1.png")));
+  EXPECT_EQ(fileText(file("stdout.pdf")).find("%%EOF"), std::string::npos) << "the PDF on standard output has no end";
+  EXPECT_EQ(pageCount(file("new.pdf")), 1001);
+  EXPECT_EQ(hiddenFiles(file("")), std::vector<std::string>{});
+}
+
+// A disk that fills up while a long PDF or its PNG pages are written: status 2, one
+// line naming the file and the reason, and the earlier PDF as it was. Needs the right
+// to mount a tmpfs (root, outside a locked-down container).
+TEST_F(KarvelloPrint, AFullDiskLeavesTheEarlierOutputIntact) {
+  const fs::path disk = file("disk");
+  fs::create_directories(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+  std::string text;
+  for (int line = 0; line < 30000; ++line) text += "Line " + std::to_string(line) + " of a report that does not fit\r\n";
+  std::ofstream(file("long.prn"), std::ios::binary) << text;
+  const fs::path earlier = renderPdf(kReport);
+  fs::copy_file(earlier, disk / "report.pdf");
+  for (const std::string output : {"report.pdf", "page.png"}) {
+    SCOPED_TRACE(output);
+    const std::string path = (disk / output).string();
+    const CommandResult result = run(kBinary + " " + file("long.prn").string() + " -o " + path);
+    EXPECT_EQ(result.status, 2) << result.err;
+    EXPECT_TRUE(result.err.starts_with("karvello-print: cannot write " + path.substr(0, path.size() - 4)) &&
+                result.err.ends_with(": No space left on device\n"))
+        << result.err;
+  }
+  EXPECT_EQ(fileText(disk / "report.pdf"), fileText(earlier));
+  EXPECT_EQ(hiddenFiles(disk), std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists(disk / "page-1.png"));
+  ::umount(disk.c_str());
+}
+
+// Ended by a signal halfway (Karvello stops a spooler job so), it removes what it had
+// begun and leaves by that signal.
+TEST_F(KarvelloPrint, ATerminationSignalLeavesNoStub) {
+  std::ofstream(file("out.pdf"), std::ios::binary) << "an earlier PDF";
+  int input[2];
+  ASSERT_EQ(::pipe(input), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(input[0], STDIN_FILENO);
+    ::close(input[1]);
+    ::execl(kBinary.c_str(), kBinary.c_str(), "-", "-o", file("out.pdf").c_str(), nullptr);
+    ::_exit(127);
+  }
+  ::close(input[0]);
+  ASSERT_EQ(::write(input[1], "first page\f", 11), 11);
+  while (hiddenFiles(file("")).empty()) ::usleep(10000);  // the temporary file beside out.pdf
+  ::kill(child, SIGTERM);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(input[1]);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_EQ(fileText(file("out.pdf")), "an earlier PDF");
+  EXPECT_EQ(hiddenFiles(file("")), std::vector<std::string>{});
 }
 
 TEST(PrintFont, DefaultFontHasEveryCp437Glyph) {

@@ -1,9 +1,12 @@
-// The ESC/P interpreter: byte sequences and the glyph runs they must give, and random
-// or hostile streams that must never crash it or put a glyph outside the page.
+// The ESC/P interpreter: byte sequences and the glyph runs they must give, overstrikes
+// merged in their cell, pages handed out as they are completed, and random or hostile
+// streams, in pieces of any size, that must never crash it or put a glyph outside the
+// page.
 #include "print/printer_stream.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,11 +22,22 @@ std::string repeated(const std::string& text, int count) {
   return result;
 }
 
+using Pages = std::vector<std::vector<GlyphRun>>;
+
+// The glyph runs of every page of a stream read in pieces of `pieceSize` bytes.
+Pages readPages(std::string_view stream, int linesPerPage, std::size_t pieceSize = std::string_view::npos) {
+  Pages pages;
+  PrinterStreamReader reader(linesPerPage, [&pages](const PrintedPage& page) { pages.push_back(page.glyphRuns()); });
+  for (std::size_t at = 0; at < stream.size(); at += pieceSize) reader.read(stream.substr(at, pieceSize));
+  reader.finish();
+  return pages;
+}
+
 // "p2 r1 c9 x2 ds AB": page, row, column, width factor, double-strike, glyphs.
-std::vector<std::string> describe(const std::vector<PrintedPage>& pages) {
+std::vector<std::string> describe(const Pages& pages) {
   std::vector<std::string> lines;
   for (std::size_t page = 0; page < pages.size(); ++page)
-    for (const GlyphRun& run : pages[page].runs)
+    for (const GlyphRun& run : pages[page])
       lines.push_back("p" + std::to_string(page + 1) + " r" + std::to_string(run.row) + " c" +
                       std::to_string(run.column) + " x" + std::to_string(run.widthFactor) +
                       (run.doubleStrike ? " ds " : " ") + run.text);
@@ -91,23 +105,50 @@ const std::vector<StreamCase> kStreamCases = {
      {"p1 r1 c1 x1 " + repeated("x", 80), "p1 r2 c1 x1 xxxxx"}},
     {"a double-width line past column 80 ends double width", kSo + repeated("W", 41), 1,
      {"p1 r1 c1 x2 " + repeated("W", 40), "p1 r2 c1 x1 W"}},
+    {"the same glyph struck again is double-strike", "ab\bb\bb", 1, {"p1 r1 c1 x1 a", "p1 r1 c2 x1 ds b"}},
+    {"a cell keeps four different glyphs", "A\bB\bC\bD\bE\bA", 1,
+     {"p1 r1 c1 x1 ds A", "p1 r1 c1 x1 B", "p1 r1 c1 x1 C", "p1 r1 c1 x1 D"}},
+    {"overstruck lines lie over the first", "AB\rCD\rEF", 1, {"p1 r1 c1 x1 AB", "p1 r1 c1 x1 CD", "p1 r1 c1 x1 EF"}},
+    {"a blank leaves no ink under a glyph or over it", "A \b\bB_\b ", 1, {"p1 r1 c1 x1 A_", "p1 r1 c1 x1 B"}},
+    {"double width is a glyph of its own", "A\b" + kSo + "A", 1, {"p1 r1 c1 x1 A", "p1 r1 c1 x2 A"}},
 };
 
+// Each case is also read a byte at a time: an ESC command cut by a piece's end waits
+// for the rest, and data that runs on is skipped across pieces.
 TEST(PrinterStream, GivesTheGlyphRunsOfEachSequence) {
   for (const StreamCase& testCase : kStreamCases) {
-    SCOPED_TRACE(testCase.name);
-    const std::vector<PrintedPage> pages = interpretPrinterStream(testCase.stream, 66);
-    EXPECT_EQ(pages.size(), testCase.pageCount);
-    EXPECT_EQ(describe(pages), testCase.runs);
+    for (const std::size_t pieceSize : {std::string_view::npos, std::size_t{1}}) {
+      SCOPED_TRACE(std::string(testCase.name) + (pieceSize == 1 ? ", byte by byte" : ""));
+      const Pages pages = readPages(testCase.stream, 66, pieceSize);
+      EXPECT_EQ(pages.size(), testCase.pageCount);
+      EXPECT_EQ(describe(pages), testCase.runs);
+    }
   }
 }
 
 TEST(PrinterStream, A4PagesHoldSeventyLines) {
-  const auto pages = interpretPrinterStream(repeated(kCrLf, 69) + "X" + kCrLf + "Y", 70);
+  const Pages pages = readPages(repeated(kCrLf, 69) + "X" + kCrLf + "Y", 70);
   EXPECT_EQ(describe(pages), (std::vector<std::string>{"p1 r70 c1 x1 X", "p2 r1 c1 x1 Y"}));
 }
 
-// Random streams, rich in control codes and ESC, must end and keep every glyph on the page.
+// A page goes out when the next one starts; blank pages wait until a printed page
+// follows them, and a stream of nothing but form feeds is one blank page.
+TEST(PrinterStream, PagesGoOutAsTheyAreCompleted) {
+  std::vector<std::size_t> runsOfPages;
+  PrinterStreamReader reader(66, [&](const PrintedPage& page) { runsOfPages.push_back(page.glyphRuns().size()); });
+  reader.read("A\f");
+  EXPECT_EQ(runsOfPages, std::vector<std::size_t>{1});
+  reader.read(repeated("\f", 1000));
+  EXPECT_EQ(runsOfPages.size(), 1u);
+  reader.read("B");
+  reader.finish();
+  EXPECT_EQ(runsOfPages.size(), 1002u);
+  EXPECT_EQ(runsOfPages.back(), 1u);
+  EXPECT_EQ(readPages(repeated("\f", 100000), 66), Pages{{}});
+}
+
+// Random streams, rich in control codes and ESC, must end, keep every glyph on the page,
+// hold back no more than an ESC command's start, and give the same pages in any pieces.
 TEST(PrinterStream, RandomBytesStayOnThePage) {
   const std::string alphabet = "\x1B\x1B\x1B\x0E\x14\r\n\b\t\f\x0B" "GH@*KC(D-!ABC" +
                                std::string(1, '\0') + "\xFF\xC4";
@@ -118,10 +159,10 @@ TEST(PrinterStream, RandomBytesStayOnThePage) {
     for (int i = 0; i < length; ++i)
       stream.push_back(random() % 2 ? alphabet[random() % alphabet.size()]
                                     : static_cast<char>(random() % 256));
-    const auto pages = interpretPrinterStream(stream, 66);
+    const Pages pages = readPages(stream, 66);
     ASSERT_FALSE(pages.empty());
-    for (const PrintedPage& page : pages)
-      for (const GlyphRun& run : page.runs) {
+    for (const std::vector<GlyphRun>& page : pages)
+      for (const GlyphRun& run : page) {
         ASSERT_GE(run.row, 1);
         ASSERT_LE(run.row, 66);
         ASSERT_GE(run.column, 1);
@@ -130,6 +171,8 @@ TEST(PrinterStream, RandomBytesStayOnThePage) {
         ASSERT_LE(run.column + static_cast<int>(run.text.size()) * run.widthFactor - 1,
                   kPrinterColumns);
       }
+    const std::size_t pieceSize = std::uniform_int_distribution<std::size_t>(1, 64)(random);
+    ASSERT_EQ(readPages(stream, 66, pieceSize), pages) << "in pieces of " << pieceSize;
   }
 }
 

@@ -1,0 +1,136 @@
+// The temporary file beside the output, the buffered writes into it and the rename
+// that puts it in place.
+#include "output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "console/termination_signals.h"
+#include "print/command_line.h"
+
+namespace karvello {
+namespace {
+
+constexpr std::size_t kBufferSize = std::size_t{1} << 16;
+
+std::string directoryOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+mode_t newFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+OutputFile::OutputFile(const std::string& path) {
+  if (path == "-") {
+    name_ = "standard output";
+    fd_ = STDOUT_FILENO;
+    return;
+  }
+  name_ = path;
+  target_ = path;
+  mode_t mode = newFileMode();
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) fail(EISDIR);
+    if (!S_ISREG(existing.st_mode)) {
+      fd_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+      if (fd_ < 0) fail(errno);
+      ownsFd_ = true;
+      return;
+    }
+    // The new file keeps the old one's permissions; a link to the output stays a link
+    // and the file it names is replaced.
+    mode = existing.st_mode & 07777;
+    std::error_code ignored;
+    const std::filesystem::path linked = std::filesystem::canonical(path, ignored);
+    if (!linked.empty()) target_ = linked.string();
+  }
+  temporary_ = directoryOf(target_) + "/." + nameOf(target_) + ".XXXXXX";
+  fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
+  if (fd_ < 0) {
+    const int error = errno;
+    temporary_.clear();
+    fail(error);
+  }
+  ownsFd_ = true;
+  ::fchmod(fd_, mode);
+}
+
+OutputFile::~OutputFile() {
+  if (ownsFd_ && fd_ >= 0) ::close(fd_);
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+bool OutputFile::write(const unsigned char* data, std::size_t length) noexcept {
+  if (length >= kBufferSize) {
+    flush();
+    writeAll(reinterpret_cast<const char*>(data), length);
+  } else {
+    buffer_.append(reinterpret_cast<const char*>(data), length);
+    if (buffer_.size() >= kBufferSize) flush();
+  }
+  return error_ == 0;
+}
+
+void OutputFile::checkWritten() const {
+  if (error_ != 0) fail(error_);
+}
+
+void OutputFile::close() {
+  flush();
+  checkWritten();
+  if (!ownsFd_ || fd_ < 0) return;
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && errno != EINTR) fail(errno);
+}
+
+void OutputFile::commit() {
+  close();
+  if (temporary_.empty()) return;
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail(errno);
+  temporary_.clear();
+}
+
+void OutputFile::flush() noexcept {
+  writeAll(buffer_.data(), buffer_.size());
+  buffer_.clear();
+}
+
+// Once a termination signal has come, an interrupted write is given up: the run is
+// ending, and a reader that takes nothing must not keep it.
+void OutputFile::writeAll(const char* data, std::size_t length) noexcept {
+  while (error_ == 0 && length > 0) {
+    const ssize_t written = ::write(fd_, data, length);
+    if (written < 0) {
+      if (errno != EINTR || pendingTerminationSignal() != 0) error_ = errno;
+      continue;
+    }
+    data += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+void OutputFile::fail(int error) const {
+  throw UsageError("cannot write " + name_ + ": " + std::strerror(error));
+}
+
+}  // namespace karvello

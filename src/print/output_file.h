@@ -1,0 +1,45 @@
+// Where karvello-print's bytes go. A file is written as a temporary file beside it and
+// renamed over it only at commit, so a run that fails, stops at the page limit or is
+// interrupted leaves the earlier file as it was, and no stub. Standard output, and an
+// existing output that is no regular file (a device, a named pipe), are written
+// straight. Drawing the pages is left to page_renderer.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace karvello {
+
+class OutputFile {
+ public:
+  // "-" is standard output. Throws UsageError when the file cannot be created.
+  explicit OutputFile(const std::string& path);
+  // Without commit, the temporary file is removed.
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // For cairo's write callback: false once a write has failed; the reason is kept.
+  bool write(const unsigned char* data, std::size_t length) noexcept;
+  // Throws UsageError, naming the file and the reason, if a write has failed.
+  void checkWritten() const;
+  // Flushes and closes the file; it is put in place by commit.
+  void close();
+  // Puts the written file in place of the earlier one. Throws UsageError.
+  void commit();
+
+ private:
+  void flush() noexcept;
+  void writeAll(const char* data, std::size_t length) noexcept;
+  [[noreturn]] void fail(int error) const;
+
+  std::string name_;       // the output as named, or "standard output", for messages
+  std::string target_;     // the file to replace
+  std::string temporary_;  // the temporary file until commit; empty when written straight
+  int fd_ = -1;
+  bool ownsFd_ = false;
+  std::string buffer_;
+  int error_ = 0;
+};
+
+}  // namespace karvello
