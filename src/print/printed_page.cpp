@@ -2,6 +2,8 @@
 // from them.
 #include "printed_page.h"
 
+#include <cstring>
+
 namespace karvello {
 namespace {
 
@@ -10,57 +12,73 @@ constexpr unsigned char kBlank = ' ';
 }  // namespace
 
 PrintedPage::PrintedPage(int lines)
-    : lines_(lines), cells_(static_cast<std::size_t>(lines) * kPrinterColumns), rowStruck_(static_cast<std::size_t>(lines)) {}
+    : lines_(lines),
+      cellCount_(static_cast<std::size_t>(lines) * kPrinterColumns),
+      counts_(cellCount_),
+      strikes_(cellCount_ * kMostStrikesPerCell),
+      rowStruck_(static_cast<std::size_t>(lines)) {}
 
-void PrintedPage::strike(int row, int column, unsigned char code, int widthFactor, bool doubleStrike) {
-  blank_ = false;
-  rowStruck_[static_cast<std::size_t>(row - 1)] = true;
-  Cell& target = cell(row, column);
-  const Strike struck{code, static_cast<std::uint8_t>(widthFactor), doubleStrike};
-  if (code == kBlank) {
-    if (target.count == 0) target.strikes[target.count++] = struck;
+// A cell already struck: the same glyph makes it double-strike, a new one is added
+// while there is room, a blank adds nothing and gives way to ink.
+void PrintedPage::strikeOver(std::size_t cell, Strike struck) {
+  if ((struck & 0xFF) == kBlank) return;
+  std::uint8_t& count = counts_[cell];
+  if (count == 1 && (strikes_[cell] & 0xFF) == kBlank) {
+    strikes_[cell] = struck;
     return;
   }
-  if (target.count == 1 && target.strikes[0].code == kBlank) target.count = 0;
-  for (std::uint8_t at = 0; at < target.count; ++at) {
-    Strike& earlier = target.strikes[at];
-    if (earlier.code == code && earlier.widthFactor == struck.widthFactor) {
-      earlier.doubleStrike = true;
+  for (std::uint8_t layer = 0; layer < count; ++layer) {
+    Strike& earlier = strikes_[layer * cellCount_ + cell];
+    if ((earlier & ~kDoubleStrike) == (struck & ~kDoubleStrike)) {
+      earlier |= kDoubleStrike;
       return;
     }
   }
-  if (target.count < kMostStrikesPerCell) target.strikes[target.count++] = struck;
+  if (count == kMostStrikesPerCell) return;
+  strikes_[count * cellCount_ + cell] = struck;
+  ++count;
+  deepest_ = std::max<int>(deepest_, count);
 }
 
 void PrintedPage::clear() {
-  for (int row = 1; row <= lines_; ++row) {
-    if (!rowStruck_[static_cast<std::size_t>(row - 1)]) continue;
-    rowStruck_[static_cast<std::size_t>(row - 1)] = false;
-    for (int column = 1; column <= kPrinterColumns; ++column) cell(row, column).count = 0;
+  for (int row = 0; row < lines_; ++row) {
+    if (!rowStruck_[static_cast<std::size_t>(row)]) continue;
+    rowStruck_[static_cast<std::size_t>(row)] = 0;
+    std::memset(&counts_[static_cast<std::size_t>(row) * kPrinterColumns], 0, kPrinterColumns);
   }
   blank_ = true;
+  deepest_ = 0;
 }
 
 std::vector<GlyphRun> PrintedPage::glyphRuns() const {
   std::vector<GlyphRun> runs;
-  for (int layer = 0; layer < kMostStrikesPerCell; ++layer) {
-    bool anyInLayer = false;
+  std::string text;
+  for (int layer = 0; layer < deepest_; ++layer) {
+    const Strike* layerStrikes = &strikes_[static_cast<std::size_t>(layer) * cellCount_];
     for (int row = 1; row <= lines_; ++row) {
       if (!rowStruck_[static_cast<std::size_t>(row - 1)]) continue;
+      const std::size_t rowStart = static_cast<std::size_t>(row - 1) * kPrinterColumns;
+      int runColumn = 0, nextColumn = 0;  // the run's first column, and where a glyph continues it
+      Strike runKind = 0;                  // the run's flags
+      const auto endRun = [&] {
+        if (!text.empty())
+          runs.push_back({row, runColumn, (runKind & kDoubleWidth) ? 2 : 1, (runKind & kDoubleStrike) != 0, text});
+        text.clear();
+      };
       for (int column = 1; column <= kPrinterColumns; ++column) {
-        const Cell& here = cells_[static_cast<std::size_t>((row - 1) * kPrinterColumns + column - 1)];
-        if (here.count <= layer) continue;
-        anyInLayer = true;
-        const Strike& struck = here.strikes[static_cast<std::size_t>(layer)];
-        const bool continuesRun = !runs.empty() && runs.back().row == row &&
-                                  runs.back().widthFactor == struck.widthFactor &&
-                                  runs.back().doubleStrike == struck.doubleStrike &&
-                                  runs.back().column + static_cast<int>(runs.back().text.size()) * struck.widthFactor == column;
-        if (!continuesRun) runs.push_back({row, column, struck.widthFactor, struck.doubleStrike, {}});
-        runs.back().text.push_back(static_cast<char>(struck.code));
+        if (counts_[rowStart + static_cast<std::size_t>(column - 1)] <= layer) continue;
+        const Strike struck = layerStrikes[rowStart + static_cast<std::size_t>(column - 1)];
+        const Strike kind = struck & (kDoubleWidth | kDoubleStrike);
+        if (column != nextColumn || kind != runKind) {
+          endRun();
+          runColumn = column;
+          runKind = kind;
+        }
+        text.push_back(static_cast<char>(struck & 0xFF));
+        nextColumn = column + ((kind & kDoubleWidth) ? 2 : 1);
       }
+      endRun();
     }
-    if (!anyInLayer) break;
   }
   return runs;
 }

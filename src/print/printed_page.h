@@ -5,7 +5,7 @@
 // page_renderer.
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,7 +38,19 @@ class PrintedPage {
   // A glyph at a cell (row 1 to lines, column 1 to 80). A blank leaves no ink: it
   // fills an empty cell, so that the text keeps its spaces, and gives way to the
   // first glyph struck over it.
-  void strike(int row, int column, unsigned char code, int widthFactor, bool doubleStrike);
+  void strike(int row, int column, unsigned char code, int widthFactor, bool doubleStrike) {
+    const std::size_t cell = static_cast<std::size_t>((row - 1) * kPrinterColumns + column - 1);
+    const Strike struck = strikeOf(code, widthFactor, doubleStrike);
+    if (counts_[cell] != 0) {
+      strikeOver(cell, struck);
+      return;
+    }
+    blank_ = false;
+    rowStruck_[static_cast<std::size_t>(row - 1)] = 1;
+    strikes_[cell] = struck;
+    counts_[cell] = 1;
+    deepest_ = std::max(deepest_, 1);
+  }
   // Back to a clean sheet.
   void clear();
 
@@ -48,22 +60,22 @@ class PrintedPage {
   std::vector<GlyphRun> glyphRuns() const;
 
  private:
-  struct Strike {
-    unsigned char code = 0;
-    std::uint8_t widthFactor = 1;
-    bool doubleStrike = false;
-  };
-  struct Cell {
-    std::array<Strike, kMostStrikesPerCell> strikes;
-    std::uint8_t count = 0;
-  };
-
-  Cell& cell(int row, int column) { return cells_[static_cast<std::size_t>((row - 1) * kPrinterColumns + column - 1)]; }
+  // A glyph as struck: its code, and flags for double width and double-strike.
+  using Strike = std::uint16_t;
+  static constexpr Strike kDoubleWidth = 0x100, kDoubleStrike = 0x200;
+  static Strike strikeOf(unsigned char code, int widthFactor, bool doubleStrike) {
+    return static_cast<Strike>(code | (widthFactor == 2 ? kDoubleWidth : 0) | (doubleStrike ? kDoubleStrike : 0));
+  }
+  void strikeOver(std::size_t cell, Strike struck);
 
   int lines_;
+  std::size_t cellCount_;
   bool blank_ = true;
-  std::vector<Cell> cells_;
-  std::vector<bool> rowStruck_;  // rows to clean for the next page
+  int deepest_ = 0;  // the most glyphs any cell holds
+  // The cells row by row; strikes_ holds kMostStrikesPerCell layers of them.
+  std::vector<std::uint8_t> counts_;
+  std::vector<Strike> strikes_;
+  std::vector<std::uint8_t> rowStruck_;  // rows to clean for the next page
 };
 
 }  // namespace karvello

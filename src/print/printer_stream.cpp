@@ -53,7 +53,8 @@ void PrinterStreamReader::process(std::string_view bytes, bool last) {
     }
     const unsigned char code = static_cast<unsigned char>(bytes[index]);
     if (code != kEscape) {
-      control(code);
+      if (code >= 32 && code != kDelete) print(code);  // most bytes: one glyph
+      else control(code);
       ++index;
       continue;
     }
@@ -91,9 +92,7 @@ void PrinterStreamReader::control(unsigned char code) {
     case kTab: tab(); break;
     case kShiftOut: doubleWidth_ = true; break;
     case kDoubleWidthCancel: doubleWidth_ = false; break;
-    default:
-      if (code >= 32 && code != kDelete) print(code);
-      break;
+    default: break;  // other control codes and DEL
   }
 }
 
