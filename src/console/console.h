@@ -48,6 +48,7 @@ class Console final : private PrinterWait {
   // The printout now being sent is complete (a spooler job ends here). While the
   // printer keeps it waiting, the screen stays as it is and keys typed are kept.
   void endPrintout();
+  // A failure cut the printout short; keys typed while it waited are dropped.
   void abandonPrintout() noexcept;
 
   // State, for the error screen and for tests.

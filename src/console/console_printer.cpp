@@ -82,6 +82,11 @@ bool Console::waitForPrinter(int fd, short events) {
   }
 }
 
-void Console::abandonPrintout() noexcept { printer_.abandonPrintout(); }
+// Keys typed while a printout that failed kept the program waiting were meant for the
+// screen that printed; none of them may answer the error screen that follows.
+void Console::abandonPrintout() noexcept {
+  printer_.abandonPrintout();
+  typedAhead_.clear();
+}
 
 }  // namespace karvello

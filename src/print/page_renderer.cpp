@@ -157,72 +157,65 @@ class PagePainter {
   std::vector<cairo_text_cluster_t> clusters_;
 };
 
+void CairoDeleter::operator()(cairo_t* context) const { cairo_destroy(context); }
+void CairoDeleter::operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 
 PdfDocument::PdfDocument(const PaperSize& paper, const PrintFont& font, OutputFile& out) : stream_{&out} {
   const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
     auto* stream = static_cast<Stream*>(closure);
     return stream->open && stream->out->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
   };
-  surface_ = cairo_pdf_surface_create_for_stream(write, &stream_, paper.widthInches * kPointsPerInch,
-                                                 paper.heightInches * kPointsPerInch);
+  surface_.reset(cairo_pdf_surface_create_for_stream(write, &stream_, paper.widthInches * kPointsPerInch,
+                                                     paper.heightInches * kPointsPerInch));
   check();
-  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "karvello-print");
-  context_ = cairo_create(surface_);
-  painter_ = std::make_unique<PagePainter>(context_, paper, font);
+  cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_CREATOR, "karvello-print");
+  context_.reset(cairo_create(surface_.get()));
+  painter_ = std::make_unique<PagePainter>(context_.get(), paper, font);
 }
 
-PdfDocument::~PdfDocument() {
-  stream_.open = false;  // finish has not run: what cairo would still write is the document's end
-  painter_.reset();
-  if (context_ != nullptr) cairo_destroy(context_);
-  cairo_surface_destroy(surface_);
-}
+// Unfinished, what cairo would still write is the document's end: it is not written.
+PdfDocument::~PdfDocument() { stream_.open = false; }
 
 void PdfDocument::addPage(const PrintedPage& page) {
   painter_->paint(page);
-  cairo_show_page(context_);
+  cairo_show_page(context_.get());
   check();
 }
 
 void PdfDocument::finish() {
   painter_.reset();
-  cairo_destroy(context_);
-  context_ = nullptr;
-  cairo_surface_finish(surface_);
+  context_.reset();
+  cairo_surface_finish(surface_.get());
   check();
 }
 
 void PdfDocument::check() {
   stream_.out->checkWritten();
-  checkStatus(cairo_surface_status(surface_));
-  if (context_ != nullptr) checkStatus(cairo_status(context_));
+  checkStatus(cairo_surface_status(surface_.get()));
+  if (context_) checkStatus(cairo_status(context_.get()));
 }
 
 PngPageWriter::PngPageWriter(const PaperSize& paper, const PrintFont& font)
     : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24,
                                           static_cast<int>(paper.widthInches * kPngDotsPerInch + 0.5),
                                           static_cast<int>(paper.heightInches * kPngDotsPerInch + 0.5))) {
-  checkStatus(cairo_surface_status(surface_));
-  context_ = cairo_create(surface_);
+  checkStatus(cairo_surface_status(surface_.get()));
+  context_.reset(cairo_create(surface_.get()));
   const double pixelsPerPoint = kPngDotsPerInch / kPointsPerInch;
-  cairo_scale(context_, pixelsPerPoint, pixelsPerPoint);
-  painter_ = std::make_unique<PagePainter>(context_, paper, font);
+  cairo_scale(context_.get(), pixelsPerPoint, pixelsPerPoint);
+  painter_ = std::make_unique<PagePainter>(context_.get(), paper, font);
 }
 
-PngPageWriter::~PngPageWriter() {
-  painter_.reset();
-  cairo_destroy(context_);
-  cairo_surface_destroy(surface_);
-}
+PngPageWriter::~PngPageWriter() = default;
 
 void PngPageWriter::write(const PrintedPage& page, OutputFile& out) {
-  cairo_set_source_rgb(context_, 1, 1, 1);
-  cairo_paint(context_);
+  cairo_set_source_rgb(context_.get(), 1, 1, 1);
+  cairo_paint(context_.get());
   painter_->paint(page);
   const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
     return static_cast<OutputFile*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
   };
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface_, write, &out);
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface_.get(), write, &out);
   out.checkWritten();
   checkStatus(status);
 }

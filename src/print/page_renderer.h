@@ -21,6 +21,13 @@ inline constexpr double kPngDotsPerInch = 150;
 
 class PagePainter;
 
+struct CairoDeleter {
+  void operator()(cairo_t* context) const;
+  void operator()(cairo_surface_t* surface) const;
+};
+using CairoContext = std::unique_ptr<cairo_t, CairoDeleter>;
+using CairoSurface = std::unique_ptr<cairo_surface_t, CairoDeleter>;
+
 // A PDF document: each page is drawn and handed to cairo's PDF stream as it comes, so
 // the pages already written are not kept. Throws std::runtime_error when cairo fails,
 // UsageError when the output cannot be written.
@@ -43,8 +50,8 @@ class PdfDocument {
   void check();
 
   Stream stream_;
-  cairo_surface_t* surface_ = nullptr;
-  cairo_t* context_ = nullptr;
+  CairoSurface surface_;
+  CairoContext context_;
   std::unique_ptr<PagePainter> painter_;
 };
 
@@ -59,8 +66,8 @@ class PngPageWriter {
   void write(const PrintedPage& page, OutputFile& out);
 
  private:
-  cairo_surface_t* surface_ = nullptr;
-  cairo_t* context_ = nullptr;
+  CairoSurface surface_;
+  CairoContext context_;
   std::unique_ptr<PagePainter> painter_;
 };
 

@@ -205,12 +205,15 @@ TEST_F(PrinterPorts, AnEarlyCtrlCWhileASpoolerWorksIsDropped) {
   EXPECT_EQ(rig.console.pollKey(), "");
 }
 
-// Ended: no such process, or one that only waits for its parent to collect its status.
-bool gone(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return true;
-  return line.substr(line.rfind(')') + 2, 1) == "Z";
+// Ends, within so many seconds: no such process, or one that only waits for its
+// parent to collect its status. (A signal takes a moment to end a process.)
+bool goesWithin(pid_t pid, int seconds) {
+  for (int tries = 0; tries < seconds * 100; ++tries, ::usleep(10000)) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.substr(line.rfind(')') + 2, 1) == "Z") return true;
+  }
+  return false;
 }
 
 // A job cut short is stopped whole: its process group gets SIGTERM, and SIGKILL when
@@ -223,7 +226,7 @@ TEST_F(PrinterPorts, AnAbandonedJobIsStoppedEvenWhenItIgnoresSigterm) {
     for (std::string pids; std::count(pids.begin(), pids.end(), '\n') < 2; pids = fileText("pid")) ::usleep(10000);
     rig.console.abandonPrintout();
     std::istringstream pids(fileText("pid"));
-    for (pid_t pid; pids >> pid;) EXPECT_TRUE(gone(pid)) << "process " << pid << " of the job is left";
+    for (pid_t pid; pids >> pid;) EXPECT_TRUE(goesWithin(pid, 5)) << "process " << pid << " of the job is left";
     fs::remove(path("pid"));
   }
 }
