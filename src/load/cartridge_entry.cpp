@@ -9,7 +9,6 @@
 #include "console/number_text.h"
 #include "estimate.h"
 #include "load_sheet.h"
-#include "powder_indication.h"
 #include "ui/mode_line.h"
 #include "ui/screen_frame.h"
 
@@ -108,8 +107,7 @@ Screen runCartridgeEntry(Console& console) {
   for (;;) {
     const std::string key = console.nextKey();
     if (keys::isHotKey(key, 'Y')) {
-      estimateLoad();
-      indicatePowder();
+      calculateLoad(loadSheet);
       return Screen::Report;
     }
     if (keys::isHotKey(key, 'N')) return Screen::CartridgeEntry;

@@ -3,12 +3,10 @@
 
 #include <string>
 
-#include "console/checked_math.h"
 #include "console/key_texts.h"
 #include "console/number_text.h"
 #include "estimate.h"
 #include "load_sheet.h"
-#include "powder_indication.h"
 #include "ui/mode_line.h"
 #include "ui/screen_frame.h"
 
@@ -69,9 +67,7 @@ Screen adjustLoad(Console& console) {
 
   if (keys::isHotKey(entry, 'G')) return Screen::Report;
   if (keys::isHotKey(entry, 'M')) return Screen::MainMenu;
-  loadSheet.chargeWeight = storeSingle(parseNumber(entry));
-  estimateFromCharge();
-  indicatePowder();
+  recalculateWithCharge(loadSheet, parseNumber(entry));
   return Screen::Report;
 }
 

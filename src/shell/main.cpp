@@ -1,10 +1,13 @@
-// Karvello's entry point: the command line, the printer port, the real terminal and
-// the dispatch loop. The terminal is restored by its destructor however the run ends.
+// Karvello's entry point: a subcommand, or else the command line, the printer port, the
+// real terminal and the dispatch loop. The terminal is restored by its destructor however
+// the run ends.
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 
+#include "cli/subcommands.h"
 #include "command_line.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
@@ -13,6 +16,9 @@
 
 int main(int argc, char** argv) {
   using namespace karvello;
+  // A subcommand computes and writes; it never opens the terminal or the printer.
+  if (argc > 1 && isSubcommand(argv[1]))
+    return runSubcommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
   CommandLine commandLine;
   try {
     const char* environmentPrinter = std::getenv("KARVELLO_PRINTER");
@@ -24,6 +30,7 @@ int main(int argc, char** argv) {
   }
   if (commandLine.action == CommandLine::Action::Help) {
     std::fputs(kUsageText, stdout);
+    std::fputs(subcommandList().c_str(), stdout);
     return 0;
   }
   if (commandLine.action == CommandLine::Action::Version) {
