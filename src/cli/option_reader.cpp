@@ -35,17 +35,18 @@ std::string OptionReader::text() {
   return words_[next_++];
 }
 
-double OptionReader::wideNumber() {
-  const std::string value = text();
-  if (!isNumberText(value)) throw UsageError("option " + word_ + ": '" + value + "' is not a number");
+double numberValue(const std::string& text, const std::string& what) {
+  if (!isNumberText(text)) throw UsageError(what + ": '" + text + "' is not a number");
   try {
-    const double number = parseNumber(value);
+    const double number = parseNumber(text);
     storeSingle(number);
     return number;
   } catch (const Failure&) {
-    throw UsageError("option " + word_ + ": " + value + " is too large");
+    throw UsageError(what + ": " + text + " is too large");
   }
 }
+
+double OptionReader::wideNumber() { return numberValue(text(), "option " + word_); }
 
 float OptionReader::number() { return storeSingle(wideNumber()); }
 

@@ -43,6 +43,11 @@ class OptionReader {
   bool hasAttached_ = false;
 };
 
+// `text` as a number, for the option or part of one that `what` names ("option
+// --saami", "option --charges: STEP"): UsageError when it is not a number text as a
+// whole or lies beyond the single range.
+double numberValue(const std::string& text, const std::string& what);
+
 // Whether `text` is a number text as a whole: an optional sign, digits with at most one
 // point, an optional exponent (E or D). No blanks, no type marks, no hexadecimal.
 bool isNumberText(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "usage_error.h"
@@ -21,6 +22,7 @@ std::string padded(std::string_view text, std::size_t width, bool right) {
 // A raw number as JSON: a value held as a single is written with the fewest digits
 // that give back that single (2.015, not 2.0150001049041748).
 std::string jsonNumber(double value) {
+  if (std::isnan(value)) return "null";
   char digits[64];
   const float single = static_cast<float>(value);
   const auto end = static_cast<double>(single) == value ? std::to_chars(digits, digits + sizeof digits, single).ptr

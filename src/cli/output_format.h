@@ -20,7 +20,9 @@ struct Field {
   std::string key;    // snake_case: the CSV/TSV header and the JSON key
   std::string label;  // for people: the text form's label, the table's column heading
   std::string text;   // the display text, CP437 like every text inside Karvello
-  std::optional<double> number;  // the raw value; JSON gives it beside the text
+  // The raw value; JSON gives it beside the text. NaN stands for a figure a table does
+  // not know ("--"): JSON null.
+  std::optional<double> number;
 };
 
 // One record. Text: one "label: value" line a field, the values in one column. CSV and

@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "estimate_command.h"
+#include "ladder_command.h"
 #include "option_reader.h"
+#include "table_command.h"
 #include "usage_error.h"
 
 namespace karvello {
@@ -17,6 +19,8 @@ constexpr int kFailed = 1;
 
 const Subcommand kSubcommands[] = {
     {"estimate", "one load: every figure of the report screen and the printed report", runEstimate, estimateHelp},
+    {"ladder", "a ladder of charges: pressure, velocity and energy of each", runLadder, ladderHelp},
+    {"table", "the reference tables as data: powders, cartridges, saami", runTable, tableHelp},
 };
 
 const Subcommand* findSubcommand(const std::string& name) {
