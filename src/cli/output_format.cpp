@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
+
+#include <nlohmann/json.hpp>
 
 #include "usage_error.h"
 #include "utf8_text.h"
@@ -19,47 +19,29 @@ std::string padded(std::string_view text, std::size_t width, bool right) {
   return right ? fill + utf8 : utf8 + fill;
 }
 
-// A raw number as JSON: a value held as a single is written with the fewest digits
-// that give back that single (2.015, not 2.0150001049041748).
-std::string jsonNumber(double value) {
-  if (std::isnan(value)) return "null";
-  char digits[64];
+// A raw number for JSON: a value held as a single becomes the double of its shortest
+// decimal, so it is written 2.015, not 2.0150001049041748. NaN is written null.
+double jsonNumber(double value) {
   const float single = static_cast<float>(value);
-  const auto end = static_cast<double>(single) == value ? std::to_chars(digits, digits + sizeof digits, single).ptr
-                                                         : std::to_chars(digits, digits + sizeof digits, value).ptr;
-  return std::string(digits, end);
+  if (static_cast<double>(single) != value) return value;
+  char digits[32];
+  const char* end = std::to_chars(digits, digits + sizeof digits, single).ptr;
+  double shortest = value;
+  std::from_chars(digits, end, shortest);
+  return shortest;
 }
 
-std::string jsonString(std::string_view cp437) {
-  std::string out = "\"";
-  for (const char c : cp437ToUtf8(cp437)) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-void writeJsonObject(std::ostream& out, const std::vector<Field>& fields, std::string_view indent) {
-  out << "{";
-  const char* separator = "\n";
+nlohmann::ordered_json jsonObject(const std::vector<Field>& fields) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
   for (const Field& field : fields) {
-    out << separator << indent << "  \"" << field.key << "\": ";
     if (field.number) {
-      out << jsonNumber(*field.number) << ",\n" << indent << "  \"" << field.key << "_text\": " << jsonString(field.text);
+      object[field.key] = jsonNumber(*field.number);
+      object[field.key + "_text"] = cp437ToUtf8(field.text);
     } else {
-      out << jsonString(field.text);
+      object[field.key] = cp437ToUtf8(field.text);
     }
-    separator = ",\n";
   }
-  out << "\n" << indent << "}";
+  return object;
 }
 
 // RFC 4180: a field with a comma, a quote or a line break is quoted, quotes doubled.
@@ -126,8 +108,7 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
       writeDelimitedRow(out, textsOf(fields), format);
       break;
     case OutputFormat::Json:
-      writeJsonObject(out, fields, "");
-      out << "\n";
+      out << jsonObject(fields).dump(2) << "\n";
       break;
   }
 }
@@ -165,14 +146,9 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header,
       for (const std::vector<Field>& row : rows) writeDelimitedRow(out, textsOf(row), format);
       break;
     case OutputFormat::Json: {
-      out << "[";
-      const char* separator = "\n  ";
-      for (const std::vector<Field>& row : rows) {
-        out << separator;
-        writeJsonObject(out, row, "  ");
-        separator = ",\n  ";
-      }
-      out << (rows.empty() ? "]\n" : "\n]\n");
+      nlohmann::ordered_json array = nlohmann::ordered_json::array();
+      for (const std::vector<Field>& row : rows) array.push_back(jsonObject(row));
+      out << array.dump(2) << "\n";
       break;
     }
   }

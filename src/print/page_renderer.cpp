@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "print/cairo_handles.h"
 
 namespace karvello {
 namespace {
@@ -40,25 +41,6 @@ std::string utf8Of(char32_t character) {
   }
   return text;
 }
-
-void checkStatus(cairo_status_t status) {
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
-}
-
-cairo_status_t writeToFile(void* file, const unsigned char* data, unsigned int length) {
-  return std::fwrite(data, 1, length, static_cast<std::FILE*>(file)) == length
-             ? CAIRO_STATUS_SUCCESS
-             : CAIRO_STATUS_WRITE_ERROR;
-}
-
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextDeleter {
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
 // Draws pages on one context, in points from the sheet's top left corner.
 class PagePainter {
