@@ -115,7 +115,7 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
     try {
       rows.push_back({rung, recalculatedLoad(base, rung.charge)});
     } catch (const EstimateFailure& failure) {
-      throw EstimateFailure("at " + rung.text + " grains " + failure.what());
+      throw EstimateFailure("at " + rung.text + " grains, " + failure.what());
     }
   }
   if (format == OutputFormat::Text) {
@@ -144,7 +144,8 @@ std::string ladderHelp() {
          "  --charges FROM:TO:STEP     charges from FROM to TO (not above it) by STEP grains, such\n"
          "                             as 40:46:0.5; or a list such as 40,41.5,43; at most 10000\n"
          "  --format FORMAT            text (a table with a bar of pressure against the SAAMI\n"
-         "                             pressure, the default), csv, tsv or json (an array of rows)\n"
+         "                             pressure, or with none entered against the highest; the\n"
+         "                             default), csv, tsv or json (an array of rows)\n"
          "\n"
          "Exit status: 0 done, 1 the estimate cannot compute a figure at some charge, 2 bad use.\n"
          "Example: karvello ladder --cartridge '308 Winchester' --bullet-length 1.2 \\\n"

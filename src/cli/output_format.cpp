@@ -44,10 +44,11 @@ nlohmann::ordered_json jsonObject(const std::vector<Field>& fields) {
   return object;
 }
 
-// RFC 4180: a field with a comma, a quote or a line break is quoted, quotes doubled.
+// RFC 4180: a field with a comma or a quote is quoted, quotes doubled. No text can
+// hold a line break or a tab: CP437 codes 9, 10 and 13 are the PC's pictures.
 std::string csvField(std::string_view cp437) {
   const std::string text = cp437ToUtf8(cp437);
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  if (text.find_first_of(",\"") == std::string::npos) return text;
   std::string quoted = "\"";
   for (const char c : text) {
     if (c == '"') quoted += '"';
@@ -56,17 +57,10 @@ std::string csvField(std::string_view cp437) {
   return quoted + "\"";
 }
 
-// TSV has no quoting: a tab or line break inside a text becomes a blank.
-std::string tsvField(std::string_view cp437) {
-  std::string text = cp437ToUtf8(cp437);
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
-  return text;
-}
-
 void writeDelimitedRow(std::ostream& out, const std::vector<std::string>& cells, OutputFormat format) {
   const char* separator = "";
   for (const std::string& cell : cells) {
-    out << separator << (format == OutputFormat::Csv ? csvField(cell) : tsvField(cell));
+    out << separator << (format == OutputFormat::Csv ? csvField(cell) : cp437ToUtf8(cell));
     separator = format == OutputFormat::Csv ? "," : "\t";
   }
   out << "\n";
