@@ -1,61 +1,43 @@
-// UTF-8 encoding and decoding of the characters code page 437 can show.
+// UTF-8 decoding of typed text (by iconv) into the characters code page 437 can show.
 #include "utf8_text.h"
 
-#include "console/cp437.h"
+#include <iconv.h>
+
+#include <bit>
+#include <vector>
 
 namespace karvello {
 namespace {
 
-void appendUtf8(std::string& out, char32_t character) {
-  if (character < 0x80) {
-    out.push_back(static_cast<char>(character));
-  } else if (character < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (character >> 6)));
-    out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-  } else {
-    // Every CP437 glyph lies in the Basic Multilingual Plane.
-    out.push_back(static_cast<char>(0xE0 | (character >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((character >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-  }
-}
-
-// The character that starts at `at`, moving `at` past it; nothing for a malformed,
-// overlong or surrogate sequence.
-std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& at) {
-  const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
-  const unsigned char lead = byte(at);
-  int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-  if (length == 0 || at + length > text.size()) return std::nullopt;
-  char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-  for (int index = 1; index < length; ++index) {
-    if ((byte(at + index) & 0xC0) != 0x80) return std::nullopt;
-    character = (character << 6) | (byte(at + index) & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (character < kSmallest[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
-    return std::nullopt;
-  at += length;
-  return character;
+// The text as Unicode characters; nothing when it is not valid UTF-8.
+std::optional<std::u32string> decodedUtf8(std::string_view text) {
+  const char* const wide = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
+  const iconv_t converter = iconv_open(wide, "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::vector<char> input(text.begin(), text.end());
+  std::u32string characters(text.size(), U'\0');  // never more characters than bytes
+  char* in = input.data();
+  std::size_t inLeft = input.size();
+  char* out = reinterpret_cast<char*>(characters.data());
+  std::size_t outLeft = characters.size() * sizeof(char32_t);
+  const bool whole = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0;
+  iconv_close(converter);
+  if (!whole) return std::nullopt;
+  characters.resize(characters.size() - outLeft / sizeof(char32_t));
+  return characters;
 }
 
 }  // namespace
 
-std::string cp437ToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char code : text) appendUtf8(out, cp437ToUnicode(static_cast<unsigned char>(code)));
-  return out;
-}
-
 std::optional<std::string> utf8ToCp437(std::string_view text) {
+  const std::optional<std::u32string> characters = decodedUtf8(text);
+  if (!characters) return std::nullopt;
   std::string out;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::optional<char32_t> character = nextCharacter(text, at);
-    if (!character || *character < 0x20 || *character == 0x7F) return std::nullopt;
-    const std::optional<unsigned char> code = unicodeToCp437(*character);
-    // Codes 1 to 31 and 127 are the PC's control-code pictures: not typed text.
-    if (!code || *code < 0x20 || *code == 0x7F) return std::nullopt;
+  for (const char32_t character : *characters) {
+    const std::optional<unsigned char> code = unicodeToCp437(character);
+    // Control characters, and the PC's pictures of them (codes 1 to 31 and 127), are
+    // no typed text.
+    if (character < 0x20 || !code || *code < 0x20 || *code == 0x7F) return std::nullopt;
     out.push_back(static_cast<char>(*code));
   }
   return out;
