@@ -77,7 +77,7 @@ TEST(LadderCommand, TextFormBarsPressureAgainstSaamiAndMarksTheRowsAbove) {
   std::istringstream in(run.out);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_NE(lines[0].find("Pressure to SAAMI 52000"), std::string::npos);
+  EXPECT_NE(lines[0].find("vs SAAMI 52000"), std::string::npos);
   EXPECT_EQ(lines[1].find("over"), std::string::npos);
   EXPECT_NE(lines[2].find("over"), std::string::npos);
   EXPECT_NE(lines[1].find("41535.4"), std::string::npos);

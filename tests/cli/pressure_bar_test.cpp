@@ -1,5 +1,6 @@
-// The ladder's pressure bar: half cells in blocks, whole cells in "#", the rule at the
-// SAAMI cell while the bar stops short of it, and the longest bar a pressure can draw.
+// The ladder's pressure bar: half cells in blocks, whole cells in "#", the rule after the
+// SAAMI cell while the bar does not pass it, a bar past it for any pressure above it,
+// and the longest bar a pressure can draw.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,8 +24,10 @@ TEST(PressureBar, LengthsAgainstTheScale) {
       {26000, true, BarGlyphs::Blocks, blocks(10, false) + toRule + "\xB3"},
       {27300, true, BarGlyphs::Blocks, blocks(10, true) + std::string(9, ' ') + "\xB3"},
       {27300, false, BarGlyphs::Blocks, blocks(10, true)},
-      {52000, true, BarGlyphs::Blocks, blocks(20, false)},
+      {52000, true, BarGlyphs::Blocks, blocks(20, false) + "\xB3"},
       {54600, true, BarGlyphs::Blocks, blocks(21, false)},
+      {52100, true, BarGlyphs::Blocks, blocks(20, true)},  // just above: past the SAAMI cell all the same
+      {52100, true, BarGlyphs::Hashes, std::string(21, '#')},
       {1e9f, true, BarGlyphs::Blocks, blocks(25, false)},
       {0, true, BarGlyphs::Blocks, std::string(20, ' ') + "\xB3"},
       {27300, true, BarGlyphs::Hashes, std::string(11, '#') + std::string(9, ' ') + "|"},
