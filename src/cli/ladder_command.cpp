@@ -58,7 +58,7 @@ std::vector<Field> figureFields(const LoadSheet& load) {
 std::vector<Field> dataFields(const LadderRow& row) {
   std::vector<Field> fields = {{"charge", "Charge gr", row.rung.text, row.rung.charge}};
   for (Field& field : figureFields(row.load)) fields.push_back(std::move(field));
-  fields.push_back({"saami_pressure", "SAAMI", trimmedNumberText(bareNumberText(row.load.saamiPressure)),
+  fields.push_back({"saami_pressure", "SAAMI", trimmedText(bareNumberText(row.load.saamiPressure)),
                     row.load.saamiPressure});
   fields.push_back({"over_saami", "Over", overSaami(row.load) ? "yes" : "no", std::nullopt});
   return fields;
@@ -75,7 +75,7 @@ void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs 
   std::vector<std::string> header = {"Charge gr"};
   for (const LadderColumn& column : kFigureColumns)
     if (column.key != "powder_advice") header.emplace_back(column.heading);
-  header.push_back(againstSaami ? "vs SAAMI " + trimmedNumberText(bareNumberText(saami))
+  header.push_back(againstSaami ? "vs SAAMI " + trimmedText(bareNumberText(saami))
                                 : "vs highest");
   header.push_back(againstSaami ? "SAAMI" : "");
   header.push_back("Powder indicated");

@@ -80,6 +80,12 @@ std::vector<std::string> textsOf(const std::vector<Field>& fields) {
 
 }  // namespace
 
+std::string trimmedText(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 OutputFormat parseOutputFormat(const std::string& name) {
   if (name == "text") return OutputFormat::Text;
   if (name == "csv") return OutputFormat::Csv;
@@ -93,7 +99,11 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
     case OutputFormat::Text: {
       std::size_t width = 0;
       for (const Field& field : fields) width = std::max(width, field.label.size() + 1);
-      for (const Field& field : fields) out << padded(field.label + ":", width + 1, false) << cp437ToUtf8(field.text) << "\n";
+      for (const Field& field : fields) {
+        std::string line = padded(field.label + ":", width + 1, false) + cp437ToUtf8(field.text);
+        line.erase(line.find_last_not_of(' ') + 1);  // an empty text leaves the label alone
+        out << line << "\n";
+      }
       break;
     }
     case OutputFormat::Csv:
