@@ -53,7 +53,7 @@ debian_mirror() {
              else if ($i ~ /^Suites:/) suites = substr($i, 8)
            }
            if ((" " types " ") ~ /[ \t]deb[ \t]/ && (" " suites " ") ~ /[ \t]bookworm[ \t]/) {
-             split(uris, u); print u[1]; exit
+             split(uris, u, " "); print u[1]; exit
            } }' "$file"
   done
 }
@@ -199,7 +199,7 @@ chroot "$root" "${clean_env[@]}" DEBIAN_FRONTEND=noninteractive /bin/bash -c \
   "apt-get update && apt-get install -y --no-install-recommends g++ cmake ninja-build libncurses-dev libsqlite3-dev" \
   >"$logs/bare-install.log" 2>&1 </dev/null || status=$?
 absent=$(chroot "$root" dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' \
-  libcairo2-dev python3 libgtest-dev tmux 2>/dev/null | awk 'substr($1, 2, 1) == "i" { print $2 }')
+  libcairo2-dev python3 libgtest-dev tmux 2>/dev/null | awk 'substr($1, 2, 1) == "i" { print $2 }' || true)
 if ((status != 0)); then
   result "plain cmake build: karvello, one line a part left out" FAIL "the install failed, see $logs/bare-install.log"
 elif [[ -n $absent ]]; then
