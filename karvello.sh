@@ -5,18 +5,18 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
-# What karvello and karvello-print need to build and run.
-run_packages=(cmake ninja-build g++ libncurses-dev libsqlite3-dev
-  pkg-config libcairo2-dev libfontconfig-dev fonts-dejavu-core)
+# What karvello needs to build and run, then what karvello-print needs besides.
+program_packages=(cmake ninja-build g++ libncurses-dev libsqlite3-dev)
+run_packages=("${program_packages[@]}" pkg-config libcairo2-dev libfontconfig-dev fonts-dejavu-core)
 # What the tests need besides: GoogleTest; tmux, python3 and pgrep (procps) for the
 # end-to-end tests; pdfinfo and pdftotext (poppler-utils) to read printouts back; groff
 # for the man pages; the sqlite3 shell to look into a load book.
 test_packages=("${run_packages[@]}" libgtest-dev tmux python3 procps poppler-utils groff-base sqlite3)
 # The benchmark's harness and vim, the peer it measures Karvello against.
-bench_packages=(cmake ninja-build g++ libncurses-dev libsqlite3-dev python3 tmux vim)
+bench_packages=("${program_packages[@]}" python3 tmux vim)
 
 usage() {
-  echo "usage: ./karvello.sh run [karvello options] | test [ctest options] | bench | packages run|test|bench" >&2
+  echo "usage: ./karvello.sh run [karvello options] | test [ctest options] | bench | packages program|run|test|bench" >&2
   exit 2
 }
 
@@ -87,6 +87,7 @@ case $command in
   packages)
     (($# == 1)) || usage
     case $1 in
+      program) echo "${program_packages[*]}" ;;
       run) echo "${run_packages[*]}" ;;
       test) echo "${test_packages[*]}" ;;
       bench) echo "${bench_packages[*]}" ;;

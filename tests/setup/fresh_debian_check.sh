@@ -196,7 +196,7 @@ echo "plain cmake build with only a compiler, CMake, Ninja, ncursesw and SQLite"
 fresh_root
 status=0
 chroot "$root" "${clean_env[@]}" DEBIAN_FRONTEND=noninteractive /bin/bash -c \
-  "apt-get update && apt-get install -y --no-install-recommends g++ cmake ninja-build libncurses-dev libsqlite3-dev" \
+  'apt-get update && apt-get install -y --no-install-recommends $(/src/karvello.sh packages program)' \
   >"$logs/bare-install.log" 2>&1 </dev/null || status=$?
 absent=$(chroot "$root" dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' \
   libcairo2-dev python3 libgtest-dev tmux 2>/dev/null | awk 'substr($1, 2, 1) == "i" { print $2 }' || true)
