@@ -20,6 +20,13 @@ def open_entry(k, typed="30-06 Spr"):
     k.wait_for_text("CARTRIDGE NAME: " + typed)
 
 
+def assert_last_screen_stays(test, k, screen):
+    """The last screen stays in the terminal, one line higher when the shell reports the
+    signal (\"Terminated\") below it."""
+    shown, last = k.text().split("\n"), screen.split("\n")
+    test.assertIn(shown[:22], (last[:22], last[1:23]), "the last screen stays in the terminal")
+
+
 class TerminationSignals(unittest.TestCase):
     def test_signals_at_the_menu_and_inside_an_entry_end_cleanly(self):
         for place in ("menu", "entry"):
@@ -34,8 +41,7 @@ class TerminationSignals(unittest.TestCase):
                     os.kill(k.program_pid(), signal_number)
                     self.assertEqual(k.wait_exit(), 128 + signal_number)
                     self.assertTrue(k.terminal_restored())
-                    self.assertEqual(k.text().split("\n")[:23], screen.split("\n")[:23],
-                                     "the last screen stays in the terminal")
+                    assert_last_screen_stays(self, k, screen)
 
 
 class PaneClosed(unittest.TestCase):
@@ -70,14 +76,17 @@ class Resize(unittest.TestCase):
             k.settle()
             before = k.screen_state()
             k.resize(40, 10)
-            k.wait_for_text("Karvello needs at least 80 x 25")
+            k.wait_for_text("Karvello needs at least 80 x 24")
             k.resize(80, 25)
             k.wait_for(lambda: k.screen_state() == before)
-            # A key typed while the notice shows goes on into the entry.
+            # A key typed while the notice shows is not acted on: the screen cannot be seen.
             k.resize(40, 10)
-            k.wait_for_text("Karvello needs at least 80 x 25")
-            k.type("5")
+            k.wait_for_text("Karvello needs at least 80 x 24")
+            k.type("9")
+            k.settle()
             k.resize(80, 25)
+            k.wait_for(lambda: k.screen_state() == before)
+            k.type("5")
             k.wait_for_text("CASE LENGTH: 2.015")
             k.press("Enter")
             enter_fields(k, WORKED_LOAD[2:])
@@ -96,7 +105,7 @@ class Resize(unittest.TestCase):
         with Session() as k:
             k.wait_for_text("MENU MODE")
             k.resize(40, 10)
-            k.wait_for_text("Karvello needs at least 80 x 25")
+            k.wait_for_text("Karvello needs at least 80 x 24")
             k.resize(80, 25)
             k.wait_for_text("MENU MODE")
             k.settle()
