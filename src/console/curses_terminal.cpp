@@ -171,9 +171,12 @@ CursesTerminal::CursesTerminal() : input_(STDIN_FILENO) {
   raw();
   noecho();
   nonl();
-  // Keys are read here, byte by byte, not by ncurses: its keypad mode stays off, and
-  // it must not look at the input to cut an update short.
+  // Keys are read here, byte by byte, not by ncurses, which must not look at the input
+  // to cut an update short. Its keypad mode only switches the terminal's keypad to
+  // application mode (and back when the terminal is handed back), where every key,
+  // the keypad's Enter included, sends a sequence the key descriptions name.
   typeahead(-1);
+  keypad(stdscr, TRUE);
   curs_set(0);
   decoder_ = KeyDecoder(localeCharacters(), terminfoKeys());
   escapeDelay_ = escapeDelayMilliseconds(std::getenv("ESCDELAY"));

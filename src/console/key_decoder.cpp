@@ -107,8 +107,6 @@ void KeyDecoder::ground(unsigned char byte, DecodedKeys& out) {
     alt_ = false;
   } else if (byte == kDeleteByte) {
     out.keys.emplace_back(1, keys::kBackspace);
-  } else if (byte == '\n') {
-    out.keys.emplace_back(1, keys::kEnter);  // tmux sends LF for the keypad's Enter
   } else if (byte == 0) {
     out.keys.emplace_back(keys::kUnknown);  // Ctrl+Space, Ctrl+@: the PC does not report it
   } else if (byte < 0x80) {

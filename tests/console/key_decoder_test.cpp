@@ -41,7 +41,6 @@ TEST(KeyDecoder, CharactersOfAUtf8Locale) {
   const Case cases[] = {
       {"letter", "a", {"a"}},
       {"Enter", "\r", {"\r"}},
-      {"LF is Enter, as tmux sends the keypad's Enter", "\n", {"\r"}},
       {"DEL is Backspace", "\x7f", {"\b"}},
       {"Ctrl+H is Backspace", "\x08", {"\b"}},
       {"Tab and Ctrl+C", "\t\x03", {"\t", "\x03"}},

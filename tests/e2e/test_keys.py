@@ -107,11 +107,17 @@ class Keypad(unittest.TestCase):
             k.send_bytes(b"".join(KEYPAD[key] for key in "10.5") + KEYPAD_ENTER)
             k.wait_for_text("Quit or any key for another !")
             self.assertIn("10.5 METERS EQUAL  11.5 YARDS", k.text())
-            # The keypad in normal mode, as tmux sends it: digits, and LF for Enter.
+            # The keypad as tmux sends it.
             k.type(" ")
             k.wait_for(lambda: "CONVERT: " in k.text() and "Quit or any" not in k.text())
             k.press("KP2", "KP0", "KPEnter")
             k.wait_for_text("20 METERS EQUAL")
+            k.type("q")
+            k.wait_for_text("MENU MODE")
+            k.type("q")
+            self.assertEqual(k.wait_exit(), 0)
+            self.assertEqual(k._tmux("display", "-p", "#{keypad_flag}").strip(), "0",
+                             "the keypad is back in the mode the shell had")
 
     def test_keypad_enter_on_the_report_is_not_a_hot_key(self):
         with Session() as k:
