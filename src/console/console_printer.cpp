@@ -75,6 +75,7 @@ bool Console::waitForPrinter(int fd, short events) {
   for (;;) {
     for (std::string key; !(key = terminal_.readKey(false)).empty();) {
       if (key == std::string(1, keys::kCtrlC)) return false;
+      if (keys::isUnknown(key)) continue;
       if (typedAhead_.size() < kTypeAheadKeys) typedAhead_.push_back(std::move(key));
       else terminal_.beep();
     }

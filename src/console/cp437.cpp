@@ -53,6 +53,26 @@ char32_t cp437ToUnicode(unsigned char code) {
   return kHighHalf[code - 128];
 }
 
+std::string cp437ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char code : text) {
+    const char32_t glyph = cp437ToUnicode(static_cast<unsigned char>(code));
+    if (glyph < 0x80) {
+      out.push_back(static_cast<char>(glyph));
+    } else if (glyph < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (glyph >> 6)));
+      out.push_back(static_cast<char>(0x80 | (glyph & 0x3F)));
+    } else {
+      // Every CP437 glyph lies in the Basic Multilingual Plane.
+      out.push_back(static_cast<char>(0xE0 | (glyph >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((glyph >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (glyph & 0x3F)));
+    }
+  }
+  return out;
+}
+
 std::optional<unsigned char> unicodeToCp437(char32_t character) {
   if (character >= 32 && character < 127) return static_cast<unsigned char>(character);
   if (character == kHouse) return 127;

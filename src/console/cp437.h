@@ -5,11 +5,16 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace karvello {
 
 // The glyph the PC shows for a code. Code 0 and 255 show as a blank.
 char32_t cp437ToUnicode(unsigned char code);
+
+// Each code of a CP437 text as the UTF-8 of its glyph.
+std::string cp437ToUtf8(std::string_view text);
 
 // The code whose glyph is the given character, if the PC has one.
 // Characters that only the PC's control-code pictures carry (1 to 31, 127) are

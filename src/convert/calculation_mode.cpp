@@ -6,8 +6,9 @@
 
 #include "console/key_texts.h"
 #include "length_conversion.h"
-#include "shell/hot_keys.h"
-#include "shell/screen_frame.h"
+#include "ui/hot_keys.h"
+#include "ui/mode_line.h"
+#include "ui/screen_frame.h"
 
 namespace karvello {
 namespace {
@@ -32,13 +33,13 @@ constexpr HotKey kCalculatorKeys[] = {
 
 void drawModeBar(Console& console) {
   const ScreenFrame& frame = screenFrame();
-  console.moveCursor(2, 2);
-  console.setColors(11, 1);
   // From column 2 the 80 blanks do not fit, so they land on row 3, which the
   // clearing below wipes; row 2 keeps the main menu's blue.
-  console.putLine(frame.blankLine);
-  console.moveCursor(2, 2);
-  console.putLine("CALCULATION MODE:  Select Function From Below.");
+  constexpr ModeLineText kLine[] = {
+      {2, kModeText, modeLineBlanks(80), ModeLineText::kPutLine},
+      {2, kModeText, "CALCULATION MODE:  Select Function From Below.", ModeLineText::kPutLine},
+  };
+  drawModeLine(console, kLine);
   console.setPrintWindow(3, 24);
   console.setColors(0, 7);
   console.clearWindow();

@@ -5,8 +5,7 @@
 #include "console/checked_math.h"
 #include "console/key_texts.h"
 #include "console/number_text.h"
-#include "shell/menu_key_hint.h"
-#include "shell/screen_frame.h"
+#include "ui/mode_line.h"
 
 namespace karvello {
 namespace {
@@ -16,13 +15,12 @@ void drawOpening(Console& console, const CalculatorScreen& calculator) {
   console.setColors(0, 7);
   console.clearWindow();
   console.setPrintWindow();
-  console.moveCursor(2, 1);
-  console.setColors(11, 1);
-  console.putLine(screenFrame().blankLine);
-  console.moveCursor(2, 2);
-  console.putText(calculator.title);
-  console.setColors(14);
-  console.putText(calculator.hint);
+  const ModeLineText line[] = {
+      {1, kModeText, modeLineBlanks(80), ModeLineText::kPutLine},
+      {2, kModeText, calculator.title},
+      {0, kHotLetter, calculator.hint},
+  };
+  drawModeLine(console, line);
   drawMenuKeyHint(console, 72);
 }
 

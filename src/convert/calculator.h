@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "shell/screen.h"
+#include "ui/screen.h"
 
 namespace karvello {
 

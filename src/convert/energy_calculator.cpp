@@ -5,7 +5,7 @@
 
 #include "calculator.h"
 #include "console/checked_math.h"
-#include "shell/screen_frame.h"
+#include "ui/screen_frame.h"
 
 namespace karvello {
 namespace {

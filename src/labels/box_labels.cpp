@@ -7,9 +7,8 @@
 
 #include "console/key_texts.h"
 #include "label_sheet.h"
-#include "shell/hot_keys.h"
-#include "shell/menu_key_hint.h"
-#include "shell/screen_frame.h"
+#include "ui/hot_keys.h"
+#include "ui/mode_line.h"
 
 namespace karvello {
 namespace {
@@ -41,15 +40,14 @@ std::string repeated(unsigned char character, std::size_t count) {
   return std::string(count, static_cast<char>(character));
 }
 
-void drawModeLine(Console& console) {
+void drawLabelsModeLine(Console& console) {
+  constexpr ModeLineText kLine[] = {
+      {1, kModeText, modeLineBlanks(80), ModeLineText::kPutLine},
+      {2, kModeText, "CARTRIDGE BOX LABELS: "},
+      {0, kHotLetter, "  Enter Label Information.", ModeLineText::kPutLine},
+  };
   console.setPrintWindow();
-  console.moveCursor(2, 1);
-  console.setColors(11, 1);
-  console.putLine(screenFrame().blankLine);
-  console.moveCursor(2, 2);
-  console.putText("CARTRIDGE BOX LABELS: ");
-  console.setColors(14);
-  console.putLine("  Enter Label Information.");
+  drawModeLine(console, kLine);
   drawMenuKeyHint(console, 72);
 }
 
@@ -119,7 +117,7 @@ void askConfirmation(Console& console) {
 }  // namespace
 
 Screen runBoxLabels(Console& console) {
-  drawModeLine(console);
+  drawLabelsModeLine(console);
   drawOutline(console);
   for (const LabelEntry& entry : kEntries)
     if (!typeEntry(console, entry)) return Screen::MainMenu;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "shell/screen.h"
+#include "ui/screen.h"
 
 namespace karvello {
 

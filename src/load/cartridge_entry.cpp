@@ -9,9 +9,8 @@
 #include "console/number_text.h"
 #include "estimate.h"
 #include "load_sheet.h"
-#include "powder_indication.h"
-#include "shell/menu_key_hint.h"
-#include "shell/screen_frame.h"
+#include "ui/mode_line.h"
+#include "ui/screen_frame.h"
 
 namespace karvello {
 namespace {
@@ -47,12 +46,12 @@ constexpr std::size_t kPrimerField = std::size(kFields) - 1;
 constexpr std::string_view kModeLine = "INSERT MODE:  Enter Cartridge Name (30/30 Win., etc.)";
 constexpr std::string_view kConfirmation = "Is All Information Correct (Y/N)";
 
-void drawModeLine(Console& console) {
-  console.setColors(11, 1);
-  console.moveCursor(2, 2);
-  console.putLine(std::string(30, ' '));
-  console.moveCursor(2, 2);
-  console.putLine(kModeLine);
+void drawEntryModeLine(Console& console) {
+  constexpr ModeLineText kLine[] = {
+      {2, kModeText, modeLineBlanks(30), ModeLineText::kPutLine},
+      {2, kModeText, kModeLine, ModeLineText::kPutLine},
+  };
+  drawModeLine(console, kLine);
   drawMenuKeyHint(console, 73);
 }
 
@@ -77,17 +76,17 @@ void drawFrameAndLabels(Console& console) {
 
 // The hint replaces columns 14 to 68 of the mode line; "INSERT MODE:" and "{M}enu" stay.
 void showHint(Console& console, int foreground, std::string_view hint) {
-  console.setColors(foreground, 1);
-  console.moveCursor(2, 14);
-  console.putLine(screenFrame().hintBlank);
-  console.moveCursor(2, 16);
-  console.putLine(hint);
+  const ModeLineText line[] = {
+      {14, foreground, modeLineBlanks(55), ModeLineText::kPutLine},
+      {16, foreground, hint, ModeLineText::kPutLine},
+  };
+  drawModeLine(console, line);
 }
 
 }  // namespace
 
 Screen runCartridgeEntry(Console& console) {
-  drawModeLine(console);
+  drawEntryModeLine(console);
   drawFrameAndLabels(console);
 
   for (std::size_t index = 0; index < std::size(kFields); ++index) {
@@ -108,8 +107,7 @@ Screen runCartridgeEntry(Console& console) {
   for (;;) {
     const std::string key = console.nextKey();
     if (keys::isHotKey(key, 'Y')) {
-      estimateLoad();
-      indicatePowder();
+      calculateLoad(loadSheet);
       return Screen::Report;
     }
     if (keys::isHotKey(key, 'N')) return Screen::CartridgeEntry;

@@ -1,10 +1,11 @@
-// The formulas of the estimate, one line each in the order they are stored. Each is
-// one extended-precision expression over stored singles, rounded once by storeSingle;
-// divisions and roots go through the checked helpers so a bad entry raises a Failure.
+// The formulas of the estimate, one line each in the order they are stored, each after
+// the mark of its step. Each is one extended-precision expression over stored singles,
+// rounded once by storeSingle; divisions and roots go through the checked helpers so a
+// bad entry raises a Failure.
 #include "estimate.h"
 
 #include "console/checked_math.h"
-#include "load_sheet.h"
+#include "powder_indication.h"
 
 namespace karvello {
 namespace {
@@ -26,45 +27,102 @@ constexpr PressureBand kPressureBands[] = {
 // Powder indices above this call for a lighter charge: 0.8 of the powder space.
 constexpr float kReducedChargeIndex = 145.0f;
 
+// Tells the caller which figure is being stored, when it asked.
+class StepMark {
+ public:
+  explicit StepMark(EstimateStep* reached) : reached_(reached) {}
+  void operator()(EstimateStep step) const {
+    if (reached_) *reached_ = step;
+  }
+
+ private:
+  EstimateStep* reached_;
+};
+
 }  // namespace
 
-void estimateLoad() {
-  LoadSheet& s = loadSheet;
-  const float d = s.bulletDiameter;
-  const float bd = s.boattailDiameter;
-  s.seatingDepth = storeSingle(Extended{s.bulletLength} - s.overallLength + s.caseLength);
-  s.seatedBulletVolume = storeSingle(Extended{d} * d * 198.0f * s.seatingDepth);
-  s.boattailRelief = storeSingle((Extended{d} * d * 2.0f - Extended{d} * bd - Extended{bd} * bd) * 66.0f * s.boattailLength);
-  s.chamberCapacity = storeSingle(Extended{s.caseCapacity} - s.seatedBulletVolume + s.boattailRelief);
-  s.bulletTravel = storeSingle(Extended{s.seatingDepth} - s.caseLength + s.barrelLength);
-  s.powderChamberVolume = storeSingle(divide(s.chamberCapacity, 252.4f));
-  s.boreVolume = storeSingle(Extended{d} * d * 0.773f * s.bulletTravel);
-  s.expansionRatio = storeSingle(divide(Extended{s.boreVolume} + s.powderChamberVolume, s.powderChamberVolume));
-  s.chargeWeight = storeSingle(Extended{0.865f} * s.chamberCapacity);
-  estimateFromCharge();
+const char* estimateStepName(EstimateStep step) {
+  switch (step) {
+    case EstimateStep::SeatingDepth: return "seating depth";
+    case EstimateStep::SeatedBulletVolume: return "seated bullet volume";
+    case EstimateStep::BoattailRelief: return "boattail relief";
+    case EstimateStep::ChamberCapacity: return "chamber capacity";
+    case EstimateStep::BulletTravel: return "bullet travel";
+    case EstimateStep::PowderChamberVolume: return "powder chamber volume";
+    case EstimateStep::BoreVolume: return "bore volume";
+    case EstimateStep::ExpansionRatio: return "expansion ratio";
+    case EstimateStep::ChargeWeight: return "charge weight";
+    case EstimateStep::LoadingDensity: return "loading density";
+    case EstimateStep::MassRatio: return "mass ratio";
+    case EstimateStep::SectionalDensity: return "sectional density";
+    case EstimateStep::PowderIndex: return "powder selection index";
+    case EstimateStep::Velocity: return "velocity";
+    case EstimateStep::MuzzleEnergy: return "muzzle energy";
+    case EstimateStep::PressureFactor: return "pressure factor";
+    case EstimateStep::ChamberPressure: return "chamber pressure";
+  }
+  return "estimate";
 }
 
-void estimateFromCharge() {
-  LoadSheet& s = loadSheet;
+void estimateLoad(LoadSheet& s, EstimateStep* reached) {
+  using enum EstimateStep;
+  const StepMark at(reached);
   const float d = s.bulletDiameter;
-  s.loadingDensity = storeSingle(divide(s.chargeWeight, s.chamberCapacity));
-  s.massRatio = storeSingle(divide(s.chargeWeight, s.bulletWeight));
-  s.sectionalDensity = storeSingle(divide(s.bulletWeight, Extended{d} * d * 7000.0f));
-  s.powderIndex = storeSingle(divide(12.0f, squareRoot(s.massRatio) * s.sectionalDensity) + 20.0f);
+  const float bd = s.boattailDiameter;
+  at(SeatingDepth); s.seatingDepth = storeSingle(Extended{s.bulletLength} - s.overallLength + s.caseLength);
+  at(SeatedBulletVolume); s.seatedBulletVolume = storeSingle(Extended{d} * d * 198.0f * s.seatingDepth);
+  at(BoattailRelief); s.boattailRelief = storeSingle((Extended{d} * d * 2.0f - Extended{d} * bd - Extended{bd} * bd) * 66.0f * s.boattailLength);
+  at(ChamberCapacity); s.chamberCapacity = storeSingle(Extended{s.caseCapacity} - s.seatedBulletVolume + s.boattailRelief);
+  at(BulletTravel); s.bulletTravel = storeSingle(Extended{s.seatingDepth} - s.caseLength + s.barrelLength);
+  at(PowderChamberVolume); s.powderChamberVolume = storeSingle(divide(s.chamberCapacity, 252.4f));
+  at(BoreVolume); s.boreVolume = storeSingle(Extended{d} * d * 0.773f * s.bulletTravel);
+  at(ExpansionRatio); s.expansionRatio = storeSingle(divide(Extended{s.boreVolume} + s.powderChamberVolume, s.powderChamberVolume));
+  at(ChargeWeight); s.chargeWeight = storeSingle(Extended{0.865f} * s.chamberCapacity);
+  estimateFromCharge(s, reached);
+}
+
+void estimateFromCharge(LoadSheet& s, EstimateStep* reached) {
+  using enum EstimateStep;
+  const StepMark at(reached);
+  const float d = s.bulletDiameter;
+  at(LoadingDensity); s.loadingDensity = storeSingle(divide(s.chargeWeight, s.chamberCapacity));
+  at(MassRatio); s.massRatio = storeSingle(divide(s.chargeWeight, s.bulletWeight));
+  at(SectionalDensity); s.sectionalDensity = storeSingle(divide(s.bulletWeight, Extended{d} * d * 7000.0f));
+  at(PowderIndex); s.powderIndex = storeSingle(divide(12.0f, squareRoot(s.massRatio) * s.sectionalDensity) + 20.0f);
   // The density, ratios and index above stay those of the charge before the cut.
+  at(ChargeWeight);
   if (s.powderIndex > kReducedChargeIndex) s.chargeWeight = storeSingle(Extended{0.8f} * s.chamberCapacity);
+  at(Velocity);
   const float ratioRoot = storeSingle(squareRoot(s.expansionRatio));
   const float quarterTerm = storeSingle(divide(1.0f, squareRoot(ratioRoot)));
   const float expansionTerm = storeSingle(Extended{1.0f} - quarterTerm);
   const float massTerm = storeSingle(divide(s.chargeWeight, 3.0f) + s.bulletWeight);
   s.velocity = storeSingle(squareRoot(divide(Extended{s.chargeWeight} * expansionTerm, massTerm)) * 8000.0f);
-  s.muzzleEnergy = storeSingle(divide(Extended{s.velocity} * s.velocity * s.bulletWeight, 450400.0));
+  at(MuzzleEnergy); s.muzzleEnergy = storeSingle(divide(Extended{s.velocity} * s.velocity * s.bulletWeight, 450400.0));
+  at(PressureFactor);
   for (const PressureBand& band : kPressureBands)
     if (s.expansionRatio > band.above && s.expansionRatio <= band.upTo) s.pressureFactor = band.factor;
+  at(ChamberPressure);
   const float pressureNumerator = storeSingle(Extended{s.velocity} * s.velocity * 0.0142f * s.chargeWeight * s.pressureFactor);
   const float weightTerm = storeSingle(divide(Extended{0.53f} * s.bulletWeight, s.chargeWeight) + 0.26f);
   const float pressureDenominator = storeSingle((Extended{s.expansionRatio} - 1.0f) * s.chamberCapacity);
   s.chamberPressure = storeSingle(divide(Extended{pressureNumerator} * weightTerm, pressureDenominator));
 }
+
+void calculateLoad(LoadSheet& sheet, EstimateStep* reached) {
+  estimateLoad(sheet, reached);
+  indicatePowder(sheet);
+}
+
+void recalculateWithCharge(LoadSheet& sheet, double charge, EstimateStep* reached) {
+  if (reached) *reached = EstimateStep::ChargeWeight;
+  sheet.chargeWeight = storeSingle(charge);
+  estimateFromCharge(sheet, reached);
+  indicatePowder(sheet);
+}
+
+void estimateLoad() { estimateLoad(loadSheet); }
+
+void estimateFromCharge() { estimateFromCharge(loadSheet); }
 
 }  // namespace karvello

@@ -1,16 +1,57 @@
 // The ballistics estimate: the fixed chain of formulas that turns the entered cartridge
-// into charge, ratios, velocity, energy and pressure in the LoadSheet. The powder
-// advice (powder_indication.h) and the report screen come after it, called by the screens.
+// into charge, ratios, velocity, energy and pressure in a LoadSheet. The powder advice
+// is powder_indication.h; calculateLoad and recalculateWithCharge run both, the way the
+// entry form's Y and the adjustment's new charge do, for the screens and the command line.
 #pragma once
+
+#include "load_sheet.h"
 
 namespace karvello {
 
-// The whole chain, from the seating depth on. A failure stops it at the failing
-// formula; what was stored before stays stored.
-void estimateLoad();
+// The figures the estimate stores, in its order. The working values between them (the
+// root of the expansion ratio and the terms of velocity and pressure) count as part of
+// the figure they lead to.
+enum class EstimateStep {
+  SeatingDepth,
+  SeatedBulletVolume,
+  BoattailRelief,
+  ChamberCapacity,
+  BulletTravel,
+  PowderChamberVolume,
+  BoreVolume,
+  ExpansionRatio,
+  ChargeWeight,
+  LoadingDensity,
+  MassRatio,
+  SectionalDensity,
+  PowderIndex,
+  Velocity,
+  MuzzleEnergy,
+  PressureFactor,
+  ChamberPressure,
+};
 
-// The chain from the loading density on, for a charge the user has put into
-// chargeWeight; the geometry of the last whole estimate stays as it is.
+// "seating depth", "powder selection index", ...: the figure as a user calls it.
+const char* estimateStepName(EstimateStep step);
+
+// The whole chain, from the seating depth on. A failure stops it at the failing
+// formula; what was stored before stays stored. When `reached` is given it holds the
+// step being stored, so after a Failure it names the figure that failed.
+void estimateLoad(LoadSheet& sheet, EstimateStep* reached = nullptr);
+
+// The chain from the loading density on, for a charge already in chargeWeight; the
+// geometry of the last whole estimate stays as it is.
+void estimateFromCharge(LoadSheet& sheet, EstimateStep* reached = nullptr);
+
+// The confirmed entry form: the whole estimate, then the powder advice.
+void calculateLoad(LoadSheet& sheet, EstimateStep* reached = nullptr);
+
+// A new charge on the adjustment screen: the typed number stored as a single into
+// chargeWeight, the estimate from the charge on, then the powder advice.
+void recalculateWithCharge(LoadSheet& sheet, double charge, EstimateStep* reached = nullptr);
+
+// The same on the one LoadSheet of the run.
+void estimateLoad();
 void estimateFromCharge();
 
 }  // namespace karvello

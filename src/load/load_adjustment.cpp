@@ -3,13 +3,12 @@
 
 #include <string>
 
-#include "console/checked_math.h"
 #include "console/key_texts.h"
 #include "console/number_text.h"
 #include "estimate.h"
 #include "load_sheet.h"
-#include "powder_indication.h"
-#include "shell/screen_frame.h"
+#include "ui/mode_line.h"
+#include "ui/screen_frame.h"
 
 namespace karvello {
 namespace {
@@ -22,23 +21,16 @@ std::string edge(unsigned char left, unsigned char fill, unsigned char right) {
   return line;
 }
 
-void drawModeLine(Console& console) {
-  console.setColors(11, 1);
-  console.moveCursor(2, 2);
-  console.putLine(std::string(75, ' '));
-  console.moveCursor(2, 2);
-  console.putText("LOAD ADJUSTMENT: ");
-  console.moveCursor(2, 19);
-  console.setColors(14, 1);
-  console.putLine("Enter Grains Powder, New Load.");
-  console.moveCursor(2, 62);
-  console.setColors(11, 1);
-  console.putLine("{G}o Back  {M}enu");
-  console.moveCursor(2, 63);
-  console.setColors(14, 1);
-  console.putLine("G");
-  console.moveCursor(2, 74);
-  console.putLine("M");
+void drawAdjustmentModeLine(Console& console) {
+  constexpr ModeLineText kLine[] = {
+      {2, kModeText, modeLineBlanks(75), ModeLineText::kPutLine},
+      {2, kModeText, "LOAD ADJUSTMENT: "},
+      {19, kHotLetter, "Enter Grains Powder, New Load.", ModeLineText::kPutLine},
+      {62, kModeText, "{G}o Back  {M}enu", ModeLineText::kPutLine},
+      {63, kHotLetter, "G", ModeLineText::kPutLine},
+      {74, kHotLetter, "M", ModeLineText::kPutLine},
+  };
+  drawModeLine(console, kLine);
 }
 
 void drawBox(Console& console) {
@@ -54,7 +46,7 @@ void drawBox(Console& console) {
 
 Screen adjustLoad(Console& console) {
   console.setPrintWindow();
-  drawModeLine(console);
+  drawAdjustmentModeLine(console);
   console.setPrintWindow(3, 24);
   console.setColors(0, 7);
   console.clearWindow();
@@ -75,9 +67,7 @@ Screen adjustLoad(Console& console) {
 
   if (keys::isHotKey(entry, 'G')) return Screen::Report;
   if (keys::isHotKey(entry, 'M')) return Screen::MainMenu;
-  loadSheet.chargeWeight = storeSingle(parseNumber(entry));
-  estimateFromCharge();
-  indicatePowder();
+  recalculateWithCharge(loadSheet, parseNumber(entry));
   return Screen::Report;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "shell/screen.h"
+#include "ui/screen.h"
 
 namespace karvello {
 

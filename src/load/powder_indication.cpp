@@ -34,10 +34,12 @@ constexpr PowderBand kPowderBands[] = {
 
 }  // namespace
 
-void indicatePowder() {
-  const float index = loadSheet.powderIndex;
+void indicatePowder(LoadSheet& sheet) {
+  const float index = sheet.powderIndex;
   for (const PowderBand& band : kPowderBands)
-    if (index >= band.from && index < band.below) loadSheet.powderAdvice = band.advice;
+    if (index >= band.from && index < band.below) sheet.powderAdvice = band.advice;
 }
+
+void indicatePowder() { indicatePowder(loadSheet); }
 
 }  // namespace karvello

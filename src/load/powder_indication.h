@@ -3,8 +3,13 @@
 // powderAdvice; the estimate and the screens call it.
 #pragma once
 
+#include "load_sheet.h"
+
 namespace karvello {
 
+void indicatePowder(LoadSheet& sheet);
+
+// The same on the one LoadSheet of the run.
 void indicatePowder();
 
 }  // namespace karvello

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "shell/hot_keys.h"
 #include "load_sheet.h"
-#include "shell/screen_frame.h"
+#include "ui/hot_keys.h"
+#include "ui/mode_line.h"
+#include "ui/screen_frame.h"
 
 namespace karvello {
 namespace {
@@ -57,40 +58,26 @@ constexpr int kFrameTopRow = 5;
 
 // Row 2 from column 54. The "{" at 73 and "}enu" at 75 to 78 are left there by the
 // screen before this one (entry form, adjustment, or this screen itself).
-void drawModeLine(Console& console) {
-  console.setColors(11, 1);
-  console.moveCursor(2, 2);
-  console.putLine(screenFrame().hintBlank);
-  console.moveCursor(2, 2);
-  console.putLine("REPORT MODE:");
-  console.moveCursor(2, 16);
-  console.setColors(14);
-  console.putText("DATA FOR ");
-  console.putText(loadSheet.cartridgeName);
-  console.moveCursor(2, 54);
-  console.setColors(11);
-  console.putText("{");
-  console.moveCursor(2, 55);
-  console.setColors(14);
-  console.putText("A");
-  console.moveCursor(2, 56);
-  console.setColors(11);
-  console.putText("}djust  {");
-  console.moveCursor(2, 65);
-  console.setColors(14);
-  console.putText("R");
-  console.moveCursor(2, 66);
-  console.setColors(11);
-  console.putLine("eport}");
-  console.moveCursor(2, 74);
-  console.setColors(14);
-  console.putLine("M");
+void drawReportModeLine(Console& console) {
+  const ModeLineText line[] = {
+      {2, kModeText, modeLineBlanks(55), ModeLineText::kPutLine},
+      {2, kModeText, "REPORT MODE:", ModeLineText::kPutLine},
+      {16, kHotLetter, "DATA FOR "},
+      {0, kHotLetter, loadSheet.cartridgeName},
+      {54, kModeText, "{"},
+      {55, kHotLetter, "A"},
+      {56, kModeText, "}djust  {"},
+      {65, kHotLetter, "R"},
+      {66, kModeText, "eport}", ModeLineText::kPutLine},
+      {74, kHotLetter, "M", ModeLineText::kPutLine},
+  };
+  drawModeLine(console, line);
 }
 
 }  // namespace
 
 Screen showReport(Console& console) {
-  drawModeLine(console);
+  drawReportModeLine(console);
   console.setPrintWindow(3, 24);
   console.setColors(0, 7);
   console.clearWindow();

@@ -4,7 +4,6 @@
 // status 2; a rendering failure or a stream longer than --max-pages with status 1;
 // each with one line on standard error naming the file and the reason.
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "console/termination_signals.h"
 #include "print/command_line.h"
-#include "print/output_file.h"
+#include "print/atomic_output.h"
 #include "print/page_renderer.h"
 #include "print/print_font.h"
 #include "print/printer_stream.h"
+#include "print/stop_signals.h"
 
 namespace karvello {
 namespace {
@@ -42,7 +41,7 @@ struct Interrupted {
 };
 
 void stopIfInterrupted() {
-  if (const int signalNumber = pendingTerminationSignal()) throw Interrupted{signalNumber};
+  if (const int signalNumber = pendingStopSignal()) throw Interrupted{signalNumber};
 }
 
 // The printer stream, from a file or standard input, a piece at a time.
@@ -100,7 +99,7 @@ class PdfOutput final : public PageOutput {
   }
 
  private:
-  OutputFile file_;
+  AtomicOutput file_;
   PdfDocument document_;
 };
 
@@ -110,7 +109,7 @@ class PngOutput final : public PageOutput {
  public:
   PngOutput(const PrintOptions& options, const PrintFont& font) : output_(options.output), writer_(options.paper, font) {}
   void add(const PrintedPage& page) override {
-    auto file = std::make_unique<OutputFile>(pngPagePath(output_, static_cast<int>(files_.size()) + 1));
+    auto file = std::make_unique<AtomicOutput>(pngPagePath(output_, static_cast<int>(files_.size()) + 1));
     writer_.write(page, *file);
     file->close();
     files_.push_back(std::move(file));
@@ -122,7 +121,7 @@ class PngOutput final : public PageOutput {
  private:
   std::string output_;
   PngPageWriter writer_;
-  std::vector<std::unique_ptr<OutputFile>> files_;
+  std::vector<std::unique_ptr<AtomicOutput>> files_;
 };
 
 void warnAboutMissingGlyphs(const PrintFont& font) {
@@ -139,7 +138,7 @@ std::string pageLimitMessage(const PrintOptions& options, const std::string& inp
 }
 
 void print(const PrintOptions& options) {
-  installTerminationSignals();
+  installStopSignals();
   Input input(options.input);
   const PrintFont font(options.font);
   warnAboutMissingGlyphs(font);
@@ -172,10 +171,7 @@ int run(const std::vector<std::string>& arguments) {
     std::cerr << "karvello-print: " << error.what() << "\n";
     return kBadUse;
   } catch (const Interrupted& interrupted) {
-    // The files are gone; end by the signal itself, as the caller expects.
-    ::signal(interrupted.signalNumber, SIG_DFL);
-    ::raise(interrupted.signalNumber);
-    return 128 + interrupted.signalNumber;
+    endByStopSignal(interrupted.signalNumber);  // the files are gone by now
   } catch (const std::exception& error) {
     std::cerr << "karvello-print: " << error.what() << "\n";
     return kRenderingFailed;

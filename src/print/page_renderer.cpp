@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "print/cairo_handles.h"
 
 namespace karvello {
 namespace {
@@ -24,26 +25,6 @@ constexpr double kLineHeight = kPointsPerInch / 6;   // 6 lines per inch
 // A double-strike line is struck a second time a fraction of a dot lower and to the
 // right, as the print head does on its second pass.
 constexpr double kStrikeOffsetX = 0.35, kStrikeOffsetY = 0.45;
-
-std::string utf8Of(char32_t character) {
-  std::string text;
-  const auto add = [&text](unsigned value) { text.push_back(static_cast<char>(value)); };
-  if (character < 0x80) {
-    add(character);
-  } else if (character < 0x800) {
-    add(0xC0 | (character >> 6));
-    add(0x80 | (character & 0x3F));
-  } else {
-    add(0xE0 | (character >> 12));
-    add(0x80 | ((character >> 6) & 0x3F));
-    add(0x80 | (character & 0x3F));
-  }
-  return text;
-}
-
-void checkStatus(cairo_status_t status) {
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
-}
 
 }  // namespace
 
@@ -94,9 +75,8 @@ class PagePainter {
   void prepareGlyphs() {
     cairo_scaled_font_t* scaled = cairo_get_scaled_font(context_);
     for (int code = 0; code < 256; ++code) {
-      const char32_t character = cp437ToUnicode(static_cast<unsigned char>(code));
       Glyph& glyph = glyphs_[code];
-      glyph.utf8 = utf8Of(character);
+      glyph.utf8 = cp437ToUtf8(std::string(1, static_cast<char>(code)));
       cairo_glyph_t* found = nullptr;
       int count = 0;
       if (cairo_scaled_font_text_to_glyphs(scaled, 0, 0, glyph.utf8.data(),
@@ -157,10 +137,7 @@ class PagePainter {
   std::vector<cairo_text_cluster_t> clusters_;
 };
 
-void CairoDeleter::operator()(cairo_t* context) const { cairo_destroy(context); }
-void CairoDeleter::operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-
-PdfDocument::PdfDocument(const PaperSize& paper, const PrintFont& font, OutputFile& out) : stream_{&out} {
+PdfDocument::PdfDocument(const PaperSize& paper, const PrintFont& font, AtomicOutput& out) : stream_{&out} {
   const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
     auto* stream = static_cast<Stream*>(closure);
     return stream->open && stream->out->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
@@ -208,12 +185,12 @@ PngPageWriter::PngPageWriter(const PaperSize& paper, const PrintFont& font)
 
 PngPageWriter::~PngPageWriter() = default;
 
-void PngPageWriter::write(const PrintedPage& page, OutputFile& out) {
+void PngPageWriter::write(const PrintedPage& page, AtomicOutput& out) {
   cairo_set_source_rgb(context_.get(), 1, 1, 1);
   cairo_paint(context_.get());
   painter_->paint(page);
   const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
-    return static_cast<OutputFile*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+    return static_cast<AtomicOutput*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
   };
   const cairo_status_t status = cairo_surface_write_to_png_stream(surface_.get(), write, &out);
   out.checkWritten();

@@ -18,6 +18,7 @@ void checkDestination(const std::string& destination, const std::string& source)
 
 const char* const kUsageText =
     "Usage: karvello [--printer DEST]\n"
+    "       karvello SUBCOMMAND [OPTIONS]\n"
     "A handloader's workbench: load estimates, calculators, reference tables and box labels\n"
     "on an 80 x 25 text screen.\n"
     "\n"
@@ -29,7 +30,8 @@ const char* const kUsageText =
     "  -V, --version   show the version and exit\n"
     "\n"
     "Printouts are Epson ESC/P bytes. To get a PDF, run: karvello-print karvello.prn -o report.pdf\n"
-    "or print straight to PDF with: karvello --printer '|karvello-print - -o last.pdf'\n";
+    "or print straight to PDF with: karvello --printer '|karvello-print - -o last.pdf'\n"
+    "\n";
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments,
                              std::optional<std::string> printerFromEnvironment) {

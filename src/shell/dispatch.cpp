@@ -15,7 +15,7 @@
 #include "load/load_report_printout.h"
 #include "load/report_screen.h"
 #include "main_menu.h"
-#include "screen_frame.h"
+#include "ui/screen_frame.h"
 #include "tables/nomenclature_screen.h"
 #include "tables/powder_quickness_screen.h"
 #include "tables/saami_pressure_screen.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "screen.h"
+#include "ui/screen.h"
 
 namespace karvello {
 

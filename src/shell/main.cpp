@@ -1,10 +1,16 @@
-// Karvello's entry point: the command line, the printer port, the real terminal and
-// the dispatch loop. The terminal is restored by its destructor however the run ends.
+// Karvello's entry point: a subcommand, or else the command line, the printer port, the
+// real terminal and the dispatch loop. The terminal is restored by its destructor however
+// the run ends; a run ended by a signal then ends by that signal.
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <stdexcept>
+#include <string>
 
+#include "cli/subcommands.h"
 #include "command_line.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
@@ -13,6 +19,9 @@
 
 int main(int argc, char** argv) {
   using namespace karvello;
+  // A subcommand computes and writes; it never opens the terminal or the printer.
+  if (argc > 1 && isSubcommand(argv[1]))
+    return runSubcommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
   CommandLine commandLine;
   try {
     const char* environmentPrinter = std::getenv("KARVELLO_PRINTER");
@@ -22,17 +31,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "karvello: %s (try 'karvello --help')\n", error.what());
     return 2;
   }
-  if (commandLine.action == CommandLine::Action::Help) {
-    std::fputs(kUsageText, stdout);
-    return 0;
-  }
-  if (commandLine.action == CommandLine::Action::Version) {
-    std::puts("Karvello 3.1");
+  if (commandLine.action != CommandLine::Action::Run) {
+    const std::string text =
+        commandLine.action == CommandLine::Action::Help ? kUsageText + subcommandList() : "Karvello 3.1\n";
+    std::fputs(text.c_str(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      std::fprintf(stderr, "karvello: cannot write to standard output: %s\n", std::strerror(errno));
+      return 1;
+    }
     return 0;
   }
 
   std::setlocale(LC_ALL, "");
-  const auto printer = openPrinterPort(commandLine.printer);
+  auto printer = openPrinterPort(commandLine.printer);
   int status = 0;
   try {
     CursesTerminal terminal;
@@ -42,6 +53,10 @@ int main(int argc, char** argv) {
   } catch (const TerminalUnavailable& error) {
     std::fprintf(stderr, "karvello: %s\n", error.what());
     return 2;
+  }
+  if (const int signalNumber = pendingTerminationSignal()) {
+    printer.reset();  // a printout cut short is released first
+    endBySignal(signalNumber);
   }
   return status;
 }

@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "console/key_texts.h"
-#include "hot_keys.h"
-#include "screen_frame.h"
+#include "ui/hot_keys.h"
+#include "ui/mode_line.h"
+#include "ui/screen_frame.h"
 
 namespace karvello {
 namespace {
@@ -17,6 +18,11 @@ struct MenuItem {
 };
 constexpr MenuItem kMenuBar[] = {
     {"L", "oad Calc.   "}, {"C", "onversions   "}, {"T", "ables   "}, {"P", "rint   "}, {"Q", "uit"}};
+
+constexpr ModeLineText kMenuModeLine[] = {
+    {1, kModeText, modeLineBlanks(80), ModeLineText::kPutLine},
+    {2, kModeText, "MENU MODE:  Select from above", ModeLineText::kPutLine},
+};
 
 // The modes the menu opens, by hot key.
 constexpr HotKey kMenuKeys[] = {
@@ -42,11 +48,7 @@ Screen drawMainScreen(Console& console) {
 
 Screen runMainMenu(Console& console) {
   console.setPrintWindow();
-  console.moveCursor(2, 1);
-  console.setColors(11, 1);
-  console.putLine(screenFrame().blankLine);
-  console.moveCursor(2, 2);
-  console.putLine("MENU MODE:  Select from above");
+  drawModeLine(console, kMenuModeLine);
   console.moveCursor(1, 29);
   console.setColors(4, 11);
   for (std::size_t item = 0; item < std::size(kMenuBar); ++item) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "screen.h"
+#include "ui/screen.h"
 
 namespace karvello {
 

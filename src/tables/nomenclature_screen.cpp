@@ -7,13 +7,14 @@
 #include <string>
 
 #include "console/key_texts.h"
-#include "mode_line.h"
+#include "ui/mode_line.h"
 #include "nomenclature_table.h"
 
 namespace karvello {
 namespace {
 
 constexpr ModeLineText kNomenclatureModeLine[] = {
+    {1, kModeText, modeLineBlanks(80), ModeLineText::kPutLine},
     {2, kModeText, "NOMENCLATURE TABLES:   "},
     {25, kHotLetter, "N"},
     {26, kModeText, "ext   "},

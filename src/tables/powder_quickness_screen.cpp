@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/key_texts.h"
-#include "mode_line.h"
+#include "ui/mode_line.h"
 #include "powder_quickness_table.h"
 
 namespace karvello {
@@ -15,6 +15,7 @@ namespace {
 
 // "{M}enu" stands one column further right here than on the other table screens.
 constexpr ModeLineText kPowderModeLine[] = {
+    {1, kModeText, modeLineBlanks(80), ModeLineText::kPutLine},
     {2, kModeText, "POWDER QUICKNESS TABLES:    "},
     {30, kHotLetter, "(From Fastest to Slowest)", ModeLineText::kPutLine},
     {73, kModeText, "{"},

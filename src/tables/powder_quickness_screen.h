@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "shell/screen.h"
+#include "ui/screen.h"
 
 namespace karvello {
 

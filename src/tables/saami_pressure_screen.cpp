@@ -7,13 +7,14 @@
 #include <string>
 
 #include "console/key_texts.h"
-#include "mode_line.h"
+#include "ui/mode_line.h"
 #include "saami_pressure_table.h"
 
 namespace karvello {
 namespace {
 
 constexpr ModeLineText kSaamiModeLine[] = {
+    {1, kModeText, modeLineBlanks(80), ModeLineText::kPutLine},
     {2, kModeText, "SAAMI PRESSURE TABLES:    "},
     {28, kHotLetter, "N"},
     {29, kModeText, "ext   "},

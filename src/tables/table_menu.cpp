@@ -1,13 +1,14 @@
 // The table menu's row 2 and its keys. Q leaves like M although row 2 does not offer it.
 #include "table_menu.h"
 
-#include "shell/hot_keys.h"
-#include "mode_line.h"
+#include "ui/hot_keys.h"
+#include "ui/mode_line.h"
 
 namespace karvello {
 namespace {
 
 constexpr ModeLineText kTableMenuLine[] = {
+    {1, kModeText, modeLineBlanks(80), ModeLineText::kPutLine},
     {2, kModeText, "TABLE SELECT:  "},
     {17, kHotLetter, "P"},
     {18, kModeText, "owder Index   "},

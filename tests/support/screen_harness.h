@@ -10,7 +10,7 @@
 
 #include "console/console.h"
 #include "console/scripted_terminal.h"
-#include "shell/screen.h"
+#include "ui/screen.h"
 
 namespace karvello::testing {
 

@@ -1,6 +1,6 @@
 // The temporary file beside the output, the buffered writes into it and the rename
 // that puts it in place.
-#include "output_file.h"
+#include "atomic_output.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "console/termination_signals.h"
 #include "print/command_line.h"
+#include "print/stop_signals.h"
 
 namespace karvello {
 namespace {
@@ -38,7 +38,7 @@ mode_t newFileMode() {
 
 }  // namespace
 
-OutputFile::OutputFile(const std::string& path) {
+AtomicOutput::AtomicOutput(const std::string& path) {
   if (path == "-") {
     name_ = "standard output";
     fd_ = STDOUT_FILENO;
@@ -74,12 +74,12 @@ OutputFile::OutputFile(const std::string& path) {
   ::fchmod(fd_, mode);
 }
 
-OutputFile::~OutputFile() {
+AtomicOutput::~AtomicOutput() {
   if (ownsFd_ && fd_ >= 0) ::close(fd_);
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
-bool OutputFile::write(const unsigned char* data, std::size_t length) noexcept {
+bool AtomicOutput::write(const unsigned char* data, std::size_t length) noexcept {
   if (length >= kBufferSize) {
     flush();
     writeAll(reinterpret_cast<const char*>(data), length);
@@ -90,11 +90,11 @@ bool OutputFile::write(const unsigned char* data, std::size_t length) noexcept {
   return error_ == 0;
 }
 
-void OutputFile::checkWritten() const {
+void AtomicOutput::checkWritten() const {
   if (error_ != 0) fail(error_);
 }
 
-void OutputFile::close() {
+void AtomicOutput::close() {
   flush();
   checkWritten();
   if (!ownsFd_ || fd_ < 0) return;
@@ -103,25 +103,25 @@ void OutputFile::close() {
   if (::close(fd) != 0 && errno != EINTR) fail(errno);
 }
 
-void OutputFile::commit() {
+void AtomicOutput::commit() {
   close();
   if (temporary_.empty()) return;
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail(errno);
   temporary_.clear();
 }
 
-void OutputFile::flush() noexcept {
+void AtomicOutput::flush() noexcept {
   writeAll(buffer_.data(), buffer_.size());
   buffer_.clear();
 }
 
 // Once a termination signal has come, an interrupted write is given up: the run is
 // ending, and a reader that takes nothing must not keep it.
-void OutputFile::writeAll(const char* data, std::size_t length) noexcept {
+void AtomicOutput::writeAll(const char* data, std::size_t length) noexcept {
   while (error_ == 0 && length > 0) {
     const ssize_t written = ::write(fd_, data, length);
     if (written < 0) {
-      if (errno != EINTR || pendingTerminationSignal() != 0) error_ = errno;
+      if (errno != EINTR || pendingStopSignal() != 0) error_ = errno;
       continue;
     }
     data += written;
@@ -129,7 +129,7 @@ void OutputFile::writeAll(const char* data, std::size_t length) noexcept {
   }
 }
 
-void OutputFile::fail(int error) const {
+void AtomicOutput::fail(int error) const {
   throw UsageError("cannot write " + name_ + ": " + std::strerror(error));
 }
 

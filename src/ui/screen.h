@@ -1,5 +1,5 @@
 // The screens of Karvello, as the dispatch loop knows them. A screen draws, waits for
-// its keys and returns the screen that comes next; the dispatch loop (dispatch.cpp)
+// its keys and returns the screen that comes next; the shell's dispatch loop
 // calls it, so screens never call one another and a run never nests.
 #pragma once
 

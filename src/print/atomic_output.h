@@ -10,14 +10,14 @@
 
 namespace karvello {
 
-class OutputFile {
+class AtomicOutput {
  public:
   // "-" is standard output. Throws UsageError when the file cannot be created.
-  explicit OutputFile(const std::string& path);
+  explicit AtomicOutput(const std::string& path);
   // Without commit, the temporary file is removed.
-  ~OutputFile();
-  OutputFile(const OutputFile&) = delete;
-  OutputFile& operator=(const OutputFile&) = delete;
+  ~AtomicOutput();
+  AtomicOutput(const AtomicOutput&) = delete;
+  AtomicOutput& operator=(const AtomicOutput&) = delete;
 
   // For cairo's write callback: false once a write has failed; the reason is kept.
   bool write(const unsigned char* data, std::size_t length) noexcept;

@@ -1,0 +1,165 @@
+// The name matching of --cartridge and the bridge from the nomenclature table to the
+// SAAMI table, whose spellings differ in places.
+#include "cartridge_lookup.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <vector>
+
+#include "console/checked_math.h"
+#include "console/number_text.h"
+#include "option_reader.h"
+#include "tables/nomenclature_table.h"
+#include "tables/saami_pressure_table.h"
+#include "usage_error.h"
+
+namespace karvello {
+namespace {
+
+// The same cartridge under the two tables' spellings. The SAAMI table's "357 Magnum
+// (rifle)" and "44 Magnum (rifle)" are left out: their pressures are for rifles only.
+struct SameCartridge {
+  std::string_view nomenclatureName;
+  std::string_view saamiName;
+};
+constexpr SameCartridge kSameCartridges[] = {
+    {"222 Remington Magnum", "222 Rem. Magnum"},
+    {"240 Weatherby Magnum", "240 Weatherby Mag."},
+    {"257 Weatherby Magnum", "257 Weatherby Mag."},
+    {"264 Winchester Mag.", "264 Winchester"},
+    {"7mm EXP/280 Reminton", "280 Remington"},
+    {"30 Carbine", "30 M1 Carbine"},
+    {"7.62 mm NATO", "7.62 NATO"},
+    {"8 mm Remington Magnum", "8 mm Remington Mag."},
+    {"338 Winchester Magnum", "338 Winchester Mag."},
+    {"340 Weatherby Magnum", "340 Weatherby Mag."},
+    {"350 Remington Magnum", "350 Remington Mag."},
+    {"458 Winchester Magnum", "458 Winchester Mag."},
+};
+
+// A name the user may give, and the nomenclature row it stands for.
+struct KnownName {
+  std::string key;
+  std::string_view shown;
+  const NomenclatureRow* row;
+};
+
+const NomenclatureRow* rowNamed(std::string_view name) {
+  for (const NomenclatureRow& row : nomenclatureTable)
+    if (row.cartridge == name) return &row;
+  return nullptr;
+}
+
+// Every nomenclature name, and the SAAMI spellings of the cartridges above.
+const std::vector<KnownName>& knownNames() {
+  static const std::vector<KnownName> names = [] {
+    std::vector<KnownName> all;
+    for (const NomenclatureRow& row : nomenclatureTable) all.push_back({cartridgeKey(row.cartridge), row.cartridge, &row});
+    for (const SameCartridge& same : kSameCartridges)
+      all.push_back({cartridgeKey(same.saamiName), same.saamiName, rowNamed(same.nomenclatureName)});
+    return all;
+  }();
+  return names;
+}
+
+std::optional<float> tableFigure(std::string_view text) {
+  if (!isNumberText(std::string(text))) return std::nullopt;
+  return storeSingle(parseNumber(text));
+}
+
+std::optional<float> saamiPressureOf(std::string_view nomenclatureName) {
+  std::string_view saamiName = nomenclatureName;
+  for (const SameCartridge& same : kSameCartridges)
+    if (same.nomenclatureName == nomenclatureName) saamiName = same.saamiName;
+  for (const SaamiPressureEntry& entry : saamiPressureTable)
+    if (cartridgeKey(entry.cartridge) == cartridgeKey(saamiName)) return tableFigure(entry.pressureText);
+  return std::nullopt;
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// At most eight names, so the message stays one readable line.
+std::string nameList(const std::vector<const KnownName*>& names) {
+  constexpr std::size_t kShown = 8;
+  std::string list;
+  for (std::size_t index = 0; index < names.size() && index < kShown; ++index)
+    list += (index ? ", " : "") + std::string(names[index]->shown);
+  if (names.size() > kShown) list += " and " + std::to_string(names.size() - kShown) + " more";
+  return list;
+}
+
+// Adds a name unless its cartridge is there already under the other table's spelling.
+void addCartridge(std::vector<const KnownName*>& names, const KnownName* name) {
+  if (std::none_of(names.begin(), names.end(), [&](const KnownName* in) { return in->row == name->row; }))
+    names.push_back(name);
+}
+
+CartridgeFigures figuresOf(const NomenclatureRow& row) {
+  return {row.cartridge, tableFigure(row.capacityText), tableFigure(row.caseLengthText),
+          tableFigure(row.overallLengthText), saamiPressureOf(row.cartridge)};
+}
+
+}  // namespace
+
+std::string cartridgeKey(std::string_view name) {
+  std::string key;
+  for (const char c : name)
+    if (c != ' ' && c != '.') key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  return key;
+}
+
+CartridgeFigures lookUpCartridge(const std::string& name) {
+  const std::string key = cartridgeKey(name);
+  const std::vector<KnownName>& names = knownNames();
+  const auto matching = [&](auto matches) {
+    std::vector<const KnownName*> found;
+    for (const KnownName& known : names)
+      if (matches(known.key)) addCartridge(found, &known);
+    return found;
+  };
+  if (!key.empty()) {
+    for (const auto& rule : {+[](const std::string& k, const std::string& q) { return k == q; },
+                             +[](const std::string& k, const std::string& q) { return k.starts_with(q); },
+                             +[](const std::string& k, const std::string& q) { return k.find(q) != std::string::npos; }}) {
+      const std::vector<const KnownName*> found = matching([&](const std::string& k) { return rule(k, key); });
+      if (found.size() == 1) return figuresOf(*found.front()->row);
+      if (found.size() > 1)
+        throw UsageError("option --cartridge: '" + name + "' names more than one cartridge: " + nameList(found));
+    }
+  }
+  // Closest first: the names holding most of the words typed, then the fewest edits away.
+  std::vector<std::string> words;
+  std::istringstream typed(name);
+  for (std::string word; typed >> word;) words.push_back(cartridgeKey(word));
+  const auto wordsIn = [&](const KnownName* known) {
+    return std::count_if(words.begin(), words.end(), [&](const std::string& word) {
+      return !word.empty() && known->key.find(word) != std::string::npos;
+    });
+  };
+  std::vector<const KnownName*> byDistance;
+  for (const KnownName& known : names) byDistance.push_back(&known);
+  std::stable_sort(byDistance.begin(), byDistance.end(), [&](const KnownName* a, const KnownName* b) {
+    const auto wordsA = wordsIn(a), wordsB = wordsIn(b);
+    return wordsA != wordsB ? wordsA > wordsB : editDistance(key, a->key) < editDistance(key, b->key);
+  });
+  std::vector<const KnownName*> closest;
+  for (const KnownName* known : byDistance)
+    if (closest.size() < 3) addCartridge(closest, known);
+  throw UsageError("option --cartridge: no cartridge '" + name + "' in the table; closest: " + nameList(closest));
+}
+
+}  // namespace karvello

@@ -1,0 +1,94 @@
+// Ranges are stepped in whole units of their finest decimal, so 40:46:0.1 gives 40.0,
+// 40.1, ... 46.0 with no drift: the count of steps is found once, and rung i is the
+// integer FROM + i * STEP of those units, written back as a decimal text.
+#include "charge_ladder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <sstream>
+
+#include "console/number_text.h"
+#include "option_reader.h"
+#include "usage_error.h"
+
+namespace karvello {
+namespace {
+
+constexpr int kFinestDecimals = 6;
+// Rungs are counted in whole units of the finest decimal; these stay exact in a double.
+constexpr double kLargestUnits = 1e15;
+
+[[noreturn]] void refuse(const std::string& why) { throw UsageError("option --charges: " + why); }
+
+double numberOf(const std::string& text, const std::string& role) {
+  return numberValue(text, "option --charges: " + role);
+}
+
+[[noreturn]] void refuseCount(double count) {
+  char text[64];
+  std::snprintf(text, sizeof text, "the ladder would have %.0f rungs, more than %zu", count, kMostRungs);
+  refuse(text);
+}
+
+// Decimals after the point, less a positive exponent: "0.25" 2, "4E1" 0, "5E-2" 2.
+int decimalsOf(const std::string& text) {
+  const std::size_t exponentAt = text.find_first_of("EeDd");
+  const std::string mantissa = text.substr(0, exponentAt);
+  const std::size_t point = mantissa.find('.');
+  int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  // strtol saturates, so an exponent of any length gives a sensible count.
+  if (exponentAt != std::string::npos)
+    decimals -= static_cast<int>(std::clamp(std::strtol(text.c_str() + exponentAt + 1, nullptr, 10), -1000L, 1000L));
+  return std::max(decimals, 0);
+}
+
+std::string unitsText(long long units, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(units) / scale);
+  return text;
+}
+
+std::vector<Rung> range(const std::string& from, const std::string& to, const std::string& step) {
+  const double first = numberOf(from, "FROM"), last = numberOf(to, "TO"), stride = numberOf(step, "STEP");
+  if (!(stride > 0)) refuse("STEP " + step + " is not above 0");
+  if (first > last) refuse("FROM " + from + " is above TO " + to);
+  const int decimals = std::max(decimalsOf(from), decimalsOf(step));
+  if (decimals > kFinestDecimals) refuse("a step finer than " + std::to_string(kFinestDecimals) + " decimals");
+  const double scale = std::pow(10.0, decimals);
+  if (std::max(std::fabs(first), std::fabs(last)) * scale > kLargestUnits) refuse("charges too large for a ladder");
+  const long long firstUnits = std::llround(first * scale), strideUnits = std::llround(stride * scale);
+  // TO need not lie on the grid: the last rung is the last one not above it.
+  const double span = (last - first) * scale / static_cast<double>(strideUnits);
+  const double steps = std::floor(span + 1e-9 * std::max(1.0, span));
+  if (steps + 1 > static_cast<double>(kMostRungs)) refuseCount(steps + 1);
+  std::vector<Rung> rungs;
+  for (long long i = 0; i <= static_cast<long long>(steps); ++i) {
+    const std::string text = unitsText(firstUnits + i * strideUnits, decimals);
+    rungs.push_back({text, parseNumber(text)});
+  }
+  return rungs;
+}
+
+}  // namespace
+
+std::vector<Rung> parseChargeLadder(const std::string& text) {
+  std::vector<std::string> parts;
+  const char separator = text.find(':') != std::string::npos ? ':' : ',';
+  std::istringstream in(text);
+  for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+  if (!text.empty() && text.back() == separator) parts.push_back("");
+  if (separator == ':') {
+    if (parts.size() != 3) refuse("'" + text + "' is not FROM:TO:STEP");
+    return range(parts[0], parts[1], parts[2]);
+  }
+  if (parts.size() > kMostRungs) refuseCount(static_cast<double>(parts.size()));
+  std::vector<Rung> rungs;
+  for (const std::string& part : parts) rungs.push_back({part, numberOf(part, "charge")});
+  if (rungs.empty()) refuse("no charge given");
+  return rungs;
+}
+
+}  // namespace karvello

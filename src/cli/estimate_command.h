@@ -1,0 +1,14 @@
+// karvello estimate: one load from the entry options, every figure of the report
+// screen and the printed report, as text, CSV, TSV or JSON.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace karvello {
+
+int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+std::string estimateHelp();
+
+}  // namespace karvello

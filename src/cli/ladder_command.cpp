@@ -1,0 +1,162 @@
+// The ladder subcommand: options, the rows and their columns, and the text form's bar.
+#include "ladder_command.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "charge_ladder.h"
+#include "console/number_text.h"
+#include "load_calculation.h"
+#include "load_figures.h"
+#include "load_options.h"
+#include "output_format.h"
+#include "pressure_bar.h"
+#include "usage_error.h"
+
+namespace karvello {
+namespace {
+
+// A column of the ladder: a figure of loadFigures under the ladder's own key, in the
+// printed report's form, which is finer than the screen's (the charge 39.29, not 39.3).
+struct LadderColumn {
+  std::string_view key;
+  std::string_view heading;
+  std::string_view figure;  // its key in loadFigures
+};
+constexpr LadderColumn kFigureColumns[] = {
+    {"charge_weight", "Used gr", "charge_weight_printed"},
+    {"loading_density", "Density", "loading_density"},
+    {"mass_ratio", "Mass ratio", "mass_ratio_printed"},
+    {"powder_index", "Index", "powder_index"},
+    {"chamber_pressure", "Pressure CUP", "chamber_pressure"},
+    {"velocity", "Velocity ft/s", "velocity"},
+    {"muzzle_energy", "Energy ft-lb", "muzzle_energy"},
+    {"powder_advice", "Powder indicated", "powder_advice"},
+};
+
+struct LadderRow {
+  Rung rung;
+  LoadSheet load;
+};
+
+bool overSaami(const LoadSheet& load) { return load.saamiPressure > 0 && load.chamberPressure > load.saamiPressure; }
+
+// The ladder's columns of one load, in the order of kFigureColumns.
+std::vector<Field> figureFields(const LoadSheet& load) {
+  const std::vector<Field> figures = loadFigures(load);
+  std::vector<Field> fields;
+  for (const LadderColumn& column : kFigureColumns) {
+    Field field = *std::find_if(figures.begin(), figures.end(), [&](const Field& f) { return f.key == column.figure; });
+    field.key = column.key;
+    field.label = column.heading;
+    fields.push_back(std::move(field));
+  }
+  return fields;
+}
+
+// The machine columns: the rung, the figures, the SAAMI pressure and the mark.
+std::vector<Field> dataFields(const LadderRow& row) {
+  std::vector<Field> fields = {{"charge", "Charge gr", row.rung.text, row.rung.charge}};
+  for (Field& field : figureFields(row.load)) fields.push_back(std::move(field));
+  fields.push_back({"saami_pressure", "SAAMI", trimmedText(bareNumberText(row.load.saamiPressure)),
+                    row.load.saamiPressure});
+  fields.push_back({"over_saami", "Over", overSaami(row.load) ? "yes" : "no", std::nullopt});
+  return fields;
+}
+
+// The text form: the figures, then the bar and the mark, the powder advice last
+// since it is the one long text.
+void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs glyphs) {
+  const float saami = rows.front().load.saamiPressure;
+  float highest = 0;
+  for (const LadderRow& row : rows) highest = std::max(highest, row.load.chamberPressure);
+  const bool againstSaami = saami > 0;
+  const float scale = againstSaami ? saami : highest;
+  std::vector<std::string> header = {"Charge gr"};
+  for (const LadderColumn& column : kFigureColumns)
+    if (column.key != "powder_advice") header.emplace_back(column.heading);
+  header.push_back(againstSaami ? "vs SAAMI " + trimmedText(bareNumberText(saami))
+                                : "vs highest");
+  header.push_back(againstSaami ? "SAAMI" : "");
+  header.push_back("Powder indicated");
+  std::vector<std::vector<Field>> table;
+  for (const LadderRow& row : rows) {
+    std::vector<Field> fields = {{"charge", "", row.rung.text, row.rung.charge}};
+    for (Field& field : figureFields(row.load))
+      if (field.number) fields.push_back(std::move(field));
+    fields.push_back({"bar", "", pressureBar(row.load.chamberPressure, scale, againstSaami, glyphs), std::nullopt});
+    fields.push_back({"over_saami", "", overSaami(row.load) ? "over" : "", std::nullopt});
+    fields.push_back({"powder_advice", "", row.load.powderAdvice, std::nullopt});
+    table.push_back(std::move(fields));
+  }
+  writeTable(out, header, table, OutputFormat::Text);
+}
+
+}  // namespace
+
+int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ostream&) {
+  OptionReader reader(words);
+  LoadOptions load(LoadOptions::Charge::Refused);
+  OutputFormat format = OutputFormat::Text;
+  std::optional<std::vector<Rung>> rungs;
+  while (reader.next()) {
+    if (load.take(reader)) continue;
+    if (reader.word() == "--format") {
+      format = parseOutputFormat(reader.text());
+    } else if (reader.word() == "--charges") {
+      rungs = parseChargeLadder(reader.text());
+    } else if (reader.word() == "--charge") {
+      throw UsageError("option --charge: a ladder takes --charges FROM:TO:STEP or a list");
+    } else {
+      reader.refuseUnknown();
+    }
+  }
+  const LoadSheet entries = load.entries();
+  if (!rungs) throw UsageError("missing --charges");
+  // Every rung starts from the same whole estimate, as an adjustment from the report does.
+  const LoadSheet base = calculatedLoad(entries);
+  std::vector<LadderRow> rows;
+  for (const Rung& rung : *rungs) {
+    try {
+      rows.push_back({rung, recalculatedLoad(base, rung.charge)});
+    } catch (const EstimateFailure& failure) {
+      throw EstimateFailure("at " + rung.text + " grains, " + failure.what());
+    }
+  }
+  if (format == OutputFormat::Text) {
+    writeText(out, rows, barGlyphsOfLocale());
+  } else {
+    std::vector<std::vector<Field>> table;
+    for (const LadderRow& row : rows) table.push_back(dataFields(row));
+    std::vector<std::string> header;
+    for (const Field& field : table.front()) header.push_back(field.label);
+    writeTable(out, header, table, format);
+  }
+  return 0;
+}
+
+std::string ladderHelp() {
+  return "Usage: karvello ladder [--cartridge NAME] ENTRIES... --charges FROM:TO:STEP|LIST [--format FORMAT]\n"
+         "Estimates the load once, then reruns it from each charge of the ladder exactly as the\n"
+         "report's Adjust key does, and writes one row a charge: the charge, the charge used\n"
+         "(0.8 of the powder space when the powder selection index is above 145), loading density,\n"
+         "mass ratio, powder selection index, chamber pressure, velocity, muzzle energy and the\n"
+         "powder indicated. Rows above the entered SAAMI pressure are marked.\n"
+         "\n" +
+         loadOptionsHelp(false) +
+         "\n"
+         "Ladder and output:\n"
+         "  --charges FROM:TO:STEP     charges from FROM to TO (not above it) by STEP grains, such\n"
+         "                             as 40:46:0.5; or a list such as 40,41.5,43; at most 10000\n"
+         "  --format FORMAT            text (a table with a bar of pressure against the SAAMI\n"
+         "                             pressure, or with none entered against the highest; the\n"
+         "                             default), csv, tsv or json (an array of rows)\n"
+         "\n"
+         "Exit status: 0 done, 1 the estimate cannot compute a figure at some charge, 2 bad use.\n"
+         "Example: karvello ladder --cartridge '308 Winchester' --bullet-length 1.2 \\\n"
+         "           --boattail-length .17 --boattail-diameter .21 --bullet-diameter .308 \\\n"
+         "           --bullet-weight 165 --barrel-length 24 --charges 40:46:0.5 --format csv \\\n"
+         "           | karvello-plot -o ladder.png\n";
+}
+
+}  // namespace karvello

@@ -1,0 +1,14 @@
+// karvello ladder: one load's entries and a ladder of charges; a row a charge, each
+// computed as the adjustment screen computes it from the same whole estimate.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace karvello {
+
+int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+std::string ladderHelp();
+
+}  // namespace karvello

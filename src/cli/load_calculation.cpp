@@ -1,0 +1,35 @@
+// The estimate runs with the step mark, so a failure can say where it happened.
+#include "load_calculation.h"
+
+#include <string>
+
+#include "console/failure.h"
+#include "load/estimate.h"
+
+namespace karvello {
+namespace {
+
+template <class Run>
+LoadSheet estimated(LoadSheet sheet, Run run) {
+  EstimateStep reached = EstimateStep::SeatingDepth;
+  try {
+    run(sheet, &reached);
+  } catch (const Failure& failure) {
+    throw EstimateFailure(std::string("the estimate cannot compute the ") + estimateStepName(reached) + ": " +
+                          failureName(failure.kind()));
+  }
+  return sheet;
+}
+
+}  // namespace
+
+LoadSheet calculatedLoad(const LoadSheet& entries) {
+  return estimated(entries, [](LoadSheet& sheet, EstimateStep* reached) { calculateLoad(sheet, reached); });
+}
+
+LoadSheet recalculatedLoad(const LoadSheet& calculated, double charge) {
+  return estimated(calculated,
+                   [charge](LoadSheet& sheet, EstimateStep* reached) { recalculateWithCharge(sheet, charge, reached); });
+}
+
+}  // namespace karvello

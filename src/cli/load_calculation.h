@@ -1,0 +1,24 @@
+// The estimate as the command line runs it: the model's calculateLoad and
+// recalculateWithCharge, the very calls the entry form's Y and the adjustment make,
+// on a LoadSheet of the command line's own. A failure becomes an EstimateFailure
+// that names the figure which could not be computed.
+#pragma once
+
+#include <stdexcept>
+
+#include "load/load_sheet.h"
+
+namespace karvello {
+
+// what(): "the estimate cannot compute the mass ratio: division by zero".
+struct EstimateFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The entries estimated whole, with the powder advice.
+LoadSheet calculatedLoad(const LoadSheet& entries);
+
+// A calculated load rerun from a new charge, as the adjustment screen reruns it.
+LoadSheet recalculatedLoad(const LoadSheet& calculated, double charge);
+
+}  // namespace karvello

@@ -1,0 +1,124 @@
+// The option table of the twelve entries, the --cartridge fill and the required check.
+#include "load_options.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "cartridge_lookup.h"
+#include "usage_error.h"
+#include "utf8_text.h"
+
+namespace karvello {
+namespace {
+
+// One entry of the form as an option. `cartridge` is the figure --cartridge gives for
+// it, if any. Required entries are the ones the estimate cannot do without.
+enum class Need { Optional, Required, WithBoattail };
+struct EntryOption {
+  std::string_view option;
+  std::string_view value;
+  std::string_view help;
+  std::string LoadSheet::*text;
+  float LoadSheet::*number;
+  std::optional<float> CartridgeFigures::*cartridge;
+  Need need;
+};
+constexpr EntryOption kEntryOptions[] = {
+    {"--name", "TEXT", "cartridge name (default: the --cartridge name)", &LoadSheet::cartridgeName, nullptr, nullptr, Need::Optional},
+    {"--case-length", "IN", "empty case length, inches", nullptr, &LoadSheet::caseLength, &CartridgeFigures::caseLength, Need::Required},
+    {"--case-capacity", "GRAINS", "full case capacity, grains of water", nullptr, &LoadSheet::caseCapacity, &CartridgeFigures::caseCapacity, Need::Required},
+    {"--bullet-length", "IN", "bullet length, inches", nullptr, &LoadSheet::bulletLength, nullptr, Need::Required},
+    {"--boattail-length", "IN", "boattail length, inches (default 0: a flat base)", nullptr, &LoadSheet::boattailLength, nullptr, Need::Optional},
+    {"--boattail-diameter", "IN", "boattail diameter, inches (needed with a boattail)", nullptr, &LoadSheet::boattailDiameter, nullptr, Need::WithBoattail},
+    {"--bullet-diameter", "IN", "bullet diameter, inches", nullptr, &LoadSheet::bulletDiameter, nullptr, Need::Required},
+    {"--bullet-weight", "GRAINS", "bullet weight, grains", nullptr, &LoadSheet::bulletWeight, nullptr, Need::Required},
+    {"--overall-length", "IN", "overall cartridge length, inches", nullptr, &LoadSheet::overallLength, &CartridgeFigures::overallLength, Need::Required},
+    {"--barrel-length", "IN", "barrel length, inches", nullptr, &LoadSheet::barrelLength, nullptr, Need::Required},
+    {"--saami", "CUP", "recommended SAAMI pressure (default: the table's, else 0)", nullptr, &LoadSheet::saamiPressure, &CartridgeFigures::saamiPressure, Need::Optional},
+    {"--primer", "TEXT", "primer used (default: none)", &LoadSheet::primer, nullptr, nullptr, Need::Optional},
+};
+static_assert(std::size(kEntryOptions) <= 32, "givenMask_ holds a bit per entry");
+
+std::string helpLine(std::string_view option, std::string_view value, std::string_view help) {
+  std::string line = "  " + std::string(option) + " " + std::string(value);
+  line.resize(std::max<std::size_t>(line.size() + 2, 29), ' ');
+  return line + std::string(help) + "\n";
+}
+
+}  // namespace
+
+bool LoadOptions::take(OptionReader& reader) {
+  const std::string& option = reader.word();
+  if (option == "--cartridge") {
+    cartridge_ = reader.text();
+    return true;
+  }
+  if (option == "--charge" && chargeTaken_) {
+    charge_ = reader.wideNumber();
+    return true;
+  }
+  for (std::size_t index = 0; index < std::size(kEntryOptions); ++index) {
+    const EntryOption& entry = kEntryOptions[index];
+    if (option != entry.option) continue;
+    if (entry.text) {
+      const std::string typed = reader.text();
+      const std::optional<std::string> text = utf8ToCp437(typed);
+      if (!text) throw UsageError("option " + option + ": '" + typed + "' holds a character Karvello cannot show");
+      given_.*entry.text = *text;
+    } else {
+      given_.*entry.number = reader.number();
+    }
+    givenMask_ |= 1u << index;
+    return true;
+  }
+  return false;
+}
+
+LoadSheet LoadOptions::entries() const {
+  LoadSheet sheet;
+  std::optional<CartridgeFigures> figures;
+  if (cartridge_) {
+    figures = lookUpCartridge(*cartridge_);
+    sheet.cartridgeName = std::string(figures->name);
+  }
+  std::string missing;
+  bool missingFromTable = false;
+  for (std::size_t index = 0; index < std::size(kEntryOptions); ++index) {
+    const EntryOption& entry = kEntryOptions[index];
+    const bool given = givenMask_ & (1u << index);
+    const std::optional<float> fromTable = figures && entry.cartridge ? (*figures).*entry.cartridge : std::nullopt;
+    if (given && entry.text) sheet.*entry.text = given_.*entry.text;
+    if (given && entry.number) sheet.*entry.number = given_.*entry.number;
+    if (!given && fromTable) sheet.*entry.number = *fromTable;
+    const bool filled = given || fromTable;
+    const bool needed = entry.need == Need::Required || (entry.need == Need::WithBoattail && given_.boattailLength != 0);
+    if (needed && !filled) {
+      missing += (missing.empty() ? "" : ", ") + std::string(entry.option);
+      missingFromTable = missingFromTable || (figures && entry.cartridge);
+    }
+  }
+  if (!missing.empty())
+    throw UsageError("missing " + missing +
+                     (missingFromTable ? " (the table has no figure for " + std::string(figures->name) + ")" : ""));
+  return sheet;
+}
+
+std::string loadOptionsHelp(bool withCharge) {
+  std::string help = "Entries (the entry form's fields; a value is a number such as 2.015 or .308):\n";
+  help += helpLine("--cartridge", "NAME",
+                   "take the case capacity, case length and overall length from the\n"
+                   "                             nomenclature table, and the SAAMI pressure from the SAAMI\n"
+                   "                             table where it lists the cartridge; NAME is matched ignoring\n"
+                   "                             case, blanks and dots; the entries below override it\n"
+                   "                             ('karvello table cartridges' lists the names)");
+  for (const EntryOption& entry : kEntryOptions) {
+    std::string text(entry.help);
+    if (entry.need == Need::Required) text += entry.cartridge ? " [required, or --cartridge]" : " [required]";
+    help += helpLine(entry.option, entry.value, text);
+  }
+  if (withCharge)
+    help += helpLine("--charge", "GRAINS", "rerun the estimate from this charge, as the report's Adjust key does");
+  return help;
+}
+
+}  // namespace karvello

@@ -1,0 +1,41 @@
+// The load entries on the command line: the entry form's twelve fields as options
+// named after them, --cartridge to take case figures from the tables, and --charge.
+// Shared by estimate, ladder and the load book; the subcommands own their other options.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "load/load_sheet.h"
+#include "option_reader.h"
+
+namespace karvello {
+
+class LoadOptions {
+ public:
+  enum class Charge { Taken, Refused };  // ladder has --charges instead
+  explicit LoadOptions(Charge charge = Charge::Taken) : chargeTaken_(charge == Charge::Taken) {}
+
+  // Reads the option at hand when it is one of these; false for any other word.
+  bool take(OptionReader& reader);
+
+  // The entries as a LoadSheet: the --cartridge figures, then the options given over
+  // them, the name defaulting to the cartridge's. UsageError naming the required
+  // entries that neither gives.
+  LoadSheet entries() const;
+
+  // --charge GRAINS: the estimate reruns from this charge, as the adjustment does.
+  std::optional<double> charge() const { return charge_; }
+
+ private:
+  bool chargeTaken_;
+  LoadSheet given_;
+  unsigned givenMask_ = 0;  // bit i: entry i of the option table was given
+  std::optional<std::string> cartridge_;
+  std::optional<double> charge_;
+};
+
+// The help lines of these options, for each subcommand's --help.
+std::string loadOptionsHelp(bool withCharge);
+
+}  // namespace karvello

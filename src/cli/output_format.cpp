@@ -1,0 +1,161 @@
+// The writers of the four output forms. Texts are CP437 inside and UTF-8 outside;
+// widths are counted in CP437 characters, before the conversion.
+#include "output_format.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "usage_error.h"
+#include "utf8_text.h"
+
+namespace karvello {
+namespace {
+
+std::string padded(std::string_view text, std::size_t width, bool right) {
+  const std::string fill(width > text.size() ? width - text.size() : 0, ' ');
+  const std::string utf8 = cp437ToUtf8(text);
+  return right ? fill + utf8 : utf8 + fill;
+}
+
+// A raw number for JSON: a value held as a single becomes the double of its shortest
+// decimal, so it is written 2.015, not 2.0150001049041748. NaN is written null.
+double jsonNumber(double value) {
+  const float single = static_cast<float>(value);
+  if (static_cast<double>(single) != value) return value;
+  char digits[32];
+  const char* end = std::to_chars(digits, digits + sizeof digits, single).ptr;
+  double shortest = value;
+  std::from_chars(digits, end, shortest);
+  return shortest;
+}
+
+nlohmann::ordered_json jsonObject(const std::vector<Field>& fields) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  for (const Field& field : fields) {
+    if (field.number) {
+      object[field.key] = jsonNumber(*field.number);
+      object[field.key + "_text"] = cp437ToUtf8(field.text);
+    } else {
+      object[field.key] = cp437ToUtf8(field.text);
+    }
+  }
+  return object;
+}
+
+// RFC 4180: a field with a comma or a quote is quoted, quotes doubled. No text can
+// hold a line break or a tab: CP437 codes 9, 10 and 13 are the PC's pictures.
+std::string csvField(std::string_view cp437) {
+  const std::string text = cp437ToUtf8(cp437);
+  if (text.find_first_of(",\"") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+void writeDelimitedRow(std::ostream& out, const std::vector<std::string>& cells, OutputFormat format) {
+  const char* separator = "";
+  for (const std::string& cell : cells) {
+    out << separator << (format == OutputFormat::Csv ? csvField(cell) : cp437ToUtf8(cell));
+    separator = format == OutputFormat::Csv ? "," : "\t";
+  }
+  out << "\n";
+}
+
+std::vector<std::string> keysOf(const std::vector<Field>& fields) {
+  std::vector<std::string> keys;
+  for (const Field& field : fields) keys.push_back(field.key);
+  return keys;
+}
+
+std::vector<std::string> textsOf(const std::vector<Field>& fields) {
+  std::vector<std::string> texts;
+  for (const Field& field : fields) texts.push_back(field.text);
+  return texts;
+}
+
+}  // namespace
+
+std::string trimmedText(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+OutputFormat parseOutputFormat(const std::string& name) {
+  if (name == "text") return OutputFormat::Text;
+  if (name == "csv") return OutputFormat::Csv;
+  if (name == "tsv") return OutputFormat::Tsv;
+  if (name == "json") return OutputFormat::Json;
+  throw UsageError("option --format: '" + name + "' is not one of text, csv, tsv, json");
+}
+
+void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputFormat format) {
+  switch (format) {
+    case OutputFormat::Text: {
+      std::size_t width = 0;
+      for (const Field& field : fields) width = std::max(width, field.label.size() + 1);
+      for (const Field& field : fields) {
+        std::string line = padded(field.label + ":", width + 1, false) + cp437ToUtf8(field.text);
+        line.erase(line.find_last_not_of(' ') + 1);  // an empty text leaves the label alone
+        out << line << "\n";
+      }
+      break;
+    }
+    case OutputFormat::Csv:
+    case OutputFormat::Tsv:
+      writeDelimitedRow(out, keysOf(fields), format);
+      writeDelimitedRow(out, textsOf(fields), format);
+      break;
+    case OutputFormat::Json:
+      out << jsonObject(fields).dump(2) << "\n";
+      break;
+  }
+}
+
+void writeTable(std::ostream& out, const std::vector<std::string>& header,
+                const std::vector<std::vector<Field>>& rows, OutputFormat format) {
+  switch (format) {
+    case OutputFormat::Text: {
+      std::vector<std::size_t> widths;
+      for (const std::string& heading : header) widths.push_back(heading.size());
+      for (const std::vector<Field>& row : rows)
+        for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column)
+          widths[column] = std::max(widths[column], row[column].text.size());
+      // A column is set to the right when its figures are numbers.
+      std::vector<bool> right(widths.size(), false);
+      if (!rows.empty())
+        for (std::size_t column = 0; column < rows.front().size() && column < right.size(); ++column)
+          right[column] = rows.front()[column].number.has_value();
+      const auto writeLine = [&](const std::vector<std::string>& cells) {
+        std::string line;
+        for (std::size_t column = 0; column < cells.size() && column < widths.size(); ++column) {
+          if (column > 0) line += "  ";
+          line += padded(cells[column], widths[column], right[column]);
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << "\n";
+      };
+      writeLine(header);
+      for (const std::vector<Field>& row : rows) writeLine(textsOf(row));
+      break;
+    }
+    case OutputFormat::Csv:
+    case OutputFormat::Tsv:
+      writeDelimitedRow(out, rows.empty() ? header : keysOf(rows.front()), format);
+      for (const std::vector<Field>& row : rows) writeDelimitedRow(out, textsOf(row), format);
+      break;
+    case OutputFormat::Json: {
+      nlohmann::ordered_json array = nlohmann::ordered_json::array();
+      for (const std::vector<Field>& row : rows) array.push_back(jsonObject(row));
+      out << array.dump(2) << "\n";
+      break;
+    }
+  }
+}
+
+}  // namespace karvello

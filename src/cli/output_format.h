@@ -1,0 +1,44 @@
+// The four forms the subcommands write: aligned "label: value" text, CSV, TSV and
+// JSON. A figure travels as a Field: its machine key, its human label, its display
+// text (the screens' number text) and, for JSON, its raw number. What the fields are
+// is the subcommands' business.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace karvello {
+
+enum class OutputFormat { Text, Csv, Tsv, Json };
+
+// "text", "csv", "tsv" or "json"; anything else is a UsageError naming --format.
+OutputFormat parseOutputFormat(const std::string& name);
+
+struct Field {
+  std::string key;    // snake_case: the CSV/TSV header and the JSON key
+  std::string label;  // for people: the text form's label, the table's column heading
+  std::string text;   // the display text, CP437 like every text inside Karvello
+  // The raw value; JSON gives it beside the text. NaN stands for a figure a table does
+  // not know ("--"): JSON null.
+  std::optional<double> number;
+};
+
+// The text without the blanks at either end: the bare number form's sign position and
+// trailing blank, a picture's fill (" 44199.6" gives "44199.6"), a table text's blank.
+std::string trimmedText(std::string_view text);
+
+// One record. Text: one "label: value" line a field, the values in one column. CSV and
+// TSV: a header row of keys and one row of texts. JSON: one object, a number field as
+// "key": number and "key_text": "text", a text field as "key": "text".
+void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputFormat format);
+
+// Rows of fields that share their keys. Text: `header` as column headings over
+// aligned columns (numbers to the right, texts to the left). CSV and TSV: the keys of
+// the first row as header, then the texts. JSON: an array of objects as in writeRecord.
+void writeTable(std::ostream& out, const std::vector<std::string>& header,
+                const std::vector<std::vector<Field>>& rows, OutputFormat format);
+
+}  // namespace karvello

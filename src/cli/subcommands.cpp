@@ -1,0 +1,74 @@
+// The subcommand table and the runner: help, bad use (status 2), failures (status 1).
+#include "subcommands.h"
+
+#include <algorithm>
+#include <exception>
+#include <sstream>
+
+#include "estimate_command.h"
+#include "ladder_command.h"
+#include "option_reader.h"
+#include "table_command.h"
+#include "usage_error.h"
+
+namespace karvello {
+namespace {
+
+constexpr int kBadUse = 2;
+constexpr int kFailed = 1;
+
+const Subcommand kSubcommands[] = {
+    {"estimate", "one load: every figure of the report screen and the printed report", runEstimate, estimateHelp},
+    {"ladder", "a ladder of charges: pressure, velocity and energy of each", runLadder, ladderHelp},
+    {"table", "the reference tables as data: powders, cartridges, saami", runTable, tableHelp},
+};
+
+const Subcommand* findSubcommand(const std::string& name) {
+  const auto found = std::find_if(std::begin(kSubcommands), std::end(kSubcommands),
+                                  [&](const Subcommand& row) { return row.name == name; });
+  return found == std::end(kSubcommands) ? nullptr : found;
+}
+
+}  // namespace
+
+bool isSubcommand(const std::string& word) { return findSubcommand(word) != nullptr; }
+
+int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const Subcommand* subcommand = arguments.empty() ? nullptr : findSubcommand(arguments.front());
+  if (!subcommand) {
+    err << "karvello: no subcommand '" << (arguments.empty() ? "" : arguments.front()) << "'\n";
+    return kBadUse;
+  }
+  const std::string name = "karvello " + std::string(subcommand->name);
+  const std::vector<std::string> words(arguments.begin() + 1, arguments.end());
+  int status = 0;
+  try {
+    status = subcommand->run(words, out, err);
+  } catch (const HelpRequest&) {
+    if (subcommand->help) out << subcommand->help();
+  } catch (const UsageError& error) {
+    err << name << ": " << error.what() << " (see '" << name << " --help')\n";
+    return kBadUse;
+  } catch (const std::exception& error) {
+    err << name << ": " << error.what() << "\n";
+    return kFailed;
+  }
+  if (!out.flush()) {
+    err << name << ": cannot write the output\n";
+    return kFailed;
+  }
+  return status;
+}
+
+std::string subcommandList() {
+  std::ostringstream list;
+  list << "Subcommands ('karvello SUBCOMMAND --help' gives the options of each):\n";
+  for (const Subcommand& row : kSubcommands) {
+    std::string name(row.name);
+    name.resize(10, ' ');
+    list << "  karvello " << name << row.summary << "\n";
+  }
+  return list.str();
+}
+
+}  // namespace karvello

@@ -1,0 +1,109 @@
+// The table subcommand: each reference table's rows as fields. The screen texts are
+// taken apart here: a powder line into its number and name (a long name's second line
+// joined on), a figure text into its number where it is one.
+#include "table_command.h"
+
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "console/number_text.h"
+#include "option_reader.h"
+#include "output_format.h"
+#include "tables/nomenclature_table.h"
+#include "tables/powder_quickness_table.h"
+#include "tables/saami_pressure_table.h"
+#include "usage_error.h"
+
+namespace karvello {
+namespace {
+
+struct Table {
+  std::vector<std::string> header;
+  std::vector<std::vector<Field>> rows;
+};
+
+// A figure of a table as it stands, with its number; "--" and "Not Listed" have none.
+Field figure(std::string_view key, std::string_view label, std::string_view text) {
+  const double number =
+      isNumberText(std::string(text)) ? parseNumber(text) : std::numeric_limits<double>::quiet_NaN();
+  return {std::string(key), std::string(label), std::string(text), number};
+}
+
+Field name(std::string_view key, std::string_view label, std::string_view text) {
+  return {std::string(key), std::string(label), trimmedText(text), std::nullopt};
+}
+
+Table powders() {
+  Table table{{"No.", "Powder"}, {}};
+  for (const Powder& powder : powderQuicknessTable) {
+    // "38.  IMR 4895": the number, a full stop, two blanks, the name.
+    const std::size_t stop = powder.line.find('.');
+    std::string powderName = trimmedText(powder.line.substr(stop + 1));
+    if (!powder.continuation.empty()) powderName += " " + trimmedText(powder.continuation);
+    table.rows.push_back({figure("number", "No.", powder.line.substr(0, stop)), name("powder", "Powder", powderName)});
+  }
+  return table;
+}
+
+Table cartridges() {
+  Table table{{"Cartridge", "Capacity gr water", "Case length in", "Overall length in"}, {}};
+  for (const NomenclatureRow& row : nomenclatureTable)
+    table.rows.push_back({name("cartridge", "Cartridge", row.cartridge),
+                          figure("case_capacity", "Capacity gr water", row.capacityText),
+                          figure("case_length", "Case length in", row.caseLengthText),
+                          figure("overall_length", "Overall length in", row.overallLengthText)});
+  return table;
+}
+
+Table saamiPressures() {
+  Table table{{"Cartridge", "Pressure CUP"}, {}};
+  for (const SaamiPressureEntry& entry : saamiPressureTable)
+    table.rows.push_back({name("cartridge", "Cartridge", entry.cartridge),
+                          figure("saami_pressure", "Pressure CUP", entry.pressureText)});
+  return table;
+}
+
+struct NamedTable {
+  std::string_view name;
+  Table (*build)();
+};
+constexpr NamedTable kTables[] = {{"powders", powders}, {"cartridges", cartridges}, {"saami", saamiPressures}};
+
+}  // namespace
+
+int runTable(const std::vector<std::string>& words, std::ostream& out, std::ostream&) {
+  OptionReader reader(words);
+  OutputFormat format = OutputFormat::Text;
+  const NamedTable* chosen = nullptr;
+  while (reader.next()) {
+    if (reader.word() == "--format") {
+      format = parseOutputFormat(reader.text());
+      continue;
+    }
+    if (reader.isOption() || chosen) reader.refuseUnknown();
+    for (const NamedTable& table : kTables)
+      if (reader.word() == table.name) chosen = &table;
+    if (!chosen) throw UsageError("no table '" + reader.word() + "': powders, cartridges or saami");
+  }
+  if (!chosen) throw UsageError("which table: powders, cartridges or saami?");
+  const Table table = chosen->build();
+  writeTable(out, table.header, table.rows, format);
+  return 0;
+}
+
+std::string tableHelp() {
+  return "Usage: karvello table powders|cartridges|saami [--format FORMAT]\n"
+         "Writes a reference table as data, in the order its screen shows it:\n"
+         "  powders     the 54 powders by burning rate, fastest first: number, name\n"
+         "  cartridges  the case dimensions of 84 cartridges: full case capacity (grains of\n"
+         "              water), empty case length and maximum overall length (inches)\n"
+         "  saami       the SAAMI chamber pressures of 53 cartridges (CUP)\n"
+         "\n"
+         "  --format FORMAT            text (aligned columns, the default), csv, tsv or json (an\n"
+         "                             array of rows; a figure the table does not know is null)\n"
+         "\n"
+         "Exit status: 0 done, 2 bad use.\n";
+}
+
+}  // namespace karvello

@@ -1,0 +1,14 @@
+// SIGTERM, SIGHUP and SIGINT during a run of karvello-print: recorded, not acted on at
+// once, so that the run can remove the files it had begun before it ends by the signal.
+// A read or write they interrupt returns, so the run notices soon.
+#pragma once
+
+namespace karvello {
+
+void installStopSignals();
+// The signal that asked the run to stop, or 0.
+int pendingStopSignal();
+// Ends the process by the signal, with its default action, as its caller expects.
+[[noreturn]] void endByStopSignal(int signalNumber);
+
+}  // namespace karvello
