@@ -10,11 +10,8 @@
 
 namespace karvello {
 
-// Once a printout has run this long without finishing, Ctrl+C gives it up as a
-// device fault; before that, Ctrl+C does nothing.
-inline constexpr int kPrintoutBreakableAfterMs = 10000;
-
-// What a port waits with while the printer or the spooler keeps it waiting.
+// What a port waits with while the printer or the spooler keeps it waiting. Once a
+// printout has run 10 s without finishing, Ctrl+C gives it up as a device fault.
 class PrinterWait {
  public:
   // Waits until `fd` reports one of the poll `events`, or Ctrl+C is typed (false).

@@ -24,6 +24,10 @@
 namespace karvello {
 namespace {
 
+// Once a printout has run this long without finishing, Ctrl+C gives it up; before
+// that, Ctrl+C does nothing.
+constexpr auto kBreakableAfter = std::chrono::seconds(10);
+
 [[noreturn]] void failWrite(int error) {
   if (error == ENOSPC || error == EDQUOT || error == EFBIG) throw Failure(FailureKind::PrinterOutOfPaper);
   if (error == EAGAIN || error == ETIMEDOUT) throw Failure(FailureKind::PrinterNotReady);
@@ -66,11 +70,10 @@ class Printout {
   }
 
   // Waits until `fd` reports `events`. Ctrl+C gives the printout up once it has run
-  // for kPrintoutBreakableAfterMs; earlier, it is dropped.
+  // kBreakableAfter; earlier, it is dropped.
   void waitFor(PrinterWait& wait, int fd, short events) const {
     while (!wait.waitForPrinter(fd, events))
-      if (std::chrono::steady_clock::now() - started_ >= std::chrono::milliseconds(kPrintoutBreakableAfterMs))
-        throw Failure(FailureKind::PrinterDeviceFault);
+      if (std::chrono::steady_clock::now() - started_ >= kBreakableAfter) throw Failure(FailureKind::PrinterDeviceFault);
   }
 
   // Closes a file printout: 0, or the error of a write that a file system reports
