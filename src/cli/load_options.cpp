@@ -6,7 +6,7 @@
 
 #include "cartridge_lookup.h"
 #include "usage_error.h"
-#include "utf8_text.h"
+#include "console/utf8_text.h"
 
 namespace karvello {
 namespace {

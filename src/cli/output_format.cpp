@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "usage_error.h"
-#include "utf8_text.h"
+#include "console/utf8_text.h"
 
 namespace karvello {
 namespace {

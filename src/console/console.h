@@ -47,6 +47,9 @@ class Console {
   // The printout now being sent is complete (a spooler job ends here).
   void endPrintout();
   void abandonPrintout() noexcept;
+  // While a capture is set, every byte the printer port takes is appended to it too, so
+  // a printout can be kept exactly as it went out. Null ends the capture.
+  void capturePrinter(std::string* capture) { printerCapture_ = capture; }
 
   // State, for the error screen and for tests.
   const CellGrid& cells() const { return cells_; }
@@ -70,6 +73,7 @@ class Console {
   void show(bool cursorVisible);
 
   void sendToPrinter(std::string_view bytes);
+  void deliverToPrinter(std::string_view bytes);
   void printerLineEnd();
   void printerFitRule(std::size_t length);
 
@@ -84,6 +88,7 @@ class Console {
   int background_ = 0;
   int border_ = 0;
   int printerColumn_ = 0;
+  std::string* printerCapture_ = nullptr;
   long scrolls_ = 0;  // counts window scrolls, so the line editor can follow its text
 };
 

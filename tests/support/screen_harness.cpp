@@ -6,36 +6,22 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/cp437.h"
+#include "console/utf8_text.h"
 #include "console/failure.h"
 #include "shell/dispatch.h"
 
 namespace karvello::testing {
 
-std::string utf8(std::string_view cp437) {
-  std::string out;
-  for (char byte : cp437) {
-    const char32_t glyph = cp437ToUnicode(static_cast<unsigned char>(byte));
-    if (glyph < 0x80) {
-      out.push_back(static_cast<char>(glyph));
-    } else if (glyph < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (glyph >> 6)));
-      out.push_back(static_cast<char>(0x80 | (glyph & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xE0 | (glyph >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((glyph >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (glyph & 0x3F)));
-    }
-  }
-  return out;
-}
+std::string utf8(std::string_view cp437) { return cp437ToUtf8(cp437); }
 
-ScreenHarness::ScreenHarness() {
+ScreenHarness::ScreenHarness() : ScreenHarness("") {}
+
+ScreenHarness::ScreenHarness(const std::string& printerDestination) {
   static int serial = 0;
   printerFile_ = std::filesystem::temp_directory_path() /
                  ("karvello-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".prn");
   std::filesystem::remove(printerFile_);
-  printer_ = openPrinterPort(printerFile_.string());
+  printer_ = openPrinterPort(printerDestination.empty() ? printerFile_.string() : printerDestination);
   console_ = std::make_unique<Console>(terminal_, *printer_);
 }
 

@@ -1,7 +1,7 @@
 // UTF-8 encoding and decoding of the characters code page 437 can show.
 #include "utf8_text.h"
 
-#include "console/cp437.h"
+#include "cp437.h"
 
 namespace karvello {
 namespace {
@@ -48,14 +48,15 @@ std::string cp437ToUtf8(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> utf8ToCp437(std::string_view text) {
+std::optional<std::string> utf8ToCp437(std::string_view text, ControlPictures pictures) {
   std::string out;
   for (std::size_t at = 0; at < text.size();) {
     const std::optional<char32_t> character = nextCharacter(text, at);
     if (!character || *character < 0x20 || *character == 0x7F) return std::nullopt;
     const std::optional<unsigned char> code = unicodeToCp437(*character);
-    // Codes 1 to 31 and 127 are the PC's control-code pictures: not typed text.
-    if (!code || *code < 0x20 || *code == 0x7F) return std::nullopt;
+    if (!code) return std::nullopt;
+    const bool picture = *code < 0x20 || *code == 0x7F;
+    if (picture && pictures == ControlPictures::Refused) return std::nullopt;
     out.push_back(static_cast<char>(*code));
   }
   return out;
