@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "book_schema.h"
-#include "console/utf8_text.h"
+#include "console/cp437.h"
 #include "sqlite_database.h"
 
 namespace karvello {
@@ -84,7 +84,7 @@ std::string storedText(std::string_view cp437) { return cp437ToUtf8(cp437); }
 
 // A text some other tool put in the book that is not UTF-8 of CP437 characters comes back as it is.
 std::string bookText(const std::string& utf8) {
-  return utf8ToCp437(utf8, ControlPictures::Taken).value_or(utf8);
+  return utf8ToCp437Codes(utf8).value_or(utf8);
 }
 
 Printout printoutNamed(const std::string& name) {

@@ -43,7 +43,7 @@ std::string estimateHelp() {
          "of a negative number, an overflow), 2 bad use.\n"
          "Example: karvello estimate --cartridge '308 Winchester' --bullet-length 1.2 \\\n"
          "           --boattail-length .17 --boattail-diameter .21 --bullet-diameter .308 \\\n"
-         "           --bullet-weight 165 --barrel-length 24 --overall-length 2.8 --case-length 2.015\n";
+         "           --bullet-weight 165 --barrel-length 24 --case-length 2.015 --format json\n";
 }
 
 }  // namespace karvello

@@ -16,24 +16,22 @@
 namespace karvello {
 namespace {
 
-// A column of the ladder: a figure through the printed report's picture (finer than
-// the screen's), or a text of the LoadSheet.
+// A column of the ladder: a figure of loadFigures under the ladder's own key, in the
+// printed report's form, which is finer than the screen's (the charge 39.29, not 39.3).
 struct LadderColumn {
   std::string_view key;
   std::string_view heading;
-  float LoadSheet::*number;
-  const std::string LoadSheet::*text;
-  std::string_view picture;
+  std::string_view figure;  // its key in loadFigures
 };
 constexpr LadderColumn kFigureColumns[] = {
-    {"charge_weight", "Used gr", &LoadSheet::chargeWeight, nullptr, "##.##"},
-    {"loading_density", "Density", &LoadSheet::loadingDensity, nullptr, ".###"},
-    {"mass_ratio", "Mass ratio", &LoadSheet::massRatio, nullptr, ".###"},
-    {"powder_index", "Index", &LoadSheet::powderIndex, nullptr, "###.#"},
-    {"chamber_pressure", "Pressure CUP", &LoadSheet::chamberPressure, nullptr, "#####.#"},
-    {"velocity", "Velocity ft/s", &LoadSheet::velocity, nullptr, "####.#"},
-    {"muzzle_energy", "Energy ft-lb", &LoadSheet::muzzleEnergy, nullptr, "####.#"},
-    {"powder_advice", "Powder indicated", nullptr, &LoadSheet::powderAdvice, ""},
+    {"charge_weight", "Used gr", "charge_weight_printed"},
+    {"loading_density", "Density", "loading_density"},
+    {"mass_ratio", "Mass ratio", "mass_ratio_printed"},
+    {"powder_index", "Index", "powder_index"},
+    {"chamber_pressure", "Pressure CUP", "chamber_pressure"},
+    {"velocity", "Velocity ft/s", "velocity"},
+    {"muzzle_energy", "Energy ft-lb", "muzzle_energy"},
+    {"powder_advice", "Powder indicated", "powder_advice"},
 };
 
 struct LadderRow {
@@ -43,17 +41,24 @@ struct LadderRow {
 
 bool overSaami(const LoadSheet& load) { return load.saamiPressure > 0 && load.chamberPressure > load.saamiPressure; }
 
-Field figureField(const LadderColumn& column, const LoadSheet& load) {
-  if (column.text) return {std::string(column.key), std::string(column.heading), load.*column.text, std::nullopt};
-  const float value = load.*column.number;
-  return {std::string(column.key), std::string(column.heading), trimmedNumberText(pictureText(column.picture, value)), value};
+// The ladder's columns of one load, in the order of kFigureColumns.
+std::vector<Field> figureFields(const LoadSheet& load) {
+  const std::vector<Field> figures = loadFigures(load);
+  std::vector<Field> fields;
+  for (const LadderColumn& column : kFigureColumns) {
+    Field field = *std::find_if(figures.begin(), figures.end(), [&](const Field& f) { return f.key == column.figure; });
+    field.key = column.key;
+    field.label = column.heading;
+    fields.push_back(std::move(field));
+  }
+  return fields;
 }
 
 // The machine columns: the rung, the figures, the SAAMI pressure and the mark.
 std::vector<Field> dataFields(const LadderRow& row) {
   std::vector<Field> fields = {{"charge", "Charge gr", row.rung.text, row.rung.charge}};
-  for (const LadderColumn& column : kFigureColumns) fields.push_back(figureField(column, row.load));
-  fields.push_back({"saami_pressure", "SAAMI", trimmedNumberText(bareNumberText(row.load.saamiPressure)),
+  for (Field& field : figureFields(row.load)) fields.push_back(std::move(field));
+  fields.push_back({"saami_pressure", "SAAMI", trimmedText(bareNumberText(row.load.saamiPressure)),
                     row.load.saamiPressure});
   fields.push_back({"over_saami", "Over", overSaami(row.load) ? "yes" : "no", std::nullopt});
   return fields;
@@ -69,16 +74,16 @@ void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs 
   const float scale = againstSaami ? saami : highest;
   std::vector<std::string> header = {"Charge gr"};
   for (const LadderColumn& column : kFigureColumns)
-    if (!column.text) header.emplace_back(column.heading);
-  header.push_back(againstSaami ? "Pressure to SAAMI " + trimmedNumberText(bareNumberText(saami))
-                                : "Pressure to the highest");
+    if (column.key != "powder_advice") header.emplace_back(column.heading);
+  header.push_back(againstSaami ? "vs SAAMI " + trimmedText(bareNumberText(saami))
+                                : "vs highest");
   header.push_back(againstSaami ? "SAAMI" : "");
   header.push_back("Powder indicated");
   std::vector<std::vector<Field>> table;
   for (const LadderRow& row : rows) {
     std::vector<Field> fields = {{"charge", "", row.rung.text, row.rung.charge}};
-    for (const LadderColumn& column : kFigureColumns)
-      if (!column.text) fields.push_back(figureField(column, row.load));
+    for (Field& field : figureFields(row.load))
+      if (field.number) fields.push_back(std::move(field));
     fields.push_back({"bar", "", pressureBar(row.load.chamberPressure, scale, againstSaami, glyphs), std::nullopt});
     fields.push_back({"over_saami", "", overSaami(row.load) ? "over" : "", std::nullopt});
     fields.push_back({"powder_advice", "", row.load.powderAdvice, std::nullopt});
@@ -115,7 +120,7 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
     try {
       rows.push_back({rung, recalculatedLoad(base, rung.charge)});
     } catch (const EstimateFailure& failure) {
-      throw EstimateFailure("at " + rung.text + " grains " + failure.what());
+      throw EstimateFailure("at " + rung.text + " grains, " + failure.what());
     }
   }
   if (format == OutputFormat::Text) {
@@ -144,7 +149,8 @@ std::string ladderHelp() {
          "  --charges FROM:TO:STEP     charges from FROM to TO (not above it) by STEP grains, such\n"
          "                             as 40:46:0.5; or a list such as 40,41.5,43; at most 10000\n"
          "  --format FORMAT            text (a table with a bar of pressure against the SAAMI\n"
-         "                             pressure, the default), csv, tsv or json (an array of rows)\n"
+         "                             pressure, or with none entered against the highest; the\n"
+         "                             default), csv, tsv or json (an array of rows)\n"
          "\n"
          "Exit status: 0 done, 1 the estimate cannot compute a figure at some charge, 2 bad use.\n"
          "Example: karvello ladder --cartridge '308 Winchester' --bullet-length 1.2 \\\n"

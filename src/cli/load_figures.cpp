@@ -57,12 +57,6 @@ constexpr FigureRow kFigureRows[] = {
 
 }  // namespace
 
-std::string trimmedNumberText(std::string text) {
-  text.erase(0, text.find_first_not_of(' '));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 std::vector<Field> loadFigures(const LoadSheet& sheet) {
   std::vector<Field> fields;
   for (const FigureRow& row : kFigureRows) {
@@ -71,7 +65,7 @@ std::vector<Field> loadFigures(const LoadSheet& sheet) {
       field.text = sheet.*row.text;
     } else {
       const float value = sheet.*row.number;
-      field.text = trimmedNumberText(row.picture.empty() ? bareNumberText(value) : pictureText(row.picture, value));
+      field.text = trimmedText(row.picture.empty() ? bareNumberText(value) : pictureText(row.picture, value));
       field.number = value;
     }
     fields.push_back(std::move(field));

@@ -13,8 +13,4 @@ namespace karvello {
 
 std::vector<Field> loadFigures(const LoadSheet& sheet);
 
-// A number text without the blanks around it: the bare form's sign position and
-// trailing blank, a picture's leading fill. " 44199.6" gives "44199.6".
-std::string trimmedNumberText(std::string text);
-
 }  // namespace karvello

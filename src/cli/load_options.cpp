@@ -6,7 +6,7 @@
 
 #include "cartridge_lookup.h"
 #include "usage_error.h"
-#include "console/utf8_text.h"
+#include "utf8_text.h"
 
 namespace karvello {
 namespace {
@@ -34,7 +34,7 @@ constexpr EntryOption kEntryOptions[] = {
     {"--bullet-weight", "GRAINS", "bullet weight, grains", nullptr, &LoadSheet::bulletWeight, nullptr, Need::Required},
     {"--overall-length", "IN", "overall cartridge length, inches", nullptr, &LoadSheet::overallLength, &CartridgeFigures::overallLength, Need::Required},
     {"--barrel-length", "IN", "barrel length, inches", nullptr, &LoadSheet::barrelLength, nullptr, Need::Required},
-    {"--saami", "CUP", "recommended SAAMI chamber pressure (default: the SAAMI table's, else 0)", nullptr, &LoadSheet::saamiPressure, &CartridgeFigures::saamiPressure, Need::Optional},
+    {"--saami", "CUP", "recommended SAAMI pressure (default: the table's, else 0)", nullptr, &LoadSheet::saamiPressure, &CartridgeFigures::saamiPressure, Need::Optional},
     {"--primer", "TEXT", "primer used (default: none)", &LoadSheet::primer, nullptr, nullptr, Need::Optional},
 };
 static_assert(std::size(kEntryOptions) <= 32, "givenMask_ holds a bit per entry");
@@ -105,14 +105,15 @@ LoadSheet LoadOptions::entries() const {
 std::string loadOptionsHelp(bool withCharge) {
   std::string help = "Entries (the entry form's fields; a value is a number such as 2.015 or .308):\n";
   help += helpLine("--cartridge", "NAME",
-                   "take the case capacity, case length and overall length from the nomenclature\n"
-                   "                             table and the SAAMI pressure from the SAAMI table; NAME\n"
-                   "                             is matched ignoring case, blanks and dots; the entries\n"
-                   "                             below override it ('karvello table cartridges' lists them)");
+                   "take the case capacity, case length and overall length from the\n"
+                   "                             nomenclature table, and the SAAMI pressure from the SAAMI\n"
+                   "                             table where it lists the cartridge; NAME is matched ignoring\n"
+                   "                             case, blanks and dots; the entries below override it\n"
+                   "                             ('karvello table cartridges' lists the names)");
   for (const EntryOption& entry : kEntryOptions) {
-    std::string help_text(entry.help);
-    if (entry.need == Need::Required) help_text += entry.cartridge ? " [required, or --cartridge]" : " [required]";
-    help += helpLine(entry.option, entry.value, help_text);
+    std::string text(entry.help);
+    if (entry.need == Need::Required) text += entry.cartridge ? " [required, or --cartridge]" : " [required]";
+    help += helpLine(entry.option, entry.value, text);
   }
   if (withCharge)
     help += helpLine("--charge", "GRAINS", "rerun the estimate from this charge, as the report's Adjust key does");

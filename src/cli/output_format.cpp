@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
+
+#include <nlohmann/json.hpp>
 
 #include "usage_error.h"
-#include "console/utf8_text.h"
+#include "utf8_text.h"
 
 namespace karvello {
 namespace {
@@ -19,53 +19,36 @@ std::string padded(std::string_view text, std::size_t width, bool right) {
   return right ? fill + utf8 : utf8 + fill;
 }
 
-// A raw number as JSON: a value held as a single is written with the fewest digits
-// that give back that single (2.015, not 2.0150001049041748).
-std::string jsonNumber(double value) {
-  if (std::isnan(value)) return "null";
-  char digits[64];
+// A raw number for JSON: a value held as a single becomes the double of its shortest
+// decimal, so it is written 2.015, not 2.0150001049041748. NaN is written null.
+double jsonNumber(double value) {
   const float single = static_cast<float>(value);
-  const auto end = static_cast<double>(single) == value ? std::to_chars(digits, digits + sizeof digits, single).ptr
-                                                         : std::to_chars(digits, digits + sizeof digits, value).ptr;
-  return std::string(digits, end);
+  if (static_cast<double>(single) != value) return value;
+  char digits[32];
+  const char* end = std::to_chars(digits, digits + sizeof digits, single).ptr;
+  double shortest = value;
+  std::from_chars(digits, end, shortest);
+  return shortest;
 }
 
-std::string jsonString(std::string_view cp437) {
-  std::string out = "\"";
-  for (const char c : cp437ToUtf8(cp437)) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-void writeJsonObject(std::ostream& out, const std::vector<Field>& fields, std::string_view indent) {
-  out << "{";
-  const char* separator = "\n";
+nlohmann::ordered_json jsonObject(const std::vector<Field>& fields) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
   for (const Field& field : fields) {
-    out << separator << indent << "  \"" << field.key << "\": ";
     if (field.number) {
-      out << jsonNumber(*field.number) << ",\n" << indent << "  \"" << field.key << "_text\": " << jsonString(field.text);
+      object[field.key] = jsonNumber(*field.number);
+      object[field.key + "_text"] = cp437ToUtf8(field.text);
     } else {
-      out << jsonString(field.text);
+      object[field.key] = cp437ToUtf8(field.text);
     }
-    separator = ",\n";
   }
-  out << "\n" << indent << "}";
+  return object;
 }
 
-// RFC 4180: a field with a comma, a quote or a line break is quoted, quotes doubled.
+// RFC 4180: a field with a comma or a quote is quoted, quotes doubled. No text can
+// hold a line break or a tab: CP437 codes 9, 10 and 13 are the PC's pictures.
 std::string csvField(std::string_view cp437) {
   const std::string text = cp437ToUtf8(cp437);
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  if (text.find_first_of(",\"") == std::string::npos) return text;
   std::string quoted = "\"";
   for (const char c : text) {
     if (c == '"') quoted += '"';
@@ -74,17 +57,10 @@ std::string csvField(std::string_view cp437) {
   return quoted + "\"";
 }
 
-// TSV has no quoting: a tab or line break inside a text becomes a blank.
-std::string tsvField(std::string_view cp437) {
-  std::string text = cp437ToUtf8(cp437);
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
-  return text;
-}
-
 void writeDelimitedRow(std::ostream& out, const std::vector<std::string>& cells, OutputFormat format) {
   const char* separator = "";
   for (const std::string& cell : cells) {
-    out << separator << (format == OutputFormat::Csv ? csvField(cell) : tsvField(cell));
+    out << separator << (format == OutputFormat::Csv ? csvField(cell) : cp437ToUtf8(cell));
     separator = format == OutputFormat::Csv ? "," : "\t";
   }
   out << "\n";
@@ -104,6 +80,12 @@ std::vector<std::string> textsOf(const std::vector<Field>& fields) {
 
 }  // namespace
 
+std::string trimmedText(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 OutputFormat parseOutputFormat(const std::string& name) {
   if (name == "text") return OutputFormat::Text;
   if (name == "csv") return OutputFormat::Csv;
@@ -117,7 +99,11 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
     case OutputFormat::Text: {
       std::size_t width = 0;
       for (const Field& field : fields) width = std::max(width, field.label.size() + 1);
-      for (const Field& field : fields) out << padded(field.label + ":", width + 1, false) << cp437ToUtf8(field.text) << "\n";
+      for (const Field& field : fields) {
+        std::string line = padded(field.label + ":", width + 1, false) + cp437ToUtf8(field.text);
+        line.erase(line.find_last_not_of(' ') + 1);  // an empty text leaves the label alone
+        out << line << "\n";
+      }
       break;
     }
     case OutputFormat::Csv:
@@ -126,8 +112,7 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
       writeDelimitedRow(out, textsOf(fields), format);
       break;
     case OutputFormat::Json:
-      writeJsonObject(out, fields, "");
-      out << "\n";
+      out << jsonObject(fields).dump(2) << "\n";
       break;
   }
 }
@@ -165,14 +150,9 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header,
       for (const std::vector<Field>& row : rows) writeDelimitedRow(out, textsOf(row), format);
       break;
     case OutputFormat::Json: {
-      out << "[";
-      const char* separator = "\n  ";
-      for (const std::vector<Field>& row : rows) {
-        out << separator;
-        writeJsonObject(out, row, "  ");
-        separator = ",\n  ";
-      }
-      out << (rows.empty() ? "]\n" : "\n]\n");
+      nlohmann::ordered_json array = nlohmann::ordered_json::array();
+      for (const std::vector<Field>& row : rows) array.push_back(jsonObject(row));
+      out << array.dump(2) << "\n";
       break;
     }
   }

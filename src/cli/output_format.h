@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace karvello {
@@ -24,6 +25,10 @@ struct Field {
   // not know ("--"): JSON null.
   std::optional<double> number;
 };
+
+// The text without the blanks at either end: the bare number form's sign position and
+// trailing blank, a picture's fill (" 44199.6" gives "44199.6"), a table text's blank.
+std::string trimmedText(std::string_view text);
 
 // One record. Text: one "label: value" line a field, the values in one column. CSV and
 // TSV: a header row of keys and one row of texts. JSON: one object, a number field as

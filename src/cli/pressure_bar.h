@@ -17,7 +17,8 @@ constexpr int kScaleCells = 20;
 constexpr int kLongestBar = 25;
 
 // The bar as CP437 text: a full block a cell, a half block for a half cell, or "#" a
-// cell. With `markScale`, a bar that stops short of the scale ends in a rule at the
+// cell; a pressure above the scale reaches at least half a cell past it. With
+// `markScale`, a bar that does not pass the scale ends in a rule just after the
 // scale's cell, so the room left to the SAAMI pressure shows.
 std::string pressureBar(float pressure, float scale, bool markScale, BarGlyphs glyphs);
 

@@ -23,12 +23,6 @@ struct Table {
   std::vector<std::vector<Field>> rows;
 };
 
-std::string trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // A figure of a table as it stands, with its number; "--" and "Not Listed" have none.
 Field figure(std::string_view key, std::string_view label, std::string_view text) {
   const double number =
@@ -37,7 +31,7 @@ Field figure(std::string_view key, std::string_view label, std::string_view text
 }
 
 Field name(std::string_view key, std::string_view label, std::string_view text) {
-  return {std::string(key), std::string(label), trimmed(text), std::nullopt};
+  return {std::string(key), std::string(label), trimmedText(text), std::nullopt};
 }
 
 Table powders() {
@@ -45,8 +39,8 @@ Table powders() {
   for (const Powder& powder : powderQuicknessTable) {
     // "38.  IMR 4895": the number, a full stop, two blanks, the name.
     const std::size_t stop = powder.line.find('.');
-    std::string powderName = trimmed(powder.line.substr(stop + 1));
-    if (!powder.continuation.empty()) powderName += " " + trimmed(powder.continuation);
+    std::string powderName = trimmedText(powder.line.substr(stop + 1));
+    if (!powder.continuation.empty()) powderName += " " + trimmedText(powder.continuation);
     table.rows.push_back({figure("number", "No.", powder.line.substr(0, stop)), name("powder", "Powder", powderName)});
   }
   return table;

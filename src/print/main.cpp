@@ -5,10 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <iterator>
-#include <memory>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,42 +12,13 @@
 #include "print/page_renderer.h"
 #include "print/print_font.h"
 #include "print/printer_stream.h"
+#include "print/tool_files.h"
 
 namespace karvello {
 namespace {
 
 constexpr int kBadUse = 2;
 constexpr int kRenderingFailed = 1;
-
-std::string readInput(const std::string& input) {
-  if (input == "-") {
-    std::ostringstream bytes;
-    bytes << std::cin.rdbuf();
-    return std::move(bytes).str();
-  }
-  std::ifstream file(input, std::ios::binary);
-  if (!file) throw UsageError("cannot read " + input + ": " + std::strerror(errno));
-  std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) throw UsageError("cannot read " + input + ": " + std::strerror(errno));
-  return bytes;
-}
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OutputFile = std::unique_ptr<std::FILE, FileCloser>;
-
-OutputFile openOutput(const std::string& path) {
-  OutputFile file(std::fopen(path.c_str(), "wb"));
-  if (!file) throw UsageError("cannot write " + path + ": " + std::strerror(errno));
-  return file;
-}
-
-void closeOutput(OutputFile file, const std::string& path) {
-  const bool failed = std::ferror(file.get()) != 0;
-  if (std::fclose(file.release()) != 0 || failed)
-    throw UsageError("cannot write " + path + ": " + std::strerror(errno));
-}
 
 void warnAboutMissingGlyphs(const PrintFont& font) {
   if (font.missingCodes().empty()) return;

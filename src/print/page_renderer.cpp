@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "print/cairo_handles.h"
 
 namespace karvello {
 namespace {
@@ -24,41 +25,6 @@ constexpr double kLineHeight = kPointsPerInch / 6;   // 6 lines per inch
 // A double-strike line is struck a second time a fraction of a dot lower and to the
 // right, as the print head does on its second pass.
 constexpr double kStrikeOffsetX = 0.35, kStrikeOffsetY = 0.45;
-
-std::string utf8Of(char32_t character) {
-  std::string text;
-  const auto add = [&text](unsigned value) { text.push_back(static_cast<char>(value)); };
-  if (character < 0x80) {
-    add(character);
-  } else if (character < 0x800) {
-    add(0xC0 | (character >> 6));
-    add(0x80 | (character & 0x3F));
-  } else {
-    add(0xE0 | (character >> 12));
-    add(0x80 | ((character >> 6) & 0x3F));
-    add(0x80 | (character & 0x3F));
-  }
-  return text;
-}
-
-void checkStatus(cairo_status_t status) {
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
-}
-
-cairo_status_t writeToFile(void* file, const unsigned char* data, unsigned int length) {
-  return std::fwrite(data, 1, length, static_cast<std::FILE*>(file)) == length
-             ? CAIRO_STATUS_SUCCESS
-             : CAIRO_STATUS_WRITE_ERROR;
-}
-
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextDeleter {
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
 // Draws pages on one context, in points from the sheet's top left corner.
 class PagePainter {
@@ -107,9 +73,8 @@ class PagePainter {
   void prepareGlyphs() {
     cairo_scaled_font_t* scaled = cairo_get_scaled_font(context_);
     for (int code = 0; code < 256; ++code) {
-      const char32_t character = cp437ToUnicode(static_cast<unsigned char>(code));
       Glyph& glyph = glyphs_[code];
-      glyph.utf8 = utf8Of(character);
+      glyph.utf8 = cp437ToUtf8(std::string(1, static_cast<char>(code)));
       cairo_glyph_t* found = nullptr;
       int count = 0;
       if (cairo_scaled_font_text_to_glyphs(scaled, 0, 0, glyph.utf8.data(),

@@ -13,7 +13,7 @@ declare -A floor=([console]=0 [book]=1 [print]=1 [ui]=2
 
 # The files with no screen, and the console headers they may use.
 model_files='^(load/(estimate|load_sheet|powder_indication|report_clock)|tables/[a-z_]+_table|book/[a-z_]+)\.(h|cpp)$'
-pure_headers='^console/(checked_math|cp437|failure|number_text|utf8_text)\.h$'
+pure_headers='^console/(checked_math|cp437|failure|number_text)\.h$'
 
 status=0
 while IFS= read -r path; do

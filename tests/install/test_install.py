@@ -1,4 +1,4 @@
-"""The install: both programs and their man pages land under DESTDIR and the prefix, and
+"""The install: the three programs and their man pages land under DESTDIR and the prefix, and
 each man page renders without warnings and documents every option its --help lists."""
 
 import os
@@ -10,7 +10,7 @@ import unittest
 
 BUILD_DIR = os.environ.get("KARVELLO_BUILD_DIR", os.path.join(os.path.dirname(__file__), "../../build"))
 CMAKE = os.environ.get("KARVELLO_CMAKE", "cmake")
-PROGRAMS = ("karvello", "karvello-print")
+PROGRAMS = ("karvello", "karvello-print", "karvello-plot")
 
 
 def run(*command, **options):

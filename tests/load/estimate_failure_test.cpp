@@ -59,14 +59,27 @@ void expectStoppedAt(int failingStep) {
   EXPECT_EQ(loadSheet.powderAdvice, kUntouchedAdvice);
 }
 
-FailureKind failureOf(void (*estimate)()) {
+// The failure of an estimate run on the LoadSheet, and the step it names as the one
+// it was storing.
+struct Outcome {
+  FailureKind kind;
+  EstimateStep reached;
+};
+Outcome failureOf(void (*estimate)(LoadSheet&, EstimateStep*)) {
+  EstimateStep reached = EstimateStep::SeatingDepth;
   try {
-    estimate();
+    estimate(loadSheet, &reached);
   } catch (const Failure& failure) {
-    return failure.kind();
+    return {failure.kind(), reached};
   }
   ADD_FAILURE() << "the estimate did not fail";
-  return FailureKind::IllegalArgument;
+  return {FailureKind::IllegalArgument, reached};
+}
+
+void expectOutcome(const Outcome& outcome, FailureKind kind, EstimateStep figure) {
+  EXPECT_EQ(outcome.kind, kind);
+  EXPECT_EQ(outcome.reached, figure) << "named " << estimateStepName(outcome.reached) << ", not "
+                                      << estimateStepName(figure);
 }
 
 void expectErrorScreen(const ScreenHarness& screen) {
@@ -80,21 +93,22 @@ TEST(EstimateFailure, EntriesThatCannotBeEstimatedEndOnTheErrorScreen) {
     std::string entries;  // the twelve fields, Enter after each
     int failingStep;
     FailureKind kind;
+    EstimateStep figure;  // the figure the failure is reported at
   };
   // Case length 2, bullet 1 and overall length 2.5 seat the bullet 0.5 deep exactly,
   // so a 1.5 barrel gives a bullet travel of exactly 0.
   const Case cases[] = {
-      {"every number blank", "x\r\r\r\r\r\r\r\r\r\r\r\r", 8, FailureKind::InvalidOperation},
-      {"zero chamber capacity", "x\r2\r0\r1\r0\r0\r.308\r165\r3\r24\r\r\r", 8, FailureKind::DivisionByZero},
-      {"zero bullet weight", "x\r2.015\r56\r1.2\r.17\r.21\r.308\rnone\r2.8\r24\r\r\r", 11, FailureKind::DivisionByZero},
-      {"zero bullet diameter", "x\r2.015\r56\r1.2\r.17\r.21\r0\r165\r2.8\r24\r\r\r", 12, FailureKind::DivisionByZero},
+      {"every number blank", "x\r\r\r\r\r\r\r\r\r\r\r\r", 8, FailureKind::InvalidOperation, EstimateStep::ExpansionRatio},
+      {"zero chamber capacity", "x\r2\r0\r1\r0\r0\r.308\r165\r3\r24\r\r\r", 8, FailureKind::DivisionByZero, EstimateStep::ExpansionRatio},
+      {"zero bullet weight", "x\r2.015\r56\r1.2\r.17\r.21\r.308\rnone\r2.8\r24\r\r\r", 11, FailureKind::DivisionByZero, EstimateStep::MassRatio},
+      {"zero bullet diameter", "x\r2.015\r56\r1.2\r.17\r.21\r0\r165\r2.8\r24\r\r\r", 12, FailureKind::DivisionByZero, EstimateStep::SectionalDensity},
       {"negative chamber capacity", "x\r2.015\r5\r1.2\r.17\r.21\r.308\r165\r2.8\r24\r\r\r", 13,
-       FailureKind::InvalidOperation},
+       FailureKind::InvalidOperation, EstimateStep::PowderIndex},
       {"negative expansion ratio", "x\r2.015\r56\r1.2\r.17\r.21\r.308\r165\r2.8\r-10\r\r\r", 15,
-       FailureKind::InvalidOperation},
+       FailureKind::InvalidOperation, EstimateStep::Velocity},
       {"expansion ratio below 1", "x\r2.015\r56\r1.2\r.17\r.21\r.308\r165\r2.8\r0\r\r\r", 19,
-       FailureKind::InvalidOperation},
-      {"zero bullet travel", "x\r2\r56\r1\r.17\r.21\r.308\r165\r2.5\r1.5\r\r\r", 25, FailureKind::InvalidOperation},
+       FailureKind::InvalidOperation, EstimateStep::Velocity},
+      {"zero bullet travel", "x\r2\r56\r1\r.17\r.21\r.308\r165\r2.5\r1.5\r\r\r", 25, FailureKind::InvalidOperation, EstimateStep::ChamberPressure},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,7 +120,7 @@ TEST(EstimateFailure, EntriesThatCannotBeEstimatedEndOnTheErrorScreen) {
     expectErrorScreen(screen);
     expectStoppedAt(c.failingStep);
     markFiguresFrom(1);
-    EXPECT_EQ(failureOf(estimateLoad), c.kind);
+    expectOutcome(failureOf(estimateLoad), c.kind, c.figure);
   }
 }
 
@@ -117,13 +131,14 @@ TEST(EstimateFailure, ChargesThatCannotBeEstimatedEndOnTheErrorScreen) {
     float expansionRatio;  // as the last whole estimate left it
     int failingStep;
     FailureKind kind;
+    EstimateStep figure;
   };
   const Case cases[] = {
-      {"zero charge", "0", 9.4415f, 13, FailureKind::DivisionByZero},
-      {"entry that is not a number", "go", 9.4415f, 13, FailureKind::DivisionByZero},
-      {"empty entry", "", 9.4415f, 13, FailureKind::DivisionByZero},
-      {"negative charge", "-5", 9.4415f, 13, FailureKind::InvalidOperation},
-      {"expansion ratio of 0", "40", 0.0f, 16, FailureKind::DivisionByZero},
+      {"zero charge", "0", 9.4415f, 13, FailureKind::DivisionByZero, EstimateStep::PowderIndex},
+      {"entry that is not a number", "go", 9.4415f, 13, FailureKind::DivisionByZero, EstimateStep::PowderIndex},
+      {"empty entry", "", 9.4415f, 13, FailureKind::DivisionByZero, EstimateStep::PowderIndex},
+      {"negative charge", "-5", 9.4415f, 13, FailureKind::InvalidOperation, EstimateStep::PowderIndex},
+      {"expansion ratio of 0", "40", 0.0f, 16, FailureKind::DivisionByZero, EstimateStep::Velocity},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,7 +152,7 @@ TEST(EstimateFailure, ChargesThatCannotBeEstimatedEndOnTheErrorScreen) {
     expectErrorScreen(screen);
     expectStoppedAt(c.failingStep);
     markFiguresFrom(10);
-    EXPECT_EQ(failureOf(estimateFromCharge), c.kind);
+    expectOutcome(failureOf(estimateFromCharge), c.kind, c.figure);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/utf8_text.h"
+#include "console/cp437.h"
 #include "console/failure.h"
 #include "shell/dispatch.h"
 

@@ -1,0 +1,90 @@
+// Option parsing for karvello-plot: values after "=" or as the next argument.
+#include "plot_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace karvello {
+namespace {
+
+std::string lowerCaseEnding(const std::string& path, std::size_t length) {
+  std::string ending = path.size() < length ? path : path.substr(path.size() - length);
+  std::transform(ending.begin(), ending.end(), ending.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ending;
+}
+
+}  // namespace
+
+PlotOptions parsePlotCommandLine(const std::vector<std::string>& arguments) {
+  PlotOptions options;
+  bool haveInput = false;
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    std::string argument = arguments[at];
+    std::optional<std::string> attached;
+    if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
+      attached = argument.substr(equals + 1);
+      argument.resize(equals);
+    }
+    const auto value = [&]() -> std::string {
+      if (attached) return *attached;
+      if (at + 1 == arguments.size()) throw UsageError("option " + argument + " needs a value (see --help)");
+      return arguments[++at];
+    };
+    if (argument == "-h" || argument == "--help") {
+      options.action = PlotOptions::Action::ShowHelp;
+      return options;
+    }
+    if (argument == "-V" || argument == "--version") {
+      options.action = PlotOptions::Action::ShowVersion;
+      return options;
+    }
+    if (argument == "-o" || argument == "--output") {
+      options.output = value();
+    } else if (argument == "--title") {
+      options.title = value();
+    } else if (argument == "--font") {
+      options.font = value();
+    } else if (argument.size() > 1 && argument[0] == '-') {
+      throw UsageError("unknown option " + argument + " (see --help)");
+    } else if (haveInput) {
+      throw UsageError("more than one input file: " + options.input + " and " + argument);
+    } else {
+      options.input = argument;
+      haveInput = true;
+    }
+  }
+  if (options.output.empty()) throw UsageError("no output given: -o FILE.png or -o FILE.pdf is needed (see --help)");
+  if (lowerCaseEnding(options.output, 4) == ".png")
+    options.kind = PlotOptions::Kind::Png;
+  else if (lowerCaseEnding(options.output, 4) == ".pdf")
+    options.kind = PlotOptions::Kind::Pdf;
+  else
+    throw UsageError("the output " + options.output + " ends in neither .png nor .pdf");
+  return options;
+}
+
+std::string plotHelpText() {
+  return "Usage: karvello-plot [INPUT] -o OUTPUT [--title TEXT] [--font NAME]\n"
+         "Draws a charge ladder, as 'karvello ladder --format csv' writes it: velocity and\n"
+         "chamber pressure against the charge, in two panels over one charge axis, with the\n"
+         "SAAMI pressure as a dashed line and the charges above it marked in red.\n"
+         "\n"
+         "  INPUT            the ladder CSV; - or none reads standard input\n"
+         "  -o, --output F   the chart: F ending in .png is a PNG (1000 x 700 pixels),\n"
+         "                   F ending in .pdf a PDF page (10 x 7 inches)\n"
+         "  --title TEXT     the chart's title (default \"Charge ladder\")\n"
+         "  --font NAME      the fontconfig name of the typeface (default \"DejaVu Sans\")\n"
+         "  -h, --help       show this help\n"
+         "  -V, --version    show the version\n"
+         "\n"
+         "Example:\n"
+         "  karvello ladder --cartridge '308 Winchester' --bullet-length 1.2 --bullet-diameter .308 \\\n"
+         "    --bullet-weight 165 --barrel-length 24 --charges 40:46:0.5 --format csv | karvello-plot -o ladder.png\n"
+         "\n"
+         "Exit status: 0 done, 1 the input is not a ladder or drawing failed, 2 bad use\n"
+         "(unknown option, no output, unreadable input, unwritable output).\n";
+}
+
+}  // namespace karvello

@@ -1,0 +1,95 @@
+// karvello ladder against the adjustment screen: a row of the ladder is the printed
+// report after Adjust with that charge, for 40 grains and for 20, which the estimate
+// cuts to 0.8 of the powder space (39.29) while the density and mass ratio stay those
+// of 20 grains. The text form's bar and marks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_test_support.h"
+#include "load/load_sheet.h"
+#include "support/screen_harness.h"
+
+namespace karvello {
+namespace {
+
+using testing::ScreenHarness;
+
+// Each ladder column and the printed report line that shows the same figure.
+struct LadderColumn {
+  const char* key;
+  int line;
+};
+constexpr LadderColumn kColumns[] = {
+    {"charge_weight", 37}, {"loading_density", 38}, {"powder_index", 39}, {"powder_advice", 40},
+    {"mass_ratio", 32},    {"chamber_pressure", 42}, {"velocity", 44},    {"muzzle_energy", 45},
+};
+
+// The printed report's line `line` after its label, with the unit left off.
+std::string printedValue(const std::string& printed, int line, bool wholeText) {
+  std::size_t at = 0;
+  for (int skipped = 1; skipped < line; ++skipped) at = printed.find("\r\n", at) + 2;
+  std::string value = printed.substr(at + 29, printed.find("\r\n", at) - at - 29);
+  value.erase(0, value.find_first_not_of(' '));
+  return wholeText ? value : value.substr(0, value.find(' '));
+}
+
+std::vector<std::string> ladderWords(const std::string& charges, const std::string& format) {
+  std::vector<std::string> words = {"ladder"};
+  const std::vector<std::string> options = testing::workedLoadOptions();
+  words.insert(words.end(), options.begin(), options.end());
+  words.insert(words.end(), {"--charges", charges, "--format", format});
+  return words;
+}
+
+TEST(LadderCommand, EachRowIsThePrintedReportAfterAdjustWithItsCharge) {
+  const testing::SubcommandRun run = testing::runWords(ladderWords("40,20", "tsv"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = testing::tsvRows(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  const struct {
+    std::string typed;
+    std::string charge;  // what the report prints
+  } adjustments[] = {{"40", "40.00"}, {"20", "39.29"}};
+  for (std::size_t index = 0; index < 2; ++index) {
+    SCOPED_TRACE(adjustments[index].typed);
+    loadSheet = LoadSheet{};
+    ScreenHarness screen;
+    screen.keys().type("L" + testing::kWorkedLoadKeys + "YA" + adjustments[index].typed + "\rR");
+    EXPECT_EQ(screen.run(), -1);
+    const auto& row = rows[index];
+    EXPECT_EQ(row.at("charge"), adjustments[index].typed);
+    EXPECT_EQ(row.at("charge_weight"), adjustments[index].charge);
+    for (const LadderColumn& column : kColumns)
+      EXPECT_EQ(row.at(column.key), printedValue(screen.printed(), column.line, column.line == 40)) << column.key;
+    EXPECT_EQ(row.at("over_saami"), "no");
+  }
+  EXPECT_EQ(rows[1].at("loading_density"), ".407");
+  EXPECT_EQ(rows[1].at("mass_ratio"), ".121");
+}
+
+TEST(LadderCommand, TextFormBarsPressureAgainstSaamiAndMarksTheRowsAbove) {
+  // 40 grains give 41535.4 CUP, 50 grains 52320.9: above the entered 52000.
+  const testing::SubcommandRun run = testing::runWords(ladderWords("40,50", "text"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> lines;
+  std::istringstream in(run.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[0].find("vs SAAMI 52000"), std::string::npos);
+  EXPECT_EQ(lines[1].find("over"), std::string::npos);
+  EXPECT_NE(lines[2].find("over"), std::string::npos);
+  EXPECT_NE(lines[1].find("41535.4"), std::string::npos);
+}
+
+TEST(LadderCommand, AFailingRungNamesItsChargeAndWritesNothing) {
+  const testing::SubcommandRun run = testing::runWords(ladderWords("40,0,41", "csv"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "karvello ladder: at 0 grains, the estimate cannot compute the powder selection index: division by zero\n");
+}
+
+}  // namespace
+}  // namespace karvello

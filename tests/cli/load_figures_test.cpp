@@ -1,0 +1,125 @@
+// The figures of karvello estimate against the screens: the worked load through the
+// command line gives, figure for figure, the texts of the report screen and of the
+// printed report that the real screens make of the same typed entries.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli/load_figures.h"
+#include "cli_test_support.h"
+#include "load/load_sheet.h"
+#include "support/screen_harness.h"
+
+namespace karvello {
+namespace {
+
+using testing::ScreenHarness;
+
+// Where the report screen shows a figure: the cell's row, where the value begins and
+// where the cell ends.
+struct ScreenCell {
+  const char* key;
+  int row;
+  int column;
+  int end;
+};
+constexpr ScreenCell kScreenCells[] = {
+    {"cartridge_name", 6, 16, 45},   {"overall_length", 6, 66, 78},  {"bullet_weight", 8, 23, 45},
+    {"bullet_length", 8, 35, 45},    {"seating_depth", 8, 63, 78},   {"bullet_travel", 10, 19, 45},
+    {"sectional_density", 10, 67, 78}, {"expansion_ratio", 12, 21, 45}, {"mass_ratio", 12, 60, 78},
+    {"bore_volume", 14, 20, 45},     {"barrel_length", 14, 63, 78},  {"charge_weight", 16, 19, 45},
+    {"loading_density", 16, 65, 78}, {"powder_advice", 18, 22, 77},  {"chamber_pressure", 20, 22, 45},
+    {"saami_pressure", 20, 64, 78},  {"velocity", 22, 14, 45},       {"muzzle_energy", 22, 63, 78},
+};
+
+// The printed report's lines with a figure or text after their 29-character label.
+struct PrintedLine {
+  const char* key;
+  int line;  // 1-based
+};
+constexpr PrintedLine kPrintedLines[] = {
+    {"case_capacity", 16},        {"case_length", 17},          {"primer", 18},
+    {"bullet_length", 20},        {"bullet_diameter", 21},      {"bullet_weight", 22},
+    {"sectional_density", 23},    {"overall_length_printed", 25}, {"seating_depth_printed", 26},
+    {"chamber_capacity", 28},     {"powder_chamber_volume", 29}, {"bore_volume_printed", 30},
+    {"expansion_ratio_printed", 31}, {"mass_ratio_printed", 32}, {"barrel_length", 34},
+    {"bullet_travel", 35},        {"charge_weight_printed", 37}, {"loading_density", 38},
+    {"powder_index", 39},         {"powder_advice", 40},        {"chamber_pressure", 42},
+    {"velocity", 44},             {"muzzle_energy", 45},
+};
+
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A number or a text at the start of a cell, with the unit after it left off: the value
+// runs to the first blank for a figure, to the end for a text.
+std::string valueAtStart(const std::string& cell, bool wholeText) {
+  const std::string value = trimmed(cell);
+  return wholeText ? value : value.substr(0, value.find(' '));
+}
+
+std::vector<std::string> printerLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", at);
+    lines.push_back(bytes.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+bool isText(const std::string& key) { return key == "cartridge_name" || key == "powder_advice" || key == "primer"; }
+
+TEST(LoadFigures, WorkedLoadGivesTheTextsOfTheReportScreenAndThePrintedReport) {
+  std::vector<std::string> words = {"estimate"};
+  const std::vector<std::string> options = testing::workedLoadOptions();
+  words.insert(words.end(), options.begin(), options.end());
+  words.insert(words.end(), {"--format", "tsv"});
+  const testing::SubcommandRun run = testing::runWords(words);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = testing::tsvRows(run.out);
+  ASSERT_EQ(rows.size(), 1u);
+  const auto& figures = rows.front();
+
+  loadSheet = LoadSheet{};
+  ScreenHarness screen;
+  screen.keys().type("L" + testing::kWorkedLoadKeys + "YR");
+  EXPECT_EQ(screen.run(), -1);
+  for (const ScreenCell& cell : kScreenCells) {
+    SCOPED_TRACE(cell.key);
+    ASSERT_TRUE(figures.count(cell.key));
+    EXPECT_EQ(valueAtStart(screen.text(cell.row, cell.column, cell.end - cell.column + 1), isText(cell.key)),
+              figures.at(cell.key));
+  }
+  const std::vector<std::string> printed = printerLines(screen.printed());
+  ASSERT_EQ(printed.size(), 67u);
+  for (const PrintedLine& line : kPrintedLines) {
+    SCOPED_TRACE(line.key);
+    ASSERT_TRUE(figures.count(line.key));
+    EXPECT_EQ(valueAtStart(printed[line.line - 1].substr(29), isText(line.key)), figures.at(line.key));
+  }
+  // The name stands on the title line after SO.
+  EXPECT_EQ(printed[9], "                    \x0e" + figures.at("cartridge_name"));
+}
+
+TEST(LoadFigures, RawNumbersAreTheStoredSinglesAndTextsStayWhole) {
+  LoadSheet sheet = testing::workedLoadEntries();
+  sheet.chargeWeight = 42.48f;
+  sheet.chamberPressure = 123456.7f;  // beyond "#####.#": the overflow form, as the screen shows it
+  sheet.powderAdvice = "Similar to IMR 4891, reduce 5%, work up.";
+  std::map<std::string, Field> fields;
+  for (const Field& field : loadFigures(sheet)) fields.emplace(field.key, field);
+  EXPECT_EQ(fields.at("charge_weight").number, 42.48f);
+  EXPECT_EQ(fields.at("charge_weight").text, "42.5");
+  EXPECT_EQ(fields.at("charge_weight_printed").text, "42.48");
+  EXPECT_EQ(fields.at("chamber_pressure").text, "%123456.7");
+  EXPECT_EQ(fields.at("powder_advice").text, sheet.powderAdvice);
+  EXPECT_FALSE(fields.at("powder_advice").number);
+}
+
+}  // namespace
+}  // namespace karvello

@@ -1,0 +1,115 @@
+// The entry options: --cartridge fills the three case figures and the SAAMI pressure
+// from the tables, explicit options override them, names match loosely, and the
+// entries the estimate needs are asked for by name.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/load_options.h"
+#include "cli/usage_error.h"
+
+namespace karvello {
+namespace {
+
+LoadSheet entriesOf(const std::vector<std::string>& words) {
+  OptionReader reader(words);
+  LoadOptions options;
+  while (reader.next())
+    if (!options.take(reader)) reader.refuseUnknown();
+  return options.entries();
+}
+
+std::string refusalOf(const std::vector<std::string>& words) {
+  try {
+    entriesOf(words);
+  } catch (const UsageError& error) {
+    return error.what();
+  }
+  return "accepted";
+}
+
+// The bullet and barrel of the worked load, which no table gives.
+const std::vector<std::string> kBullet = {"--bullet-length", "1.2",  "--bullet-diameter", ".308",
+                                          "--bullet-weight", "165", "--barrel-length",   "24"};
+
+std::vector<std::string> with(std::vector<std::string> words) {
+  words.insert(words.end(), kBullet.begin(), kBullet.end());
+  return words;
+}
+
+TEST(LoadOptions, CartridgeFillsFromTheTablesAndExplicitOptionsOverride) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string name;
+    float caseCapacity, caseLength, overallLength, saamiPressure;
+  };
+  const Case cases[] = {
+      {{"--cartridge", "308 Winchester"}, "308 Winchester", 56, 2.005f, 2.8f, 52000},
+      // Case, blanks and dots do not count, nor where --cartridge stands.
+      {{"--case-length", "2.015", "--cartridge", "308WINCHESTER"}, "308 Winchester", 56, 2.015f, 2.8f, 52000},
+      {{"--cartridge", "3 0 8 win.", "--case-capacity", "55", "--overall-length", "2.75", "--saami", "50000",
+        "--name", "My 308"},
+       "My 308", 55, 2.005f, 2.75f, 50000},
+      // Spelt the SAAMI table's way, or found through it where the two tables differ.
+      {{"--cartridge", "7.62 NATO"}, "7.62 mm NATO", 54, 2.005f, 2.8f, 52000},
+      {{"--cartridge", "30 carbine"}, "30 Carbine", 20, 1.28f, 1.68f, 40000},
+      // Not in the SAAMI table: the pressure stays 0, as an empty entry leaves it.
+      {{"--cartridge", "219 Zipper"}, "219 Zipper", 34, 1.93f, 2.26f, 0},
+      {{"--cartridge", "springfield"}, "30-06 Springfield", 69, 2.484f, 3.34f, 50000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words[1]);
+    const LoadSheet sheet = entriesOf(with(c.words));
+    EXPECT_EQ(sheet.cartridgeName, c.name);
+    EXPECT_EQ(sheet.caseCapacity, c.caseCapacity);
+    EXPECT_EQ(sheet.caseLength, c.caseLength);
+    EXPECT_EQ(sheet.overallLength, c.overallLength);
+    EXPECT_EQ(sheet.saamiPressure, c.saamiPressure);
+    EXPECT_EQ(sheet.bulletWeight, 165);
+  }
+}
+
+TEST(LoadOptions, BadUseNamesTheOption) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--cartridge", "308"}, "option --cartridge: '308' names more than one cartridge: 308 Winchester, 308 Norma Magnum"},
+      {{"--cartridge", "Winchester 308 Magnum"},
+       "option --cartridge: no cartridge 'Winchester 308 Magnum' in the table; closest: 338 Winchester Magnum, "
+       "458 Winchester Magnum, 308 Winchester"},
+      {{"--cartridge", "7mm-08"}, "missing --case-length, --case-capacity (the table has no figure for 7mm-08 Remington)"},
+      {{"--case-length", "2", "--case-capacity", "56"}, "missing --overall-length"},
+      {{"--cartridge", "308 Winchester", "--boattail-length", ".17"}, "missing --boattail-diameter"},
+      {{"--cartridge", "308 Winchester", "--bullet-weight", "45.5 grains"}, "option --bullet-weight: '45.5 grains' is not a number"},
+      {{"--cartridge", "308 Winchester", "--saami", "52,000"}, "option --saami: '52,000' is not a number"},
+      {{"--cartridge", "308 Winchester", "--saami", ""}, "option --saami: '' is not a number"},
+      {{"--cartridge", "308 Winchester", "--saami", "1E39"}, "option --saami: 1E39 is too large"},
+      {{"--cartridge", "308 Winchester", "--saami"}, "option --saami needs a value"},
+      {{"--cartridge", "308 Winchester", "--name", "tab\there"}, "option --name: 'tab\there' holds a character Karvello cannot show"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<std::string> words = c.words;
+    // The bullet options come first, so a missing value at the end stays missing.
+    words.insert(words.begin(), kBullet.begin(), kBullet.end());
+    EXPECT_EQ(refusalOf(words), c.message);
+  }
+}
+
+TEST(LoadOptions, NumbersAreReadAsTheEntryFormStoresThem) {
+  const LoadSheet sheet =
+      entriesOf(with({"--cartridge", "308 Winchester", "--case-length", "+2.015", "--saami", "5.2E4",
+                      "--boattail-length=.17", "--boattail-diameter", "2.1d-1", "--name", "Müller ½"}));
+  EXPECT_EQ(sheet.caseLength, 2.015f);
+  EXPECT_EQ(sheet.saamiPressure, 52000);
+  EXPECT_EQ(sheet.boattailLength, 0.17f);
+  EXPECT_EQ(sheet.boattailDiameter, 0.21f);
+  EXPECT_EQ(sheet.cartridgeName, "M\x81ller \xAB");  // code page 437
+}
+
+}  // namespace
+}  // namespace karvello

@@ -1,0 +1,214 @@
+"""End to end: the subcommands of the real binary in a pipe, no terminal. What they write
+parses back with Python's csv and json modules; bad use exits 2 and a load the estimate
+cannot compute exits 1, each with one line on standard error and nothing on standard
+output; a ladder's CSV becomes a PNG and a PDF chart through karvello-plot."""
+
+import csv
+import io
+import json
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import unittest
+
+from karvello_tmux import BINARY
+
+PLOT_BINARY = os.environ.get("KARVELLO_PLOT_BINARY",
+                             os.path.join(os.path.dirname(__file__), "../../build/karvello-plot"))
+
+# The worked load: the 308 Winchester of the table with its own case length.
+WORKED_LOAD = ["--cartridge", "308 Winchester", "--case-length", "2.015", "--bullet-length", "1.2",
+               "--boattail-length", ".17", "--boattail-diameter", ".21", "--bullet-diameter", ".308",
+               "--bullet-weight", "165", "--barrel-length", "24", "--primer", "CCI 200"]
+
+
+def karvello(*args, env=None):
+    return subprocess.run([BINARY, *args], capture_output=True, text=True, timeout=30,
+                          stdin=subprocess.DEVNULL, env={**os.environ, **(env or {})})
+
+
+class MachineReadableOutput(unittest.TestCase):
+    def test_estimate_csv_and_json_carry_the_same_figures(self):
+        rows = list(csv.DictReader(io.StringIO(karvello("estimate", *WORKED_LOAD, "--format", "csv").stdout)))
+        self.assertEqual(len(rows), 1)
+        row = rows[0]
+        self.assertEqual((row["cartridge_name"], row["primer"]), ("308 Winchester", "CCI 200"))
+        self.assertEqual((row["charge_weight"], row["charge_weight_printed"]), ("42.5", "42.48"))
+        self.assertEqual((row["chamber_pressure"], row["velocity"], row["muzzle_energy"]),
+                         ("44199.6", "2553.1", "2387.9"))
+        self.assertEqual(row["powder_advice"], "Similar to IMR 4320 or H-380")
+        load = json.loads(karvello("estimate", *WORKED_LOAD, "--format", "json").stdout)
+        self.assertEqual(load["charge_weight_text"], "42.5")
+        self.assertAlmostEqual(load["charge_weight"], 42.48, places=2)
+        self.assertEqual((load["case_capacity"], load["case_length"], load["saami_pressure"]), (56, 2.015, 52000))
+        for key, value in row.items():
+            self.assertEqual(load.get(key + "_text", load.get(key)), value, key)
+
+    def test_estimate_from_a_charge_as_the_adjust_key_does(self):
+        load = json.loads(karvello("estimate", *WORKED_LOAD, "--charge", "20", "--format", "json").stdout)
+        self.assertEqual((load["charge_weight_printed_text"], load["loading_density_text"],
+                          load["mass_ratio_printed_text"], load["velocity_text"], load["chamber_pressure_text"]),
+                         ("39.29", ".407", ".121", "2462.6", "40776.0"))
+
+    def test_ladder_csv_tsv_and_json_agree_row_for_row(self):
+        ladder = ["ladder", *WORKED_LOAD, "--charges", "40:52:0.5"]
+        rows = list(csv.DictReader(io.StringIO(karvello(*ladder, "--format", "csv").stdout)))
+        tsv = list(csv.DictReader(io.StringIO(karvello(*ladder, "--format", "tsv").stdout), delimiter="\t"))
+        array = json.loads(karvello(*ladder, "--format", "json").stdout)
+        self.assertEqual(len(rows), 25)
+        self.assertEqual(rows, tsv)
+        self.assertEqual([row["charge"] for row in rows[:3]], ["40.0", "40.5", "41.0"])
+        self.assertEqual(rows[-1]["charge"], "52.0")
+        self.assertEqual([row["charge"] for row in rows if row["over_saami"] == "yes"][0], "50.0")
+        self.assertEqual([row["charge_text"] for row in array], [row["charge"] for row in rows])
+        self.assertEqual([row["chamber_pressure_text"] for row in array], [row["chamber_pressure"] for row in rows])
+        pressures = [row["chamber_pressure"] for row in array]
+        self.assertEqual(pressures, sorted(pressures))
+        self.assertTrue(all(row["saami_pressure"] == 52000 for row in array))
+
+    def test_tables_in_screen_order_with_unknown_figures_as_null(self):
+        powders = list(csv.DictReader(io.StringIO(karvello("table", "powders", "--format", "csv").stdout)))
+        self.assertEqual(len(powders), 54)
+        self.assertEqual((powders[0]["powder"], powders[4]["powder"], powders[52]["powder"]),
+                         ("Norma R-1", "Du Pont Hi-Skor 700X", "Norma Mag. Rifle Powder (MRP)"))
+        cartridges = json.loads(karvello("table", "cartridges", "--format", "json").stdout)
+        self.assertEqual(len(cartridges), 84)
+        mm08 = next(row for row in cartridges if row["cartridge"] == "7mm-08 Remington")
+        self.assertEqual((mm08["case_capacity"], mm08["case_capacity_text"], mm08["overall_length"]),
+                         (None, "--", 2.8))
+        saami = json.loads(karvello("table", "saami", "--format", "json").stdout)
+        self.assertEqual((len(saami), saami[8]["cartridge"], saami[8]["saami_pressure"]), (53, "6 mm PPC", None))
+        self.assertEqual(saami[-1], {"cartridge": "458 Winchester Mag.", "saami_pressure": 53000,
+                                     "saami_pressure_text": "53000"})
+
+
+class TextOutput(unittest.TestCase):
+    def test_estimate_lines_are_aligned_labels_and_values(self):
+        lines = karvello("estimate", *WORKED_LOAD).stdout.splitlines()
+        columns = {line.index(":") + 1 + len(line[line.index(":") + 1:]) - len(line[line.index(":") + 1:].lstrip())
+                   for line in lines}
+        self.assertEqual(len(columns), 1, "the values start in one column")
+        self.assertIn("Chamber pressure (CUP):", next(line for line in lines if "44199.6" in line))
+
+    def test_ladder_bar_in_blocks_for_utf8_and_hashes_otherwise(self):
+        ladder = ["ladder", *WORKED_LOAD, "--charges", "40,50"]
+        utf8 = karvello(*ladder, env={"LC_ALL": "C.UTF-8"}).stdout.splitlines()
+        plain = karvello(*ladder, env={"LC_ALL": "C"}).stdout.splitlines()
+        self.assertIn("█" * 15, utf8[1])
+        self.assertIn("│", utf8[1])
+        self.assertIn("#" * 15, plain[1])
+        self.assertNotIn("█", "".join(plain))
+        self.assertTrue(utf8[2].rstrip().endswith("Similar to IMR 4350 or 4891"))
+        self.assertIn(" over ", utf8[2])
+
+    def test_help_lists_the_subcommands_and_their_options(self):
+        top = karvello("--help")
+        self.assertEqual(top.returncode, 0)
+        for name in ("estimate", "ladder", "table"):
+            self.assertIn("karvello " + name, top.stdout)
+            sub = karvello(name, "--help")
+            self.assertEqual((sub.returncode, sub.stderr), (0, ""), name)
+            self.assertIn("--format", sub.stdout)
+        self.assertIn("--charges FROM:TO:STEP", karvello("ladder", "-h").stdout)
+        self.assertIn("--bullet-weight GRAINS", karvello("estimate", "--cartridge", "x", "--help").stdout)
+
+
+class BadUseAndFailures(unittest.TestCase):
+    def test_each_case_exits_with_its_status_one_line_and_no_output(self):
+        cases = [
+            # (arguments, status, a word the one line must hold)
+            (["estimate", "--bogus"], 2, "--bogus"),
+            (["estimate", *WORKED_LOAD, "--bullet-weight", "45.5 grains"], 2, "--bullet-weight"),
+            (["estimate", *WORKED_LOAD, "--saami", "lots"], 2, "--saami"),
+            (["estimate", *WORKED_LOAD, "--charge"], 2, "--charge"),
+            (["estimate", "--case-length", "2"], 2, "--case-capacity"),
+            (["estimate", "--cartridge", "308", "--bullet-length", "1"], 2, "308 Norma Magnum"),
+            (["estimate", "--cartridge", "Springfeild 30-06"], 2, "30-06 Springfield"),
+            (["estimate", *WORKED_LOAD, "--format", "xml"], 2, "--format"),
+            (["estimate", *WORKED_LOAD, "stray"], 2, "stray"),
+            (["ladder", *WORKED_LOAD], 2, "--charges"),
+            (["ladder", *WORKED_LOAD, "--charges", "40:46"], 2, "--charges"),
+            (["ladder", *WORKED_LOAD, "--charges", "1:20000:1"], 2, "10000"),
+            (["ladder", *WORKED_LOAD, "--charge", "40"], 2, "--charges"),
+            (["table"], 2, "powders"),
+            (["table", "loads"], 2, "loads"),
+            (["estimate", *WORKED_LOAD, "--bullet-weight", "0"], 1, "mass ratio"),
+            (["estimate", *WORKED_LOAD, "--bullet-diameter", "0"], 1, "sectional density"),
+            # The bullet seated exactly 0 deep in an empty case: no powder space.
+            (["estimate", *WORKED_LOAD, "--case-length", "2", "--case-capacity", "0", "--bullet-length", "1",
+              "--boattail-length", "0", "--overall-length", "3"], 1, "expansion ratio"),
+            (["estimate", *WORKED_LOAD, "--case-capacity", "5"], 1, "powder selection index"),
+            (["estimate", *WORKED_LOAD, "--barrel-length", "0"], 1, "velocity"),
+            (["estimate", *WORKED_LOAD, "--charge", "0"], 1, "powder selection index"),
+            (["estimate", *WORKED_LOAD, "--charge", "-5"], 1, "powder selection index"),
+            (["ladder", *WORKED_LOAD, "--charges", "-1:1:1"], 1, "at -1 grains"),
+        ]
+        for args, status, word in cases:
+            with self.subTest(args=args[-2:]):
+                result = karvello(*args)
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+                self.assertTrue(result.stderr.startswith("karvello"), result.stderr)
+                self.assertIn(word, result.stderr)
+
+
+def png_size(path):
+    with open(path, "rb") as image:
+        header = image.read(24)
+    assert header[:8] == b"\x89PNG\r\n\x1a\n", header
+    return struct.unpack(">II", header[16:24])
+
+
+class Plot(unittest.TestCase):
+    def setUp(self):
+        self.directory = tempfile.mkdtemp(prefix="karvello-plot-")
+        self.addCleanup(shutil.rmtree, self.directory, True)
+        self.ladder = karvello("ladder", *WORKED_LOAD, "--charges", "40:52:0.5", "--format", "csv").stdout
+
+    def plot(self, *args, stdin=None):
+        return subprocess.run([PLOT_BINARY, *args], input=stdin, capture_output=True, text=True, timeout=60)
+
+    def test_a_ladder_becomes_a_png_and_a_pdf_chart(self):
+        png = os.path.join(self.directory, "ladder.png")
+        result = self.plot("-o", png, "--title", "308 Winchester, 165 gr", stdin=self.ladder)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertEqual(png_size(png), (1000, 700))
+        source = os.path.join(self.directory, "ladder.csv")
+        with open(source, "w") as file:
+            file.write(self.ladder)
+        pdf = os.path.join(self.directory, "ladder.PDF")
+        self.assertEqual(self.plot(source, "-o", pdf).returncode, 0)
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+        self.assertIn("Pages:           1", info)
+        self.assertIn("720 x 504 pts", info)
+        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True, check=True).stdout
+        for label in ("Velocity (ft/s)", "Chamber pressure (CUP)", "Charge (grains)", "SAAMI 52000 CUP"):
+            self.assertIn(label, text)
+
+    def test_bad_use_exits_2_and_an_input_that_is_no_ladder_1(self):
+        table = karvello("table", "saami", "--format", "csv").stdout
+        out = os.path.join(self.directory, "x.png")
+        cases = [
+            ([], self.ladder, 2),
+            (["-o", os.path.join(self.directory, "x.svg")], self.ladder, 2),
+            (["-o", out, "--bogus"], self.ladder, 2),
+            (["/nonexistent.csv", "-o", out], None, 2),
+            (["-o", "/nonexistent/x.png"], self.ladder, 2),
+            (["-o", out], table, 1),
+            (["-o", out], "charge,velocity,chamber_pressure\n40,fast,41000\n", 1),
+            (["-o", out], "charge,velocity,chamber_pressure\n", 1),
+            (["-o", out], "", 1),
+        ]
+        for args, stdin, status in cases:
+            with self.subTest(args=args, stdin=(stdin or "")[:30]):
+                result = self.plot(*args, stdin=stdin)
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+                self.assertTrue(result.stderr.startswith("karvello-plot: "))
+
+
+if __name__ == "__main__":
+    unittest.main()
