@@ -18,7 +18,7 @@ BookRecorder::~BookRecorder() = default;
 
 void BookRecorder::record(const BookLoad& load) noexcept {
   try {
-    if (!book_) book_ = std::make_unique<LoadBook>(location_, LoadBook::Access::Write);
+    if (!book_) book_ = std::make_unique<LoadBook>(location_, LoadBook::Access::Record);
     book_->record(load);
     return;
   } catch (const std::exception& error) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <thread>
 
+#include "sqlite_database.h"
+
 namespace karvello {
 namespace {
 
@@ -148,9 +150,10 @@ void useWriteAheadLog(SqliteDatabase& database) {
 
 int bookSchemaVersion() { return static_cast<int>(std::size(kMigrations)); }
 
-void prepareBook(SqliteDatabase& database, bool forWriting) {
+void prepareBook(SqliteDatabase& database, BookAccess access) {
+  const bool forWriting = access != BookAccess::Read;
   const auto [state, version] = fileMarks(database);
-  if (state == FileState::Foreign || (state == FileState::Empty && !forWriting))
+  if (state == FileState::Foreign || (state == FileState::Empty && access != BookAccess::Record))
     throw BookError(BookError::Kind::NotABook,
                     database.path() + " is not a load book: it is " +
                         (state == FileState::Empty ? "an empty database" : "an SQLite database of another program"));

@@ -4,9 +4,9 @@
 // one from a newer Karvello are refused before anything is written to them.
 #pragma once
 
-#include "sqlite_database.h"
-
 namespace karvello {
+
+class SqliteDatabase;
 
 // PRAGMA application_id of every load book: "KRVL".
 inline constexpr int kBookApplicationId = 0x4b52564c;
@@ -14,9 +14,17 @@ inline constexpr int kBookApplicationId = 0x4b52564c;
 // The schema version this Karvello writes: the number of migration steps.
 int bookSchemaVersion();
 
-// Checks that the open database is a load book this Karvello can use and, when it may
-// write, turns an empty file into a new book or brings an older book up to date, one
-// step a version, in one transaction. Throws BookError, the file left as it was.
-void prepareBook(SqliteDatabase& database, bool forWriting);
+// What a book is opened for.
+enum class BookAccess {
+  Read,    // an existing book; a book of this version is not written to
+  Change,  // an existing book, to be written
+  Record,  // to be written, and made from an empty or new file
+};
+
+// Checks that the open database is a load book this Karvello can use: it must be ours,
+// whole, and of a version this Karvello knows. Recording turns an empty file into a
+// new book; an older book is brought up to date, one step a version, in one
+// transaction. Throws BookError, the file left as it was.
+void prepareBook(SqliteDatabase& database, BookAccess access);
 
 }  // namespace karvello

@@ -128,7 +128,7 @@ std::string immutableUri(const std::string& path) {
   return uri + "?immutable=1";
 }
 
-std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, bool forWriting,
+std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, BookAccess access,
                                            const std::string& uri = "") {
   auto database = std::make_unique<SqliteDatabase>(path, flags, uri);
   sqlite3* handle = database->handle();
@@ -136,7 +136,7 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, b
   // Until the file has shown itself to be a book, closing it must not checkpoint a
   // write-ahead log into it.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  prepareBook(*database, forWriting);
+  prepareBook(*database, access);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   database->execute("PRAGMA foreign_keys = ON");
   return database;
@@ -145,19 +145,20 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, b
 }  // namespace
 
 LoadBook::LoadBook(const BookLocation& location, Access access) {
-  if (access == Access::Write) {
+  if (access == Access::Record) {
     createBookDirectory(location);
-    database_ = openedBook(location.path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true);
+    database_ = openedBook(location.path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, access);
     return;
   }
   try {
-    database_ = openedBook(location.path, SQLITE_OPEN_READWRITE, false);
+    database_ = openedBook(location.path, SQLITE_OPEN_READWRITE, access);
   } catch (const BookError& error) {
-    if (error.kind() != BookError::Kind::ReadOnly) throw;
+    const bool noIndex = error.kind() == BookError::Kind::ReadOnly || error.kind() == BookError::Kind::Full;
+    if (access == Access::Change || !noIndex) throw;
     // A write-ahead-logged book in a directory this user cannot write to (a read-only
-    // mount, another user's files) has no shared-memory file to read it through; it
-    // is read as a file that nothing changes.
-    database_ = openedBook(location.path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false, immutableUri(location.path));
+    // mount, another user's files) or on a full disk has no shared-memory index to read
+    // it through; it is read as a file that nothing changes.
+    database_ = openedBook(location.path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, access, immutableUri(location.path));
   }
 }
 

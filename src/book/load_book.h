@@ -13,10 +13,9 @@
 
 #include "book_load.h"
 #include "book_location.h"
+#include "book_schema.h"
 
 namespace karvello {
-
-class SqliteDatabase;
 
 // Which loads a listing shows.
 struct BookFilter {
@@ -26,10 +25,9 @@ struct BookFilter {
 
 class LoadBook {
  public:
-  enum class Access {
-    Read,   // an existing book; a book of this version is not written to
-    Write,  // creates a missing book, and at the standard place its directory
-  };
+  // Read, Change (an existing book) or Record, which also creates a missing book and,
+  // at the standard place, its directory (book_schema.h).
+  using Access = BookAccess;
 
   // How long a change waits for another Karvello that is writing.
   static constexpr int kBusyTimeoutMilliseconds = 1000;

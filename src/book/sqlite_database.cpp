@@ -1,6 +1,7 @@
 // SQLite result codes to BookErrors, and the statement and transaction plumbing.
 #include "sqlite_database.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace karvello {
@@ -35,6 +36,8 @@ BookError SqliteDatabase::error(int code) const {
   const std::string book = "the load book " + path_;
   const int systemError = sqlite3_system_errno(db_);
   const std::string reason = systemError ? std::strerror(systemError) : sqlite3_errmsg(db_);
+  // SQLite reports a disk that fills while it makes its shared-memory index as an I/O error.
+  if (systemError == ENOSPC || systemError == EDQUOT) return BookError(Kind::Full, "no room on the disk to write " + book);
   switch (code & 0xff) {
     case SQLITE_NOTADB: return BookError(Kind::NotABook, path_ + " is not a load book: it is not an SQLite database");
     case SQLITE_CORRUPT:

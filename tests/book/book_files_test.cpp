@@ -17,7 +17,7 @@ using testing::TemporaryDirectory;
 // A book of a few loads with its log folded in, so the whole book is in the one file.
 std::string completeBook(const std::string& path) {
   {
-    LoadBook book({path, false}, LoadBook::Access::Write);
+    LoadBook book({path, false}, LoadBook::Access::Record);
     for (int load = 0; load < 20; ++load) book.record(testing::workedBookLoad());
   }
   return testing::fileBytes(path);
@@ -69,7 +69,7 @@ TEST(BookFiles, WhatIsNotAUsableBookIsRefusedAndLeftAsItIs) {
        BookError::Kind::Newer, "was written by a newer Karvello"},
   };
   for (const Case& c : cases) {
-    for (const LoadBook::Access access : {LoadBook::Access::Read, LoadBook::Access::Write}) {
+    for (const LoadBook::Access access : {LoadBook::Access::Read, LoadBook::Access::Record}) {
       SCOPED_TRACE(std::string(c.name) + (access == LoadBook::Access::Read ? ", read" : ", written"));
       const std::string path = directory.file("refused.sqlite3");
       std::filesystem::remove(path);
@@ -104,7 +104,7 @@ TEST(BookFiles, ReadingNeedsABookWritingCreatesOne) {
   // An empty file is no book to read, but one to write into.
   testing::writeFile(path, "");
   EXPECT_THROW(LoadBook({path, false}, LoadBook::Access::Read), BookError);
-  EXPECT_EQ(LoadBook({path, false}, LoadBook::Access::Write).record(testing::workedBookLoad()), 1);
+  EXPECT_EQ(LoadBook({path, false}, LoadBook::Access::Record).record(testing::workedBookLoad()), 1);
 }
 
 }  // namespace

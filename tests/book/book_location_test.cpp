@@ -60,7 +60,7 @@ TEST(BookLocation, TheStandardDirectoryIsMadePrivateWhenTheBookIsFirstWritten) {
   const EnvironmentVariable home("HOME", directory.path().c_str());
   const EnvironmentVariable data("XDG_DATA_HOME", nullptr);
   const BookLocation location = standardBookLocation();
-  { LoadBook book(location, LoadBook::Access::Write); }
+  { LoadBook book(location, LoadBook::Access::Record); }
   for (const char* level : {".local", ".local/share", ".local/share/karvello"}) {
     struct stat status {};
     ASSERT_EQ(::stat((directory.path() / level).c_str(), &status), 0) << level;
@@ -69,7 +69,7 @@ TEST(BookLocation, TheStandardDirectoryIsMadePrivateWhenTheBookIsFirstWritten) {
   EXPECT_TRUE(std::filesystem::exists(directory.path() / ".local/share/karvello/loadbook.sqlite3"));
 
   // A file the user named gets no directories made for it.
-  EXPECT_THROW(LoadBook({directory.file("nowhere/book.sqlite3"), false}, LoadBook::Access::Write), BookError);
+  EXPECT_THROW(LoadBook({directory.file("nowhere/book.sqlite3"), false}, LoadBook::Access::Record), BookError);
   EXPECT_FALSE(std::filesystem::exists(directory.path() / "nowhere"));
 }
 

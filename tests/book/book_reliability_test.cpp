@@ -44,7 +44,7 @@ TEST(BookReliability, KarvellosRecordingAtTheSameMomentAllLand) {
       [[maybe_unused]] const auto ignored = ::read(start[0], &go, 1);  // all start when the pipe closes
       int failures = 0;
       try {
-        LoadBook book({path, false}, LoadBook::Access::Write);
+        LoadBook book({path, false}, LoadBook::Access::Record);
         for (int load = 0; load < kLoadsEach; ++load) book.record(workedBookLoad("process " + std::to_string(process)));
       } catch (const BookError& error) {
         std::fprintf(stderr, "process %d: %s\n", process, error.what());
@@ -74,7 +74,7 @@ TEST(BookReliability, AProcessKilledDuringAWriteLosesNothingCommitted) {
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(ids[0]);
-      LoadBook book({path, false}, LoadBook::Access::Write);
+      LoadBook book({path, false}, LoadBook::Access::Record);
       for (;;) {
         const std::int64_t id = book.record(workedBookLoad());
         // Reported only once record() has returned, that is, once it is committed.
@@ -92,7 +92,7 @@ TEST(BookReliability, AProcessKilledDuringAWriteLosesNothingCommitted) {
     ::close(ids[0]);
   }
   // Opening for writing checks the whole file first.
-  LoadBook book({path, false}, LoadBook::Access::Write);
+  LoadBook book({path, false}, LoadBook::Access::Record);
   std::set<std::int64_t> present;
   for (const BookLoad& load : book.list()) present.insert(load.id);
   for (const std::int64_t id : committed) EXPECT_TRUE(present.count(id)) << "load " << id << " was lost";
@@ -105,7 +105,7 @@ TEST(BookReliability, AProcessKilledDuringAWriteLosesNothingCommitted) {
 TEST(BookReliability, AReadOnlyBookIsReadButNotWrittenAndSaysSo) {
   TemporaryDirectory directory;
   const std::string path = directory.file("readonly.sqlite3");
-  { LoadBook(BookLocation{path, false}, LoadBook::Access::Write).record(workedBookLoad()); }
+  { LoadBook(BookLocation{path, false}, LoadBook::Access::Record).record(workedBookLoad()); }
   ::chmod(path.c_str(), 0444);
   ::chmod(directory.path().c_str(), 0555);
   const std::string before = testing::fileBytes(path);
@@ -118,7 +118,7 @@ TEST(BookReliability, AReadOnlyBookIsReadButNotWrittenAndSaysSo) {
       return 11;
     }
     try {
-      LoadBook book({path, false}, LoadBook::Access::Write);
+      LoadBook book({path, false}, LoadBook::Access::Record);
       return 12;
     } catch (const BookError& error) {
       if (error.kind() != BookError::Kind::ReadOnly || error.refusesTheFile()) return 13;
@@ -138,7 +138,7 @@ TEST(BookReliability, AReadOnlyBookIsReadButNotWrittenAndSaysSo) {
 TEST(BookReliability, AFullDiskFailsTheWriteAndKeepsTheBook) {
   TemporaryDirectory directory;
   const std::string path = directory.file("full.sqlite3");
-  { LoadBook(BookLocation{path, false}, LoadBook::Access::Write).record(workedBookLoad()); }
+  { LoadBook(BookLocation{path, false}, LoadBook::Access::Record).record(workedBookLoad()); }
   const int status = inChild([&] {
     BookRecorder recorder({path, false});  // lets a write past the limit fail rather than end the process
     // No file may grow past 4 KiB: the write-ahead log's first page does not fit.
@@ -152,13 +152,13 @@ TEST(BookReliability, AFullDiskFailsTheWriteAndKeepsTheBook) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(idsIn(path), (std::set<std::int64_t>{1}));
   // The book is whole and takes the next load once there is room again.
-  EXPECT_EQ(LoadBook(BookLocation{path, false}, LoadBook::Access::Write).record(workedBookLoad()), 2);
+  EXPECT_EQ(LoadBook(BookLocation{path, false}, LoadBook::Access::Record).record(workedBookLoad()), 2);
 }
 
 TEST(BookReliability, ALockedBookWaitsItsTimeoutThenFailsAndWorksOnceReleased) {
   TemporaryDirectory directory;
   const std::string path = directory.file("locked.sqlite3");
-  LoadBook book({path, false}, LoadBook::Access::Write);
+  LoadBook book({path, false}, LoadBook::Access::Record);
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);

@@ -21,7 +21,7 @@ class LoadBookTest : public ::testing::Test {
 };
 
 TEST_F(LoadBookTest, ALoadComesBackExactlyAsRecorded) {
-  LoadBook book(location, LoadBook::Access::Write);
+  LoadBook book(location, LoadBook::Access::Record);
   BookLoad printed = workedBookLoad();
   printed.note = "first try";
   const std::int64_t id = book.record(printed);
@@ -54,7 +54,7 @@ TEST_F(LoadBookTest, ALoadComesBackExactlyAsRecorded) {
 }
 
 TEST_F(LoadBookTest, ANewBookIsMarkedVersionedAndWriteAheadLogged) {
-  { LoadBook book(location, LoadBook::Access::Write); }
+  { LoadBook book(location, LoadBook::Access::Record); }
   EXPECT_EQ(testing::sqliteNumber(location.path, "PRAGMA application_id"), kBookApplicationId);
   EXPECT_EQ(testing::sqliteNumber(location.path, "PRAGMA user_version"), bookSchemaVersion());
   EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT journal_mode = 'wal' FROM pragma_journal_mode"), 1);
@@ -65,7 +65,7 @@ TEST_F(LoadBookTest, ANewBookIsMarkedVersionedAndWriteAheadLogged) {
 }
 
 TEST_F(LoadBookTest, ListingIsNewestFirstAndFiltersByCartridgeAndDay) {
-  LoadBook book(location, LoadBook::Access::Write);
+  LoadBook book(location, LoadBook::Access::Record);
   const std::int64_t june = book.record(workedBookLoad("308 Winchester", "06-30-2024", "18:00:00"));
   const std::int64_t julyMorning = book.record(workedBookLoad("30-06 Springfield", "07-01-2024", "08:00:00"));
   const std::int64_t december = book.record(workedBookLoad("308 WINCHESTER 175gr", "12-24-2023", "10:00:00"));
@@ -96,7 +96,7 @@ TEST_F(LoadBookTest, ListingIsNewestFirstAndFiltersByCartridgeAndDay) {
 }
 
 TEST_F(LoadBookTest, NotesReadingsAndDeletes) {
-  LoadBook book(location, LoadBook::Access::Write);
+  LoadBook book(location, LoadBook::Access::Record);
   const std::int64_t first = book.record(workedBookLoad());
   const std::int64_t second = book.record(workedBookLoad());
 
