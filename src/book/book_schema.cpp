@@ -103,13 +103,17 @@ void refuseNewer(SqliteDatabase& database, std::int64_t version) {
                                               std::to_string(bookSchemaVersion()) + "); it is left as it is");
 }
 
-// SQLite finds most damage only when it reaches the damaged page; a book about to be
-// written is checked whole first, so a write never builds on a cut-short file.
+// SQLite finds most damage only when it reaches the damaged page; a book is checked
+// whole when it is opened, so a write never builds on a cut-short file and a reading
+// says at once what is wrong. The message keeps the check's first finding, one line.
 void refuseDamaged(SqliteDatabase& database) {
-  SqliteStatement check(database, "PRAGMA quick_check");
-  if (check.step() && check.text(0) != "ok")
-    throw BookError(BookError::Kind::Damaged,
-                    "the load book " + database.path() + " is damaged (" + check.text(0) + "); it is left as it is");
+  SqliteStatement check(database, "PRAGMA quick_check(1)");
+  if (!check.step() || check.text(0) == "ok") return;
+  std::string finding = check.text(0);
+  if (finding.starts_with("***")) finding.erase(0, finding.find('\n') + 1);
+  finding = finding.substr(0, finding.find('\n'));
+  throw BookError(BookError::Kind::Damaged,
+                  "the load book " + database.path() + " is damaged (" + finding + "); it is left as it is");
 }
 
 // Two Karvellos may meet an empty file at once: the second finds the first one's book

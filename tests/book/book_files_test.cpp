@@ -83,6 +83,7 @@ TEST(BookFiles, WhatIsNotAUsableBookIsRefusedAndLeftAsItIs) {
         EXPECT_TRUE(error.refusesTheFile());
         EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
         EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
+        EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos) << error.what();
       }
       EXPECT_EQ(testing::fileBytes(path), before);
     }
