@@ -23,6 +23,7 @@ import signal
 import struct
 import subprocess
 import sys
+import tempfile
 import termios
 import time
 
@@ -177,20 +178,25 @@ def main():
     parser.add_argument("--idle", type=float, default=10.0)
     parser.add_argument("--no-vim", action="store_true")
     options = parser.parse_args()
-    if not os.access(options.karvello, os.X_OK):
+    karvello_path = os.path.abspath(options.karvello)
+    if not os.access(karvello_path, os.X_OK):
         print(f"terminal_bench: no executable at {options.karvello}", file=sys.stderr)
         return 2
-    printer = "/tmp/karvello-bench.prn"
-    # Karvello: the entry form's twelve fields; Enter moves to the next field, and at the
-    # confirmation after the twelfth "n" starts the form again.
-    karvello = measure("karvello", [options.karvello, "--printer", printer], "L",
-                       lambda field: "\rn" if field % 12 == 11 else "\r", options.idle)
-    results = {"karvello": karvello}
-    if not options.no_vim:
-        if shutil.which("vim") is None:
-            subprocess.run(["apt-get", "install", "-y", "vim"], check=False, capture_output=True)
-        if shutil.which("vim"):
-            results["vim"] = measure("vim", ["vim", "--clean"], "i", lambda field: "\r", options.idle)
+    # Both programs start in a scratch directory that goes when the run ends, and vim runs
+    # without a swap file (-n), so a run leaves nothing behind, however a program is ended.
+    with tempfile.TemporaryDirectory(prefix="karvello-bench-") as scratch:
+        os.chdir(scratch)
+        # Karvello: the entry form's twelve fields; Enter moves to the next field, and at the
+        # confirmation after the twelfth "n" starts the form again.
+        karvello = measure("karvello", [karvello_path, "--printer", os.path.join(scratch, "bench.prn")], "L",
+                           lambda field: "\rn" if field % 12 == 11 else "\r", options.idle)
+        results = {"karvello": karvello}
+        if not options.no_vim:
+            if shutil.which("vim"):
+                results["vim"] = measure("vim", ["vim", "--clean", "-n"], "i", lambda field: "\r", options.idle)
+            else:
+                print("terminal_bench: no vim to compare with (./karvello.sh bench installs it)", file=sys.stderr)
+        os.chdir(HERE)
     print(f"{'figure':34} {'karvello':>12} {'vim':>12} {'ratio':>8}")
     for figure, value in karvello.items():
         other = results.get("vim", {}).get(figure)

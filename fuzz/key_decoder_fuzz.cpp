@@ -1,9 +1,10 @@
-// The key decoder on any run of characters, terminal-library key codes and Esc
-// timeouts: every key text it gives is one character (never DEL, and above 127 only
-// a printable CP437 code) or NUL with a non-zero scan code, and an input gives at
-// most two keys (a held Esc and the key after it).
-#include <curses.h>
-
+// The key decoder on any run of bytes and escape-delay timeouts, in a UTF-8 and in a
+// single-byte locale. Every key text it gives is NUL alone (the unknown key), NUL with
+// a non-zero scan code, or one character that is never DEL (above 127 only a
+// printable CP437 code); it never gives more keys than bytes it was fed; after a
+// timeout it holds nothing. Whole CSI sequences and OSC strings built from the input
+// and fed from the ground state are consumed whole: at most one key, never a
+// character, and nothing at all from a string.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -14,60 +15,92 @@
 
 namespace {
 
+using karvello::DecodedKeys;
 using karvello::KeyDecoder;
 
-// The codes the real terminal layer maps, plus two stand-ins for the Ctrl+cursor
-// codes terminfo assigns at run time.
-KeyDecoder makeDecoder() {
-  namespace keys = karvello::keys;
-  std::map<std::uint32_t, unsigned char> codes = {
-      {KEY_HOME, keys::kHome},   {KEY_UP, keys::kUp},          {KEY_PPAGE, keys::kPageUp},
-      {KEY_LEFT, keys::kLeft},   {KEY_RIGHT, keys::kRight},    {KEY_END, keys::kEnd},
-      {KEY_DOWN, keys::kDown},   {KEY_NPAGE, keys::kPageDown}, {KEY_IC, keys::kInsert},
-      {KEY_DC, keys::kDelete},   {KEY_F(11), keys::kF11},      {KEY_F(12), keys::kF12},
-      {KEY_ENTER, karvello::kKeyCodeEnter}, {KEY_BACKSPACE, karvello::kKeyCodeBackspace},
-      {KEY_MAX + 1, keys::kCtrlLeft}, {KEY_MAX + 2, keys::kCtrlRight}};
-  for (int n = 1; n <= 10; ++n) codes[KEY_F(n)] = static_cast<unsigned char>(keys::kF1 + n - 1);
-  return KeyDecoder(codes);
+void require(bool holds) {
+  if (!holds) std::abort();
 }
 
-bool isPrintableCp437(unsigned char code) { return code >= 32 && code != 127; }
-
-void checkKeys(const karvello::DecodedKeys& decoded) {
-  if (decoded.keys.size() > 2) std::abort();
+void checkKeys(const DecodedKeys& decoded) {
   for (const std::string& key : decoded.keys) {
     if (key.size() == 2) {
-      if (key[0] != '\0' || key[1] == '\0') std::abort();
-    } else if (key.size() == 1) {
-      const auto code = static_cast<unsigned char>(key[0]);
-      if (code == 127) std::abort();
-      if (code >= 128 && !isPrintableCp437(code)) std::abort();
+      require(key[0] == '\0' && key[1] != '\0');
     } else {
-      std::abort();
+      require(key.size() == 1);
+      require(static_cast<unsigned char>(key[0]) != 127);
     }
   }
+}
+
+// Esc "[", an optional private marker, up to four parameters, up to two intermediates
+// and a final byte. No '$': after bare digits it is rxvt's Shift form, a key of its own.
+std::string csiSequence(karvello::fuzz::FuzzInput& input) {
+  std::string sequence = "\x1b[";
+  const std::uint8_t shape = input.byte();
+  if (shape & 0x80) sequence.push_back("<=>?"[shape & 3]);
+  for (int parameter = 0; parameter < ((shape >> 2) & 7) % 5; ++parameter) {
+    if (parameter > 0) sequence.push_back(';');
+    sequence += std::to_string(input.byte() % 260);
+  }
+  for (int count = 0; count < ((shape >> 5) & 3) % 3; ++count) {
+    const char intermediate = static_cast<char>(0x20 + input.byte() % 16);
+    sequence.push_back(intermediate == '$' ? '#' : intermediate);
+  }
+  sequence.push_back(static_cast<char>(0x40 + input.byte() % 63));
+  return sequence;
+}
+
+// Esc "]", printable text, BEL or ST.
+std::string oscString(karvello::fuzz::FuzzInput& input) {
+  std::string sequence = "\x1b]";
+  const int length = input.byte() % 40;
+  for (int at = 0; at < length; ++at) sequence.push_back(static_cast<char>(0x20 + input.byte() % 95));
+  sequence += (input.byte() & 1) ? "\x07" : "\x1b\\";
+  return sequence;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   karvello::fuzz::FuzzInput input(data, size);
-  KeyDecoder decoder = makeDecoder();
+  karvello::InputCharacters characters;
+  if (input.byte() & 1) {
+    characters.utf8 = false;  // a Latin-1 locale, its C1 controls missing
+    for (int byte = 0xA0; byte <= 0xFF; ++byte) characters.upperHalf[byte - 0x80] = static_cast<char32_t>(byte);
+  }
+  KeyDecoder decoder(characters);
+  std::size_t bytesFed = 0;
+  std::size_t keysGiven = 0;
+  const auto take = [&](const DecodedKeys& decoded) {
+    checkKeys(decoded);
+    keysGiven += decoded.keys.size();
+    require(keysGiven <= bytesFed);
+  };
   while (!input.empty()) {
     const std::uint8_t lead = input.byte();
-    if (lead == 0xFF) {  // a key code near the terminal library's range
-      const std::uint32_t code = KEY_MIN + ((std::uint32_t{input.byte()} << 8 | input.byte()) % 0x300);
-      checkKeys(decoder.feed({true, code}));
-    } else if (lead == 0xFE) {
-      checkKeys(decoder.escapeTimedOut());
-      if (decoder.holdsEscape()) std::abort();
-    } else if (lead >= 0x80) {  // any code point, surrogates and beyond Unicode included
-      const std::uint32_t value = (static_cast<std::uint32_t>(lead & 0x1F) << 16) | (std::uint32_t{input.byte()} << 8) | input.byte();
-      checkKeys(decoder.feed({false, value}));
+    if (lead == 0xFF) {
+      take(decoder.timeOut());
+      require(!decoder.holdsInput());
+    } else if (lead == 0xFE || lead == 0xFD) {
+      const bool fromGround = !decoder.holdsInput();
+      const std::string sequence = lead == 0xFE ? csiSequence(input) : oscString(input);
+      bytesFed += sequence.size();
+      const DecodedKeys decoded = decoder.feed(sequence);
+      take(decoded);
+      if (fromGround && lead == 0xFE) {
+        require(decoded.keys.size() <= 1);
+        for (const std::string& key : decoded.keys) require(key.size() == 2 || karvello::keys::isUnknown(key));
+      }
+      if (fromGround && lead == 0xFD) require(decoded.keys.empty() && !decoder.holdsInput());
     } else {
-      checkKeys(decoder.feed({false, lead}));
+      std::string bytes;
+      for (int count = lead % 16 + 1; count > 0 && !input.empty(); --count) bytes.push_back(static_cast<char>(input.byte()));
+      bytesFed += bytes.size();
+      take(decoder.feed(bytes));
     }
   }
-  checkKeys(decoder.escapeTimedOut());
+  take(decoder.timeOut());
+  require(!decoder.holdsInput());
   return 0;
 }

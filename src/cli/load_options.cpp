@@ -86,10 +86,11 @@ LoadSheet LoadOptions::entries() const {
   for (std::size_t index = 0; index < std::size(kEntryOptions); ++index) {
     const EntryOption& entry = kEntryOptions[index];
     const bool given = givenMask_ & (1u << index);
+    const std::optional<float> fromTable = figures && entry.cartridge ? (*figures).*entry.cartridge : std::nullopt;
     if (given && entry.text) sheet.*entry.text = given_.*entry.text;
     if (given && entry.number) sheet.*entry.number = given_.*entry.number;
-    if (!given && figures && entry.cartridge && (*figures).*entry.cartridge) sheet.*entry.number = *((*figures).*entry.cartridge);
-    const bool filled = given || (figures && entry.cartridge && (*figures).*entry.cartridge);
+    if (!given && fromTable) sheet.*entry.number = *fromTable;
+    const bool filled = given || fromTable;
     const bool needed = entry.need == Need::Required || (entry.need == Need::WithBoattail && given_.boattailLength != 0);
     if (needed && !filled) {
       missing += (missing.empty() ? "" : ", ") + std::string(entry.option);

@@ -4,6 +4,7 @@
 #include "console.h"
 
 #include "failure.h"
+#include "key_texts.h"
 #include "number_text.h"
 
 namespace karvello {
@@ -100,20 +101,25 @@ void Console::show(bool cursorVisible) {
 
 std::string Console::pollKey() {
   show(false);
-  return terminal_.readKey(false);
+  const std::string key = terminal_.readKey(false);
+  return keys::isUnknown(key) ? std::string() : key;
 }
 
 std::string Console::nextKey() {
   show(false);
   for (;;) {
     std::string key = terminal_.readKey(true);
-    if (!key.empty()) return key;
+    if (!key.empty() && !keys::isUnknown(key)) return key;
   }
 }
 
 std::string Console::waitKey() {
-  const std::string key = nextKey();
-  return key.size() == 1 ? key : std::string(1, '\0');
+  show(false);
+  for (;;) {
+    const std::string key = terminal_.readKey(true);
+    if (key.size() == 1) return key;  // a character, or NUL alone for a key without one
+    if (!key.empty()) return std::string(1, '\0');
+  }
 }
 
 void Console::endProgram() {

@@ -7,20 +7,23 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <map>
 
 #include "cp437.h"
 #include "failure.h"
 #include "key_texts.h"
+#include "terminal_signals.h"
 #include "termination_signals.h"
 
 namespace karvello {
@@ -34,29 +37,50 @@ constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLO
 constexpr int kEchoForeground = 4;
 constexpr int kEchoBackground = 7;
 
-constexpr const char* kTooSmallNotice = "Karvello needs at least 80 x 25";
+// Row 25 is shown only where the terminal has it: on 24 rows it is kept in the model,
+// and the notice stands in for the screen only if something visible is written there.
+constexpr int kRowsWithoutRow25 = kScreenRows - 1;
 
-// Terminal-library key codes and the PC scan code each stands for.
-std::map<std::uint32_t, unsigned char> pcKeyCodes() {
-  std::map<std::uint32_t, unsigned char> codes = {
-      {KEY_HOME, keys::kHome},   {KEY_UP, keys::kUp},         {KEY_PPAGE, keys::kPageUp},
-      {KEY_LEFT, keys::kLeft},   {KEY_RIGHT, keys::kRight},   {KEY_END, keys::kEnd},
-      {KEY_DOWN, keys::kDown},   {KEY_NPAGE, keys::kPageDown}, {KEY_IC, keys::kInsert},
-      {KEY_DC, keys::kDelete},   {KEY_F(11), keys::kF11},     {KEY_F(12), keys::kF12},
-      {KEY_ENTER, kKeyCodeEnter}, {KEY_BACKSPACE, kKeyCodeBackspace},
+// The terminal's own key sequences, as its terminfo entry names them: the first source
+// the KeyDecoder asks; its table answers for the rest and for mismatched TERMs.
+std::map<std::string, std::string> terminfoKeys() {
+  const std::pair<const char*, std::string> named[] = {
+      {"kcuu1", keys::extended(keys::kUp)},       {"kcud1", keys::extended(keys::kDown)},
+      {"kcub1", keys::extended(keys::kLeft)},     {"kcuf1", keys::extended(keys::kRight)},
+      {"khome", keys::extended(keys::kHome)},     {"kend", keys::extended(keys::kEnd)},
+      {"kich1", keys::extended(keys::kInsert)},   {"kdch1", keys::extended(keys::kDelete)},
+      {"kpp", keys::extended(keys::kPageUp)},     {"knp", keys::extended(keys::kPageDown)},
+      {"kLFT5", keys::extended(keys::kCtrlLeft)}, {"kRIT5", keys::extended(keys::kCtrlRight)},
+      {"kEND5", keys::extended(keys::kCtrlEnd)},  {"kNXT5", keys::extended(keys::kCtrlPageDown)},
+      {"kHOM5", keys::extended(keys::kCtrlHome)}, {"kent", std::string(1, keys::kEnter)},
+      {"kf11", keys::extended(keys::kF11)},       {"kf12", keys::extended(keys::kF12)},
   };
-  for (int n = 1; n <= 10; ++n) codes[KEY_F(n)] = static_cast<unsigned char>(keys::kF1 + n - 1);
-  // Ctrl with a cursor key has no fixed curses code; terminfo names its sequence.
-  const std::pair<const char*, unsigned char> controlKeys[] = {
-      {"kLFT5", keys::kCtrlLeft}, {"kRIT5", keys::kCtrlRight}, {"kEND5", keys::kCtrlEnd},
-      {"kNXT5", keys::kCtrlPageDown}, {"kHOM5", keys::kCtrlHome}};
-  for (const auto& [name, scanCode] : controlKeys) {
+  std::map<std::string, std::string> sequences;
+  const auto add = [&](const char* name, const std::string& key) {
     const char* sequence = tigetstr(name);
-    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) continue;
-    const int code = key_defined(sequence);
-    if (code > 0) codes[static_cast<std::uint32_t>(code)] = scanCode;
+    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return;
+    if (sequence[0] == '\x1b' && sequence[1] != '\0') sequences.emplace(sequence, key);
+  };
+  for (const auto& [name, key] : named) add(name, key);
+  for (int n = 1; n <= 10; ++n)
+    add(("kf" + std::to_string(n)).c_str(), keys::extended(static_cast<unsigned char>(keys::kF1 + n - 1)));
+  return sequences;
+}
+
+bool localeIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+// The characters of the locale: UTF-8, or the character each upper byte stands for.
+InputCharacters localeCharacters() {
+  InputCharacters characters;
+  characters.utf8 = localeIsUtf8();
+  if (characters.utf8) return characters;
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const char single = static_cast<char>(byte);
+    wchar_t wide = 0;
+    std::mbstate_t state{};
+    if (std::mbrtowc(&wide, &single, 1, &state) == 1) characters.upperHalf[byte - 0x80] = static_cast<char32_t>(wide);
   }
-  return codes;
+  return characters;
 }
 
 // Box-drawing and block shapes for terminals without a UTF-8 locale.
@@ -108,27 +132,12 @@ void leaveAlternateScreen() {
   clearok(curscr, TRUE);
 }
 
-// A stop (SIGTSTP) is taken at the next key wait, where the terminal can be handed
-// back cleanly; ncurses' own handler would come back on the alternate screen.
-volatile sig_atomic_t stopRequested = 0;
-
-void onStopRequest(int) { stopRequested = 1; }
-
-void installStopHandler() {
-  struct sigaction action {};
-  action.sa_handler = onStopRequest;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGTSTP, &action, nullptr);
-}
-
 // ncurses returns the terminal to colour pair 0 after every update. Making pair 0
 // the red on grey that every entry is echoed in lets a typed character cost one byte
 // instead of a colour change there and back.
 void useEchoColoursAsDefault() {
   assume_default_colors(kCursesColour[kEchoForeground], kCursesColour[kEchoBackground]);
 }
-
-bool localeIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 bool noColourWanted() {
   const char* value = std::getenv("NO_COLOR");
@@ -137,7 +146,7 @@ bool noColourWanted() {
 
 }  // namespace
 
-CursesTerminal::CursesTerminal() : decoder_({}) {
+CursesTerminal::CursesTerminal() : input_(STDIN_FILENO) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw TerminalUnavailable("standard input and output must be a terminal");
   int error = 0;
@@ -149,23 +158,28 @@ CursesTerminal::CursesTerminal() : decoder_({}) {
     throw TerminalUnavailable("this terminal type cannot position the cursor");
   del_curterm(cur_term);
 
+  // Before newterm, so ncurses leaves these signals to us.
   installTerminationSignals();
-  installStopHandler();  // before newterm, so ncurses leaves SIGTSTP alone
+  installTerminalSignals();
+  // The size comes from the terminal itself, never from LINES and COLUMNS left over
+  // from another size.
+  use_env(FALSE);
+  use_tioctl(TRUE);
   if (newterm(nullptr, stdout, stdin) == nullptr) throw TerminalUnavailable("cannot start the terminal");
   leaveAlternateScreen();
 
   raw();
   noecho();
   nonl();
-  intrflush(stdscr, FALSE);
+  // Keys are read here, byte by byte, not by ncurses, which must not look at the input
+  // to cut an update short. Its keypad mode only switches the terminal's keypad to
+  // application mode (and back when the terminal is handed back), where every key,
+  // the keypad's Enter included, sends a sequence the key descriptions name.
+  typeahead(-1);
   keypad(stdscr, TRUE);
-  meta(stdscr, TRUE);
-  nodelay(stdscr, TRUE);
-  // ncurses has already taken a user's ESCDELAY; without one, a lone Esc is told from
-  // the start of a key sequence after 25 ms instead of ncurses' full second.
-  if (const char* delay = std::getenv("ESCDELAY"); delay == nullptr || delay[0] == '\0') set_escdelay(25);
   curs_set(0);
-  decoder_ = KeyDecoder(pcKeyCodes());
+  decoder_ = KeyDecoder(localeCharacters(), terminfoKeys());
+  escapeDelay_ = escapeDelayMilliseconds(std::getenv("ESCDELAY"));
 
   utf8_ = localeIsUtf8();
   colour_ = has_colors() && !noColourWanted();
@@ -180,7 +194,6 @@ CursesTerminal::CursesTerminal() : decoder_({}) {
                   static_cast<short>(kCursesColour[foreground % 8] + (foreground >= 8 ? 8 : 0)),
                   kCursesColour[background]);
   }
-  tooSmall_ = LINES < kScreenRows || COLS < kScreenColumns;
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -239,12 +252,30 @@ void CursesTerminal::drawBorder() {
 }
 
 void CursesTerminal::placeCursor() {
-  if (cursorVisible_) {
+  if (cursorVisible_ && cursorRow_ <= LINES) {
     wmove(stdscr, cursorRow_ - 1, std::min(cursorColumn_, kScreenColumns) - 1);
     curs_set(1);
   } else {
     curs_set(0);
   }
+}
+
+int CursesTerminal::neededRows() const {
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    const unsigned char character = cells_->at(kScreenRows, column).character;
+    if (character != ' ' && character != 0 && character != 255) return kScreenRows;
+  }
+  return kRowsWithoutRow25;
+}
+
+void CursesTerminal::drawNotice(int rows) {
+  noticeRows_ = rows;
+  werase(stdscr);
+  curs_set(0);
+  const std::string notice = "Karvello needs at least 80 x " + std::to_string(rows);
+  mvwaddnstr(stdscr, 0, 0, notice.c_str(), COLS);
+  wnoutrefresh(stdscr);
+  doupdate();
 }
 
 void CursesTerminal::show(const ScreenView& view) {
@@ -253,36 +284,51 @@ void CursesTerminal::show(const ScreenView& view) {
   cursorColumn_ = view.cursorColumn;
   cursorVisible_ = view.cursorVisible;
   requestedBorder_ = view.border;
-  if (tooSmall_) return;  // the notice stays until the terminal is large enough
-  if (view.border != border_) {
-    border_ = view.border;
+  draw();
+}
+
+void CursesTerminal::draw() {
+  if (cells_ == nullptr) return;
+  const int rows = neededRows();
+  if (LINES < rows || COLS < kScreenColumns) {
+    if (noticeRows_ != rows) drawNotice(rows);
+    return;  // the cells keep their change marks for when the screen fits again
+  }
+  if (noticeRows_ != 0) {
+    noticeRows_ = 0;
+    werase(stdscr);
+    border_ = -1;
+    cells_->markAllChanged();
+  }
+  if (requestedBorder_ != border_) {
+    border_ = requestedBorder_;
     drawBorder();
   }
-  for (int row = 1; row <= kScreenRows; ++row) {
-    const CellGrid::ColumnSpan changed = view.cells.changedColumns(row);
+  for (int row = 1; row <= std::min(kScreenRows, LINES); ++row) {
+    const CellGrid::ColumnSpan changed = cells_->changedColumns(row);
     if (changed.first <= changed.last) drawRow(row, changed.first, changed.last);
   }
-  view.cells.clearChanges();
+  cells_->clearChanges();
   placeCursor();
   wnoutrefresh(stdscr);
   doupdate();
 }
 
-void CursesTerminal::handleResize() {
-  tooSmall_ = LINES < kScreenRows || COLS < kScreenColumns;
+void CursesTerminal::repaint() {
+  clearok(curscr, TRUE);
   werase(stdscr);
-  if (tooSmall_) {
-    curs_set(0);
-    mvwaddnstr(stdscr, 0, 0, kTooSmallNotice, COLS);
-    wnoutrefresh(stdscr);
-    doupdate();
-    return;
-  }
-  clearok(stdscr, TRUE);
+  border_ = -1;
+  noticeRows_ = 0;
   if (cells_ == nullptr) return;
   cells_->markAllChanged();
-  border_ = -1;
-  show(ScreenView{*cells_, cursorRow_, cursorColumn_, cursorVisible_, requestedBorder_});
+  draw();
+}
+
+void CursesTerminal::followResize() {
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resizeterm(size.ws_row, size.ws_col);
+  repaint();
 }
 
 void CursesTerminal::handBack() {
@@ -292,54 +338,72 @@ void CursesTerminal::handBack() {
   endwin();
 }
 
-void CursesTerminal::suspend() {
-  stopRequested = 0;
-  handBack();
-  signal(SIGTSTP, SIG_DFL);
-  ::raise(SIGTSTP);  // stops here until SIGCONT; in an orphaned process group it returns at once
-  installStopHandler();
+void CursesTerminal::takeBack() {
+  // The first update after endwin puts the terminal in Karvello's modes again and
+  // enters the alternate screen, which is left at once. Whatever ran meanwhile may
+  // have changed the size, the content and the cursor: all is drawn afresh.
   if (colour_) useEchoColoursAsDefault();
-  leaveAlternateScreen();  // the first update after endwin enters the alternate screen again
-  handleResize();          // the terminal may have changed size or content meanwhile
+  leaveAlternateScreen();
+  followResize();
 }
 
-void CursesTerminal::waitForInput() {
-  pollfd sources[2] = {{STDIN_FILENO, POLLIN, 0}, {terminationWakeFd(), POLLIN, 0}};
-  const int ready = ::poll(sources, terminationWakeFd() >= 0 ? 2 : 1, -1);
-  if (ready < 0) return;  // a signal: resize, stop and continue, or termination
-  if (sources[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw ProgramEnd{128 + 1};
-  // Input that ncurses cannot turn into a key over and over means the terminal is gone.
-  if (++unansweredWakes_ > 100) throw ProgramEnd{128 + 1};
+void CursesTerminal::actOnSignals() {
+  if (const int signalNumber = pendingTerminationSignal()) throw ProgramEnd{128 + signalNumber};
+  if (takeStopRequest()) {
+    handBack();
+    stopNow();
+    takeContinued();
+    takeBack();
+  }
+  if (takeContinued()) {
+    // Stopped from outside (SIGSTOP, or SIGTTIN in the background): the terminal may be
+    // back in line mode with the shell's state; hand it back properly, then take it again.
+    handBack();
+    takeBack();
+  }
+  if (takeResize()) followResize();
+}
+
+void CursesTerminal::take(DecodedKeys decoded) {
+  if (decoded.beep) beep();
+  for (std::string& key : decoded.keys) pending_.push_back(std::move(key));
 }
 
 std::string CursesTerminal::readKey(bool wait) {
+  using Clock = std::chrono::steady_clock;
   for (;;) {
-    if (const int signalNumber = pendingTerminationSignal()) throw ProgramEnd{128 + signalNumber};
-    if (stopRequested) suspend();
-    if (!pending_.empty()) {
+    actOnSignals();
+    while (!pending_.empty()) {
       std::string key = std::move(pending_.front());
       pending_.pop_front();
-      return key;
-    }
-    wint_t input = 0;
-    const int status = wget_wch(stdscr, &input);
-    if (status == ERR) {
-      if (decoder_.holdsEscape()) {
-        for (auto& key : decoder_.escapeTimedOut().keys) pending_.push_back(std::move(key));
-        continue;
+      if (key.size() == 1 && key[0] == keys::kCtrlL) {
+        repaint();
+      } else if (noticeRows_ != 0) {
+        beep();  // nothing is acted on while the screen cannot be seen
+      } else {
+        return key;
       }
-      if (!wait) return {};
-      waitForInput();
-      continue;
     }
-    unansweredWakes_ = 0;
-    if (status == KEY_CODE_YES && input == KEY_RESIZE) {
-      handleResize();
-      continue;
+    int timeout = wait ? -1 : 0;
+    if (decoder_.holdsInput()) {
+      const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - heldSince_).count();
+      timeout = static_cast<int>(std::max<long long>(0, escapeDelay_ - waited));
     }
-    DecodedKeys decoded = decoder_.feed(KeyInput{status == KEY_CODE_YES, static_cast<std::uint32_t>(input)});
-    if (decoded.beep) beep();
-    for (auto& key : decoded.keys) pending_.push_back(std::move(key));
+    const TerminalInput::Event event = input_.wait(timeout);
+    switch (event.kind) {
+      case TerminalInput::Event::Kind::Bytes:
+        take(decoder_.feed(event.bytes));
+        heldSince_ = Clock::now();
+        break;
+      case TerminalInput::Event::Kind::TimedOut:
+        if (decoder_.holdsInput()) take(decoder_.timeOut());
+        else if (!wait) return {};
+        break;
+      case TerminalInput::Event::Kind::Woken: break;
+      case TerminalInput::Event::Kind::HungUp:
+        noteHangUp();
+        throw ProgramEnd{128 + SIGHUP};
+    }
   }
 }
 

@@ -1,14 +1,17 @@
 // The real terminal, on ncursesw: draws the console's cells with CP437 glyphs and DOS
-// colours, reads keys through the KeyDecoder, waits in the kernel, follows resizes and
-// restores the terminal when it goes out of scope, whichever way the program leaves.
+// colours, reads the raw bytes of the keyboard itself through the KeyDecoder, waits in
+// the kernel, follows resizes, stops and continues, repaints on Ctrl+L, and restores
+// the terminal when it goes out of scope, whichever way the program leaves.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <stdexcept>
 #include <string>
 
 #include "key_decoder.h"
 #include "terminal.h"
+#include "terminal_input.h"
 
 namespace karvello {
 
@@ -30,17 +33,25 @@ class CursesTerminal final : public Terminal {
   void beep() override;
 
  private:
+  void draw();
   void drawRow(int row, int firstColumn, int lastColumn);
   void drawBorder();
+  void drawNotice(int neededRows);
+  int neededRows() const;
   void placeCursor();
-  void handleResize();
+  void repaint();
+  void followResize();
+  void actOnSignals();
   void handBack();
-  void suspend();
-  void waitForInput();
+  void takeBack();
+  void take(DecodedKeys decoded);
   int colourPair(int foreground, int background) const;
   unsigned attributes(unsigned char cellAttribute) const;
 
   KeyDecoder decoder_;
+  TerminalInput input_;
+  int escapeDelay_ = 25;
+  std::chrono::steady_clock::time_point heldSince_;
   std::deque<std::string> pending_;
   CellGrid* cells_ = nullptr;
   int cursorRow_ = 1;
@@ -48,11 +59,10 @@ class CursesTerminal final : public Terminal {
   bool cursorVisible_ = false;
   int border_ = -1;  // the border colour drawn; -1 forces a redraw
   int requestedBorder_ = 0;
-  bool tooSmall_ = false;
+  int noticeRows_ = 0;  // while the too-small notice shows: the rows it asks for
   bool utf8_ = true;
   bool colour_ = true;
   bool sixteenColours_ = false;
-  int unansweredWakes_ = 0;
 };
 
 }  // namespace karvello

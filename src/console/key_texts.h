@@ -1,5 +1,6 @@
 // The key texts the keyboard delivers, as a PC reports them: one character for a key
-// that produces one, NUL and the scan code for the function, cursor and editing keys.
+// that produces one, NUL and the scan code for the function, cursor and editing keys,
+// and NUL alone for a key the PC does not report (Shift+F1, Ctrl+Up, Alt+1, ...).
 #pragma once
 
 #include <string>
@@ -14,6 +15,12 @@ inline constexpr char kBackspace = 8;
 inline constexpr char kTab = 9;
 inline constexpr char kEscape = 27;
 inline constexpr char kCtrlC = 3;
+inline constexpr char kCtrlL = 12;  // the terminal's repaint key; no screen sees it
+
+// A key that produces no character and that the PC does not report: key loops skip it,
+// the line editor beeps, waitKey returns it as it is.
+inline constexpr std::string_view kUnknown{"\0", 1};
+constexpr bool isUnknown(std::string_view key) { return key == kUnknown; }
 
 // Scan codes of the keys that report NUL plus a code.
 inline constexpr unsigned char kF1 = 59;  // F1 to F10 are 59 to 68

@@ -2,9 +2,13 @@
 // 255-character limit and the Ctrl+C break. The text is echoed by the Console's
 // writing rules from where the entry began, so a long entry runs on into the next
 // row and may scroll the print window; the editor follows its text when it does.
+// An entry on row 25 below the window keeps its first row there and goes on inside
+// the window, whose bottom row it reaches by one scroll.
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "console.h"
 #include "failure.h"
@@ -15,7 +19,10 @@ namespace karvello {
 class LineEditor {
  public:
   explicit LineEditor(Console& console)
-      : console_(console), anchorRow_(console.row_), anchorColumn_(console.column_) {}
+      : console_(console),
+        anchorRow_(console.row_),
+        anchorColumn_(console.column_),
+        belowWindow_(console.row_ == kScreenRows && console.bottom_ < kScreenRows) {}
 
   std::string run(bool stayOnRow);
 
@@ -33,11 +40,15 @@ class LineEditor {
   void nextWord();
   [[noreturn]] void breakProgram();
   void redraw();
+  int echo(int anchorRow, int anchorColumn, std::size_t from, std::size_t cells);
+  std::size_t firstRowLength() const { return anchorColumn_ > kScreenColumns ? 0 : kScreenColumns + 1 - anchorColumn_; }
   void placeCursor();
 
   Console& console_;
   int anchorRow_;
   int anchorColumn_;
+  bool belowWindow_;          // the entry starts on row 25, below the print window
+  int continuationRow_ = 0;   // then: the window row its second row of text is on, once it has one
   std::string text_;
   std::size_t position_ = 0;
   bool insert_ = false;
@@ -192,40 +203,69 @@ void LineEditor::breakProgram() {
 
 void LineEditor::redraw() {
   // Write the whole text, then blank what the previous echo showed beyond its end.
-  // An entry longer than its window has scrolled its start out of the window: those
-  // characters are gone, and the echo begins with the first one on the top row.
-  std::size_t first = 0;
-  if (anchorRow_ < console_.top_) {
-    const std::size_t start = anchorColumn_ > kScreenColumns ? kScreenColumns : anchorColumn_ - 1;
-    first = static_cast<std::size_t>(console_.top_ - anchorRow_) * kScreenColumns - start;
-    console_.row_ = console_.top_;
-    console_.column_ = 1;
-  } else {
-    console_.row_ = anchorRow_;
-    console_.column_ = anchorColumn_;
-  }
-  const long scrollsBefore = console_.scrolls_;
   const std::size_t cells = std::max(text_.size(), shownLength_);
-  for (std::size_t at = first; at < cells; ++at)
-    console_.writeCharacter(at < text_.size() ? static_cast<unsigned char>(text_[at]) : ' ');
-  anchorRow_ -= static_cast<int>(console_.scrolls_ - scrollsBefore);
+  if (!belowWindow_) {
+    anchorRow_ = echo(anchorRow_, anchorColumn_, 0, cells);
+  } else {
+    // Row 25 never scrolls; the rest of the text lives in the window from the row the
+    // first line end reached, and moves with the window from then on.
+    const std::size_t first = std::min(cells, firstRowLength());
+    console_.row_ = kScreenRows;
+    console_.column_ = anchorColumn_;
+    for (std::size_t at = 0; at < first; ++at)
+      console_.writeCharacter(at < text_.size() ? static_cast<unsigned char>(text_[at]) : ' ');
+    if (cells > first) {
+      if (continuationRow_ == 0) {
+        console_.lineEnd();
+        continuationRow_ = console_.row_;
+      }
+      continuationRow_ = echo(continuationRow_, 1, first, cells);
+    }
+  }
   shownLength_ = text_.size();
   placeCursor();
 }
 
-void LineEditor::placeCursor() {
-  // Offsets count from column 1 of the anchor row; a pending anchor starts the next row.
-  const std::size_t start = anchorColumn_ > kScreenColumns ? kScreenColumns : anchorColumn_ - 1;
-  const std::size_t offset = start + position_;
-  int row;
-  int column;
-  if (position_ == text_.size() && offset > 0 && offset % kScreenColumns == 0) {
-    row = anchorRow_ + static_cast<int>(offset / kScreenColumns) - 1;  // pending after column 80
-    column = kScreenColumns + 1;
+int LineEditor::echo(int anchorRow, int anchorColumn, std::size_t from, std::size_t cells) {
+  // The text from index `from` on, starting at the anchor. An entry longer than its
+  // window has scrolled its start out of the window: those characters are gone, and
+  // the echo begins with the first one on the top row. Returns the anchor row after
+  // the scrolls the echo caused.
+  std::size_t first = from;
+  if (anchorRow < console_.top_) {
+    const std::size_t start = anchorColumn > kScreenColumns ? kScreenColumns : anchorColumn - 1;
+    first += static_cast<std::size_t>(console_.top_ - anchorRow) * kScreenColumns - start;
+    console_.row_ = console_.top_;
+    console_.column_ = 1;
   } else {
-    row = anchorRow_ + static_cast<int>(offset / kScreenColumns);
-    column = static_cast<int>(offset % kScreenColumns) + 1;
+    console_.row_ = anchorRow;
+    console_.column_ = anchorColumn;
   }
+  const long scrollsBefore = console_.scrolls_;
+  for (std::size_t at = first; at < cells; ++at)
+    console_.writeCharacter(at < text_.size() ? static_cast<unsigned char>(text_[at]) : ' ');
+  return anchorRow - static_cast<int>(console_.scrolls_ - scrollsBefore);
+}
+
+namespace {
+
+// Where the editing position shows for a text echoed from an anchor: offsets count
+// from column 1 of the anchor row, and a pending anchor starts the next row.
+std::pair<int, int> positionOnScreen(int anchorRow, int anchorColumn, std::size_t position, std::size_t length) {
+  const std::size_t start = anchorColumn > kScreenColumns ? kScreenColumns : anchorColumn - 1;
+  const std::size_t offset = start + position;
+  if (position == length && offset > 0 && offset % kScreenColumns == 0)  // pending after column 80
+    return {anchorRow + static_cast<int>(offset / kScreenColumns) - 1, kScreenColumns + 1};
+  return {anchorRow + static_cast<int>(offset / kScreenColumns), static_cast<int>(offset % kScreenColumns) + 1};
+}
+
+}  // namespace
+
+void LineEditor::placeCursor() {
+  const std::size_t first = firstRowLength();
+  auto [row, column] = positionOnScreen(anchorRow_, anchorColumn_, position_, text_.size());
+  if (belowWindow_ && continuationRow_ != 0 && position_ >= first && !(position_ == first && position_ == text_.size()))
+    std::tie(row, column) = positionOnScreen(continuationRow_, 1, position_ - first, text_.size() - first);
   // A text longer than a tiny window can push its start above the window; keep the
   // cursor on the part still shown.
   console_.row_ = std::clamp(row, console_.top_, kScreenRows);

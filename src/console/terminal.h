@@ -23,7 +23,8 @@ class Terminal {
   // Brings the terminal up to date with the screen.
   virtual void show(const ScreenView& view) = 0;
   // The next key text; with wait false the empty text when no key is waiting.
-  // With wait true it may still return the empty text for a key that reports nothing.
+  // A key the PC does not report comes as keys::kUnknown; with wait true the empty
+  // text may still come back after a signal.
   virtual std::string readKey(bool wait) = 0;
   virtual void beep() = 0;
 };

@@ -1,12 +1,16 @@
 // Karvello's entry point: a subcommand, or else the command line, the printer port, the
 // load book, the real terminal and the dispatch loop. The terminal is restored by its
-// destructor however the run ends; a load book that could not be written says so after.
+// destructor however the run ends; a load book that could not be written says so after,
+// and a run ended by a signal then ends by that signal.
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "book/book_recorder.h"
 #include "cli/subcommands.h"
@@ -31,18 +35,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "karvello: %s (try 'karvello --help')\n", error.what());
     return 2;
   }
-  if (commandLine.action == CommandLine::Action::Help) {
-    std::fputs(kUsageText, stdout);
-    std::fputs(subcommandList().c_str(), stdout);
-    return 0;
-  }
-  if (commandLine.action == CommandLine::Action::Version) {
-    std::puts("Karvello 3.1");
+  if (commandLine.action != CommandLine::Action::Run) {
+    const std::string text =
+        commandLine.action == CommandLine::Action::Help ? kUsageText + subcommandList() : "Karvello 3.1\n";
+    std::fputs(text.c_str(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      std::fprintf(stderr, "karvello: cannot write to standard output: %s\n", std::strerror(errno));
+      return 1;
+    }
     return 0;
   }
 
   std::setlocale(LC_ALL, "");
-  const auto printer = openPrinterPort(commandLine.printer);
+  auto printer = openPrinterPort(commandLine.printer);
   std::unique_ptr<BookRecorder> book;
   if (commandLine.book) book = std::make_unique<BookRecorder>(chosenBookLocation(commandLine.bookFile));
   reportBook = book.get();
@@ -58,5 +63,9 @@ int main(int argc, char** argv) {
   }
   // The terminal is back as it was, so the line stays readable below the last screen.
   if (book && !book->trouble().empty()) std::fprintf(stderr, "karvello: %s\n", book->trouble().c_str());
+  if (const int signalNumber = pendingTerminationSignal()) {
+    printer.reset();  // a printout cut short is released first
+    endBySignal(signalNumber);
+  }
   return status;
 }

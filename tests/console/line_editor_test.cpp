@@ -103,6 +103,29 @@ TEST(LineEditor, EchoRunsOnIntoTheNextRowsAndScrollsTheWindow) {
   EXPECT_EQ(console.cursorColumn(), 1);
 }
 
+TEST(LineEditor, EntryOnRow25BelowTheWindowScrollsItOncePerLineEnd) {
+  // Row 25 lies below the window, so the echo's line end past column 80 scrolls the
+  // window and goes on on its bottom row: once, however often the entry is redrawn.
+  ScreenHarness screen;
+  Console& console = screen.console();
+  for (int row = 1; row <= 24; ++row) {
+    console.moveCursor(row, 1);
+    console.putText(std::string(1, static_cast<char>('A' + row - 1)));
+  }
+  console.moveCursor(25, 70);
+  screen.keys().type("0123456789abcde");
+  for (const unsigned char scanCode : {keys::kLeft, keys::kRight, keys::kHome, keys::kEnd})
+    screen.keys().press(keys::extended(scanCode));
+  screen.keys().type("f\b\r");
+  EXPECT_EQ(console.readLine(true), "0123456789abcde");
+  EXPECT_EQ(screen.text(1, 1, 1), "B");
+  EXPECT_EQ(screen.text(23, 1, 1), "X");
+  EXPECT_EQ(screen.text(25, 70, 11), "0123456789a");
+  EXPECT_EQ(screen.text(24, 1, 6), "bcde  ");
+  EXPECT_EQ(console.cursorRow(), 24);
+  EXPECT_EQ(console.cursorColumn(), 5);
+}
+
 TEST(LineEditor, EntryLongerThanAOneRowWindowShowsOnlyItsTailAndLeavesOtherRowsAlone) {
   // The start of the entry scrolls out of the window; editing it again must not
   // write above the window (or, for a window at row 1, above the screen).

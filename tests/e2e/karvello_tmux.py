@@ -150,6 +150,16 @@ class Session:
     def send_bytes(self, data):
         self._tmux("send-keys", "-H", *[f"{b:02x}" for b in data])
 
+    def record_output(self):
+        """From now on every byte the program writes to the pane is kept, so beeps can be counted."""
+        self.output = os.path.join(self.dir, "output")
+        open(self.output, "wb").close()
+        self._tmux("pipe-pane", "-O", f"cat >> {shlex.quote(self.output)}")
+
+    def bells(self):
+        with open(self.output, "rb") as f:
+            return f.read().count(b"\x07")
+
     def resize(self, width, height):
         self._tmux("resize-window", "-x", str(width), "-y", str(height))
 

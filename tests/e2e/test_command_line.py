@@ -1,22 +1,16 @@
 """End to end: the subcommands of the real binary in a pipe, no terminal. What they write
 parses back with Python's csv and json modules; bad use exits 2 and a load the estimate
 cannot compute exits 1, each with one line on standard error and nothing on standard
-output; a ladder's CSV becomes a PNG and a PDF chart through karvello-plot."""
+output."""
 
 import csv
 import io
 import json
 import os
-import shutil
-import struct
 import subprocess
-import tempfile
 import unittest
 
 from karvello_tmux import BINARY
-
-PLOT_BINARY = os.environ.get("KARVELLO_PLOT_BINARY",
-                             os.path.join(os.path.dirname(__file__), "../../build/karvello-plot"))
 
 # The worked load: the 308 Winchester of the table with its own case length.
 WORKED_LOAD = ["--cartridge", "308 Winchester", "--case-length", "2.015", "--bullet-length", "1.2",
@@ -153,61 +147,6 @@ class BadUseAndFailures(unittest.TestCase):
                 self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
                 self.assertTrue(result.stderr.startswith("karvello"), result.stderr)
                 self.assertIn(word, result.stderr)
-
-
-def png_size(path):
-    with open(path, "rb") as image:
-        header = image.read(24)
-    assert header[:8] == b"\x89PNG\r\n\x1a\n", header
-    return struct.unpack(">II", header[16:24])
-
-
-class Plot(unittest.TestCase):
-    def setUp(self):
-        self.directory = tempfile.mkdtemp(prefix="karvello-plot-")
-        self.addCleanup(shutil.rmtree, self.directory, True)
-        self.ladder = karvello("ladder", *WORKED_LOAD, "--charges", "40:52:0.5", "--format", "csv").stdout
-
-    def plot(self, *args, stdin=None):
-        return subprocess.run([PLOT_BINARY, *args], input=stdin, capture_output=True, text=True, timeout=60)
-
-    def test_a_ladder_becomes_a_png_and_a_pdf_chart(self):
-        png = os.path.join(self.directory, "ladder.png")
-        result = self.plot("-o", png, "--title", "308 Winchester, 165 gr", stdin=self.ladder)
-        self.assertEqual((result.returncode, result.stderr), (0, ""))
-        self.assertEqual(png_size(png), (1000, 700))
-        source = os.path.join(self.directory, "ladder.csv")
-        with open(source, "w") as file:
-            file.write(self.ladder)
-        pdf = os.path.join(self.directory, "ladder.PDF")
-        self.assertEqual(self.plot(source, "-o", pdf).returncode, 0)
-        info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
-        self.assertIn("Pages:           1", info)
-        self.assertIn("720 x 504 pts", info)
-        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True, check=True).stdout
-        for label in ("Velocity (ft/s)", "Chamber pressure (CUP)", "Charge (grains)", "SAAMI 52000 CUP"):
-            self.assertIn(label, text)
-
-    def test_bad_use_exits_2_and_an_input_that_is_no_ladder_1(self):
-        table = karvello("table", "saami", "--format", "csv").stdout
-        out = os.path.join(self.directory, "x.png")
-        cases = [
-            ([], self.ladder, 2),
-            (["-o", os.path.join(self.directory, "x.svg")], self.ladder, 2),
-            (["-o", out, "--bogus"], self.ladder, 2),
-            (["/nonexistent.csv", "-o", out], None, 2),
-            (["-o", "/nonexistent/x.png"], self.ladder, 2),
-            (["-o", out], table, 1),
-            (["-o", out], "charge,velocity,chamber_pressure\n40,fast,41000\n", 1),
-            (["-o", out], "charge,velocity,chamber_pressure\n", 1),
-            (["-o", out], "", 1),
-        ]
-        for args, stdin, status in cases:
-            with self.subTest(args=args, stdin=(stdin or "")[:30]):
-                result = self.plot(*args, stdin=stdin)
-                self.assertEqual(result.returncode, status, result.stderr)
-                self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
-                self.assertTrue(result.stderr.startswith("karvello-plot: "))
 
 
 if __name__ == "__main__":

@@ -116,8 +116,8 @@ class EscapeDelay(unittest.TestCase):
     def test_a_users_escape_delay_is_respected(self):
         self.assertEqual(self.field_after_escape_then_x({"ESCDELAY": "10000"}), "abcd")
 
-    def test_without_one_a_lone_escape_is_seen_at_once(self):
-        for environment in ({}, {"ESCDELAY": ""}):
+    def test_without_a_valid_one_a_lone_escape_is_seen_at_once(self):
+        for environment in ({}, {"ESCDELAY": ""}, {"ESCDELAY": "soon"}, {"ESCDELAY": "-5"}):
             with self.subTest(environment=environment):
                 self.assertEqual(self.field_after_escape_then_x(environment), "xd")
 

@@ -86,6 +86,14 @@ class CommandLine(unittest.TestCase):
             result = self.run_karvello(flag)
             self.assertEqual((result.returncode, result.stdout), (0, "Karvello 3.1\n"))
 
+    def test_help_and_version_that_cannot_be_written_fail(self):
+        for flag in ("--help", "--version"):
+            with self.subTest(flag), open("/dev/full", "w") as full:
+                result = subprocess.run([BINARY, flag], stdout=full, stderr=subprocess.PIPE, text=True, timeout=10)
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(len(result.stderr.strip().splitlines()), 1)
+            self.assertIn("standard output", result.stderr)
+
     def test_bad_use_and_no_terminal_are_one_line_errors(self):
         for args in (["--bogus"], ["--printer"]):
             result = self.run_karvello(*args)

@@ -1,9 +1,11 @@
-"""End to end: what the real terminal can do to a running Karvello. Termination signals,
-the pane closed under it, a resize below 80 x 25 and back, a stop and a continue; each
-time the terminal settings come back as they were."""
+"""End to end: what the real terminal can do to a running Karvello. Every fatal signal,
+the pane closed under it, a resize below 80 x 24 and back, a write from another program
+and Ctrl+L, a stop and a continue, from the keyboard or from outside; each time the
+terminal settings come back as they were."""
 
 import os
 import signal
+import subprocess
 import unittest
 
 from karvello_tmux import FOREGROUND_JOB, WORKED_LOAD, Session, cpu_ticks, enter_fields, process_state
@@ -20,7 +22,38 @@ def open_entry(k, typed="30-06 Spr"):
     k.wait_for_text("CARTRIDGE NAME: " + typed)
 
 
+def assert_last_screen_stays(test, k, screen):
+    """The last screen stays in the terminal, one line higher when the shell reports the
+    signal (\"Terminated\") below it."""
+    shown, last = k.text().split("\n"), screen.split("\n")
+    test.assertIn(shown[:22], (last[:22], last[1:23]), "the last screen stays in the terminal")
+
+
+# Every signal whose default action ends a program, but SIGPIPE, which Karvello ignores.
+FATAL_SIGNALS = (signal.SIGQUIT, signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGVTALRM,
+                 signal.SIGXCPU, signal.SIGPROF, signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGRTMIN)
+
+
 class TerminationSignals(unittest.TestCase):
+    def test_every_fatal_signal_hands_the_terminal_back_and_ends_by_that_signal(self):
+        for signal_number in FATAL_SIGNALS:
+            with self.subTest(signal=signal.Signals(signal_number).name), Session() as k:
+                open_entry(k)
+                k.settle()
+                screen = k.text()
+                os.kill(k.program_pid(), signal_number)
+                self.assertEqual(k.wait_exit(), 128 + signal_number)
+                self.assertTrue(k.terminal_restored(), "stty -g differs after the run")
+                assert_last_screen_stays(self, k, screen)
+
+    def test_sigpipe_is_ignored(self):
+        with Session() as k:
+            open_entry(k)
+            os.kill(k.program_pid(), signal.SIGPIPE)
+            k.type("field")
+            k.wait_for_text("CARTRIDGE NAME: 30-06 Sprfield")
+            self.assertFalse(k.exited())
+
     def test_signals_at_the_menu_and_inside_an_entry_end_cleanly(self):
         for place in ("menu", "entry"):
             for signal_number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
@@ -34,8 +67,7 @@ class TerminationSignals(unittest.TestCase):
                     os.kill(k.program_pid(), signal_number)
                     self.assertEqual(k.wait_exit(), 128 + signal_number)
                     self.assertTrue(k.terminal_restored())
-                    self.assertEqual(k.text().split("\n")[:23], screen.split("\n")[:23],
-                                     "the last screen stays in the terminal")
+                    assert_last_screen_stays(self, k, screen)
 
 
 class PaneClosed(unittest.TestCase):
@@ -70,14 +102,17 @@ class Resize(unittest.TestCase):
             k.settle()
             before = k.screen_state()
             k.resize(40, 10)
-            k.wait_for_text("Karvello needs at least 80 x 25")
+            k.wait_for_text("Karvello needs at least 80 x 24")
             k.resize(80, 25)
             k.wait_for(lambda: k.screen_state() == before)
-            # A key typed while the notice shows goes on into the entry.
+            # A key typed while the notice shows is not acted on: the screen cannot be seen.
             k.resize(40, 10)
-            k.wait_for_text("Karvello needs at least 80 x 25")
-            k.type("5")
+            k.wait_for_text("Karvello needs at least 80 x 24")
+            k.type("9")
+            k.settle()
             k.resize(80, 25)
+            k.wait_for(lambda: k.screen_state() == before)
+            k.type("5")
             k.wait_for_text("CASE LENGTH: 2.015")
             k.press("Enter")
             enter_fields(k, WORKED_LOAD[2:])
@@ -96,13 +131,36 @@ class Resize(unittest.TestCase):
         with Session() as k:
             k.wait_for_text("MENU MODE")
             k.resize(40, 10)
-            k.wait_for_text("Karvello needs at least 80 x 25")
+            k.wait_for_text("Karvello needs at least 80 x 24")
             k.resize(80, 25)
             k.wait_for_text("MENU MODE")
             k.settle()
             self.assertEqual(k.lines()[0], TITLE_ROW)
             k.type("Q")
             self.assertEqual(k.wait_exit(), 0)
+
+
+class Repaint(unittest.TestCase):
+    def test_ctrl_l_redraws_the_screen_after_a_write_to_the_terminal(self):
+        for place in ("menu", "entry"):
+            with self.subTest(place), Session() as k:
+                if place == "menu":
+                    k.wait_for_text("MENU MODE")
+                else:
+                    open_entry(k)
+                k.settle()
+                before = k.screen_state()
+                with open(k.pane_tty(), "w") as tty:  # wall, a background job, a spooler
+                    tty.write("\x1b[HBroadcast message from root\r\n\x1b[1;31mthe system goes down\x1b[m")
+                k.wait_for_text("Broadcast message")
+                k.press("C-l")
+                k.wait_for(lambda: k.screen_state() == before)
+                k.type("x")  # no key loop saw the Ctrl+L
+                if place == "entry":
+                    k.wait_for_text("CARTRIDGE NAME: 30-06 Sprx")
+                else:
+                    k.settle()
+                    self.assertEqual(k.screen_state(), before)
 
 
 class StopAndContinue(unittest.TestCase):
@@ -134,6 +192,28 @@ class StopAndContinue(unittest.TestCase):
             self.assertEqual(k.wait_exit(), 0)
             self.assertTrue(k.terminal_restored())
             self.assertIn("MENU MODE", k.text(), "the last screen is the normal one")
+
+    def test_a_sigstop_from_outside_then_sigcont_takes_the_terminal_back(self):
+        # While the program is stopped, something resets the terminal to line mode and
+        # writes on it, as a shell does when it takes the terminal back.
+        with Session(launcher=FOREGROUND_JOB) as k:
+            open_entry(k)
+            k.settle()
+            before = k.screen_state()
+            running_settings = k.terminal_settings()
+            pid = k.program_pid()
+            os.kill(pid, signal.SIGSTOP)
+            k.wait_for(lambda: process_state(pid) == "T")
+            with open(k.pane_tty(), "w") as tty:
+                subprocess.run(["stty", "sane"], stdin=tty, check=True)
+                tty.write("\x1b[2J\x1b[H$ \x1b[?25h")
+            os.kill(pid, signal.SIGCONT)
+            k.wait_for(lambda: k.screen_state() == before)
+            self.assertEqual(k.terminal_settings(), running_settings)
+            k.type("field")
+            k.press("Enter")
+            k.wait_for_text("Enter Empty Case Length")
+            self.assertIn("CARTRIDGE NAME: 30-06 Sprfield", k.text())
 
     def test_a_stop_refused_by_the_kernel_leaves_the_program_as_it_was(self):
         # The wrapper's process group is orphaned, as under a shell without job control.

@@ -1,5 +1,6 @@
-"""The install: the three programs and their man pages land under DESTDIR and the prefix, and
-each man page renders without warnings and documents every option its --help lists."""
+"""The install: the programs of the build (karvello, and karvello-print and karvello-plot
+where they were built) and their man pages land under DESTDIR and the prefix, and each man
+page renders without warnings and documents every option its --help lists."""
 
 import os
 import re
@@ -10,7 +11,7 @@ import unittest
 
 BUILD_DIR = os.environ.get("KARVELLO_BUILD_DIR", os.path.join(os.path.dirname(__file__), "../../build"))
 CMAKE = os.environ.get("KARVELLO_CMAKE", "cmake")
-PROGRAMS = ("karvello", "karvello-print", "karvello-plot")
+PROGRAMS = tuple(os.environ.get("KARVELLO_PROGRAMS", "karvello karvello-print").split())
 
 
 def run(*command, **options):

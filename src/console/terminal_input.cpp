@@ -1,0 +1,30 @@
+// Poll and read on the terminal, with the wake-up pipes of the signals beside it.
+#include "terminal_input.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "terminal_signals.h"
+#include "termination_signals.h"
+
+namespace karvello {
+
+TerminalInput::Event TerminalInput::wait(int timeoutMilliseconds) {
+  pollfd sources[3] = {{fd_, POLLIN, 0}, {terminationWakeFd(), POLLIN, 0}, {terminalSignalWakeFd(), POLLIN, 0}};
+  const int ready = ::poll(sources, 3, timeoutMilliseconds);
+  if (ready < 0) return {Event::Kind::Woken, {}};  // a signal
+  if (ready == 0) return {Event::Kind::TimedOut, {}};
+  if (sources[2].revents & POLLIN) drainTerminalSignalWake();
+  if (sources[0].revents & POLLIN) {
+    const ssize_t count = ::read(fd_, buffer_.data(), buffer_.size());
+    if (count > 0) return {Event::Kind::Bytes, std::string_view(buffer_.data(), static_cast<std::size_t>(count))};
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return {Event::Kind::Woken, {}};
+    return {Event::Kind::HungUp, {}};
+  }
+  if (sources[0].revents & (POLLHUP | POLLERR | POLLNVAL)) return {Event::Kind::HungUp, {}};
+  return {Event::Kind::Woken, {}};
+}
+
+}  // namespace karvello
