@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +36,12 @@ nlohmann::ordered_json jsonObject(const std::vector<Field>& fields) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
   for (const Field& field : fields) {
     if (field.number) {
-      object[field.key] = jsonNumber(*field.number);
+      // Whole numbers (IDs, counts, most entries) are written without a fraction.
+      const double number = jsonNumber(*field.number);
+      if (std::trunc(number) == number && std::fabs(number) < 9.0e15)
+        object[field.key] = static_cast<long long>(number);
+      else
+        object[field.key] = number;
       object[field.key + "_text"] = cp437ToUtf8(field.text);
     } else {
       object[field.key] = cp437ToUtf8(field.text);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <sstream>
 
+#include "book_command.h"
 #include "estimate_command.h"
 #include "ladder_command.h"
 #include "option_reader.h"
@@ -21,6 +22,7 @@ const Subcommand kSubcommands[] = {
     {"estimate", "one load: every figure of the report screen and the printed report", runEstimate, estimateHelp},
     {"ladder", "a ladder of charges: pressure, velocity and energy of each", runLadder, ladderHelp},
     {"table", "the reference tables as data: powders, cartridges, saami", runTable, tableHelp},
+    {"book", "the load book: list, show, export, note, velocity, print, delete, accuracy", runBook, bookHelp},
 };
 
 const Subcommand* findSubcommand(const std::string& name) {

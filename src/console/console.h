@@ -50,6 +50,9 @@ class Console final : private PrinterWait {
   void endPrintout();
   // A failure cut the printout short; keys typed while it waited are dropped.
   void abandonPrintout() noexcept;
+  // While a capture is set, every byte the printer port takes is appended to it too, so
+  // a printout can be kept exactly as it went out. Null ends the capture.
+  void capturePrinter(std::string* capture) { printerCapture_ = capture; }
 
   // State, for the error screen and for tests.
   const CellGrid& cells() const { return cells_; }
@@ -76,6 +79,7 @@ class Console final : private PrinterWait {
   bool waitForPrinter(int fd, short events) override;
 
   void sendToPrinter(std::string_view bytes);
+  void deliverToPrinter(std::string_view bytes);
   void printerLineEnd();
   void printerFitRule(std::size_t length);
 
@@ -90,6 +94,7 @@ class Console final : private PrinterWait {
   int background_ = 0;
   int border_ = 0;
   int printerColumn_ = 0;
+  std::string* printerCapture_ = nullptr;
   long scrolls_ = 0;  // counts window scrolls, so the line editor can follow its text
   std::deque<std::string> typedAhead_;
 };

@@ -18,8 +18,13 @@ constexpr std::size_t kTypeAheadKeys = 15;
 
 }  // namespace
 
+void Console::deliverToPrinter(std::string_view bytes) {
+  printer_.send(bytes);
+  if (printerCapture_) printerCapture_->append(bytes);
+}
+
 void Console::printerLineEnd() {
-  printer_.send("\r\n");
+  deliverToPrinter("\r\n");
   printerColumn_ = 0;
   printer_.flush(*this);
 }
@@ -37,12 +42,12 @@ void Console::sendToPrinter(std::string_view bytes) {
       --printerColumn_;
     }
     if (printerColumn_ == kPrinterWidth) {
-      printer_.send(bytes.substr(runStart, at + 1 - runStart));
+      deliverToPrinter(bytes.substr(runStart, at + 1 - runStart));
       runStart = at + 1;
       printerLineEnd();
     }
   }
-  if (runStart < bytes.size()) printer_.send(bytes.substr(runStart));
+  if (runStart < bytes.size()) deliverToPrinter(bytes.substr(runStart));
 }
 
 void Console::printerFitRule(std::size_t length) {

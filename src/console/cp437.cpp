@@ -1,9 +1,13 @@
-// The code page 437 glyph table and its reverse lookup.
+// The code page 437 glyph table, its reverse lookup and the UTF-8 form of CP437 texts.
 #include "cp437.h"
+
+#include <iconv.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
+#include <vector>
 
 namespace karvello {
 namespace {
@@ -16,6 +20,24 @@ constexpr std::array<char32_t, 32> kLowPictures = {
     U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC'};
 
 constexpr char32_t kHouse = U'\u2302';  // code 127
+
+// The text as Unicode characters; nothing when it is not valid UTF-8.
+std::optional<std::u32string> decodedUtf8(std::string_view text) {
+  const char* const wide = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
+  const iconv_t converter = iconv_open(wide, "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::vector<char> input(text.begin(), text.end());
+  std::u32string characters(text.size(), U'\0');  // never more characters than bytes
+  char* in = input.data();
+  std::size_t inLeft = input.size();
+  char* out = reinterpret_cast<char*>(characters.data());
+  std::size_t outLeft = characters.size() * sizeof(char32_t);
+  const bool whole = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0;
+  iconv_close(converter);
+  if (!whole) return std::nullopt;
+  characters.resize(characters.size() - outLeft / sizeof(char32_t));
+  return characters;
+}
 
 constexpr std::array<char32_t, 128> kHighHalf = {
     // 0x80
@@ -81,6 +103,18 @@ std::optional<unsigned char> unicodeToCp437(char32_t character) {
   const auto* found = std::find(kHighHalf.begin(), kHighHalf.end(), character);
   if (found != kHighHalf.end()) return static_cast<unsigned char>(128 + (found - kHighHalf.begin()));
   return std::nullopt;
+}
+
+std::optional<std::string> utf8ToCp437Codes(std::string_view text) {
+  const std::optional<std::u32string> characters = decodedUtf8(text);
+  if (!characters) return std::nullopt;
+  std::string codes;
+  for (const char32_t character : *characters) {
+    const std::optional<unsigned char> code = unicodeToCp437(character);
+    if (!code) return std::nullopt;
+    codes.push_back(static_cast<char>(*code));
+  }
+  return codes;
 }
 
 }  // namespace karvello

@@ -23,6 +23,13 @@ class PrinterWait {
   ~PrinterWait() = default;
 };
 
+// The wait of a printout sent with no keyboard to watch ('karvello book print'): on the
+// printer alone, until it is ready; the program's signals end it as they would anyway.
+class PrinterAloneWait final : public PrinterWait {
+ public:
+  bool waitForPrinter(int fd, short events) override;
+};
+
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;

@@ -169,6 +169,13 @@ class SpoolerPort final : public PrinterPort {
 
 }  // namespace
 
+bool PrinterAloneWait::waitForPrinter(int fd, short events) {
+  pollfd source{fd, events, 0};
+  while (::poll(&source, 1, -1) < 0 && errno == EINTR) {
+  }
+  return true;
+}
+
 std::unique_ptr<PrinterPort> openPrinterPort(const std::string& destination) {
   // A reader that goes away must give a write error (EPIPE), not end Karvello.
   signal(SIGPIPE, SIG_IGN);

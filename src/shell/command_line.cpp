@@ -17,7 +17,7 @@ void checkDestination(const std::string& destination, const std::string& source)
 }  // namespace
 
 const char* const kUsageText =
-    "Usage: karvello [--printer DEST]\n"
+    "Usage: karvello [--printer DEST] [--book FILE | --no-book]\n"
     "       karvello SUBCOMMAND [OPTIONS]\n"
     "A handloader's workbench: load estimates, calculators, reference tables and box labels\n"
     "on an 80 x 25 text screen.\n"
@@ -26,6 +26,11 @@ const char* const kUsageText =
     "                  environment variable KARVELLO_PRINTER). DEST is a file or device\n"
     "                  such as /dev/usb/lp0, opened for appending, or |command, a spooler\n"
     "                  fed one job per printout, such as '|lp -o raw'.\n"
+    "  --book FILE     the load book every printed report is recorded in (default: the\n"
+    "                  environment variable KARVELLO_BOOK, else\n"
+    "                  $XDG_DATA_HOME/karvello/loadbook.sqlite3, which is\n"
+    "                  ~/.local/share/karvello/loadbook.sqlite3 without XDG_DATA_HOME)\n"
+    "  --no-book       record nothing\n"
     "  -h, --help      show this help and exit\n"
     "  -V, --version   show the version and exit\n"
     "\n"
@@ -50,10 +55,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     } else if (argument.starts_with("--printer=")) {
       printer = argument.substr(10);
       checkDestination(*printer, "option '--printer'");
+    } else if (argument == "--book") {
+      if (at + 1 == arguments.size() || arguments[at + 1].empty())
+        throw std::invalid_argument("option '--book' needs a file");
+      line.bookFile = arguments[++at];
+    } else if (argument.starts_with("--book=")) {
+      line.bookFile = argument.substr(7);
+      if (line.bookFile->empty()) throw std::invalid_argument("option '--book' needs a file");
+    } else if (argument == "--no-book") {
+      line.book = false;
     } else {
       throw std::invalid_argument("unknown argument '" + argument + "'");
     }
   }
+  if (line.bookFile && !line.book) throw std::invalid_argument("options '--book' and '--no-book' exclude each other");
   if (!printer && printerFromEnvironment && !printerFromEnvironment->empty()) {
     printer = printerFromEnvironment;
     checkDestination(*printer, "KARVELLO_PRINTER");

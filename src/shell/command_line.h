@@ -1,4 +1,4 @@
-// Karvello's command line: --help, --version and the printer destination.
+// Karvello's command line: --help, --version, the printer destination and the load book.
 #pragma once
 
 #include <optional>
@@ -11,6 +11,11 @@ struct CommandLine {
   enum class Action { Run, Help, Version };
   Action action = Action::Run;
   std::string printer;  // a file or device path, or "|command"
+  // Whether printed reports are recorded in the load book (--no-book: not), and the
+  // book --book names; without it KARVELLO_BOOK or the standard place decide
+  // (book/book_location.h).
+  bool book = true;
+  std::optional<std::string> bookFile;
 };
 
 // Parses the arguments after the program name. The printer falls back to the value of

@@ -1,21 +1,25 @@
 // Karvello's entry point: a subcommand, or else the command line, the printer port, the
-// real terminal and the dispatch loop. The terminal is restored by its destructor however
-// the run ends; a run ended by a signal then ends by that signal.
+// load book, the real terminal and the dispatch loop. The terminal is restored by its
+// destructor however the run ends; a load book that could not be written says so after,
+// and a run ended by a signal then ends by that signal.
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "book/book_recorder.h"
 #include "cli/subcommands.h"
 #include "command_line.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
 #include "console/termination_signals.h"
 #include "dispatch.h"
+#include "load/load_report_printout.h"
 
 int main(int argc, char** argv) {
   using namespace karvello;
@@ -44,6 +48,9 @@ int main(int argc, char** argv) {
 
   std::setlocale(LC_ALL, "");
   auto printer = openPrinterPort(commandLine.printer);
+  std::unique_ptr<BookRecorder> book;
+  if (commandLine.book) book = std::make_unique<BookRecorder>(chosenBookLocation(commandLine.bookFile));
+  reportBook = book.get();
   int status = 0;
   try {
     CursesTerminal terminal;
@@ -54,6 +61,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "karvello: %s\n", error.what());
     return 2;
   }
+  // The terminal is back as it was, so the line stays readable below the last screen.
+  if (book && !book->trouble().empty()) std::fprintf(stderr, "karvello: %s\n", book->trouble().c_str());
   if (const int signalNumber = pendingTerminationSignal()) {
     printer.reset();  // a printout cut short is released first
     endBySignal(signalNumber);

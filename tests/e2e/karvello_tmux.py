@@ -112,7 +112,11 @@ class Session:
             f"{shlex.quote(os.path.abspath(BINARY))} {' '.join(shlex.quote(a) for a in args)}; "
             f"echo $? > {self.dir}/status; stty -g > {self.dir}/stty-after; exec sleep 600"
         )
-        environment = {"LANG": "C.UTF-8", "KARVELLO_PRINTER": self.printer}
+        # The standard load book lives under the session's own directory, never the
+        # user's (an empty KARVELLO_BOOK counts as unset).
+        self.book = os.path.join(self.dir, "data", "karvello", "loadbook.sqlite3")
+        environment = {"LANG": "C.UTF-8", "KARVELLO_PRINTER": self.printer,
+                       "XDG_DATA_HOME": os.path.join(self.dir, "data"), "KARVELLO_BOOK": ""}
         environment.update(env or {})
         exports = " ".join(f"{k}={shlex.quote(v)}" for k, v in environment.items())
         self._tmux("-f", "/dev/null", "new-session", "-d", "-x", str(width), "-y", str(height),

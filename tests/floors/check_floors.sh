@@ -2,7 +2,8 @@
 # The floors of src/, checked from the includes: a file may include its own folder and
 # the folders on floors below it, never one above. The models (the files that compute
 # or hold data with no screen) may include only the console's pure parts and other
-# models. Prints each include that climbs and exits 1 when there is one.
+# models, whichever folder holds them (the load book keeps LoadSheets). Prints each
+# include that climbs and exits 1 when there is one.
 set -euo pipefail
 src=${1:-$(dirname "$0")/../../src}
 
@@ -11,7 +12,7 @@ declare -A floor=([console]=0 [book]=1 [print]=1 [ui]=2
                   [load]=3 [convert]=3 [tables]=3 [labels]=3 [cli]=4 [shell]=5)
 
 # The files with no screen, and the console headers they may use.
-model_files='^(load/(estimate|load_sheet|powder_indication)|tables/[a-z_]+_table|book/[a-z_]+)\.(h|cpp)$'
+model_files='^(load/(estimate|load_sheet|powder_indication|report_clock)|tables/[a-z_]+_table|book/[a-z_]+)\.(h|cpp)$'
 pure_headers='^console/(checked_math|cp437|failure|number_text)\.h$'
 
 status=0
@@ -24,7 +25,9 @@ while IFS= read -r path; do
     [[ $included == */* ]] || included="$folder/$included"
     target=${included%%/*}
     [[ -v floor[$target] ]] || continue
-    if [[ $target != "$folder" ]] && ((floor[$target] >= floor[$folder])); then
+    if [[ $file =~ $model_files && $included =~ $model_files ]]; then
+      continue
+    elif [[ $target != "$folder" ]] && ((floor[$target] >= floor[$folder])); then
       echo "$file includes $included: $target is not below $folder"
       status=1
     elif [[ $file =~ $model_files ]] && ! [[ $included =~ $model_files || $included =~ $pure_headers ]]; then

@@ -14,12 +14,14 @@ namespace karvello::testing {
 
 std::string utf8(std::string_view cp437) { return cp437ToUtf8(cp437); }
 
-ScreenHarness::ScreenHarness() {
+ScreenHarness::ScreenHarness() : ScreenHarness("") {}
+
+ScreenHarness::ScreenHarness(const std::string& printerDestination) {
   static int serial = 0;
   printerFile_ = std::filesystem::temp_directory_path() /
                  ("karvello-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".prn");
   std::filesystem::remove(printerFile_);
-  printer_ = openPrinterPort(printerFile_.string());
+  printer_ = openPrinterPort(printerDestination.empty() ? printerFile_.string() : printerDestination);
   console_ = std::make_unique<Console>(terminal_, *printer_);
 }
 

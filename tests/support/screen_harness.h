@@ -17,6 +17,9 @@ namespace karvello::testing {
 class ScreenHarness {
  public:
   ScreenHarness();
+  // Printouts go to this destination instead ("|command" for a spooler); printed()
+  // then has nothing.
+  explicit ScreenHarness(const std::string& printerDestination);
   ~ScreenHarness();
 
   ScriptedTerminal& keys() { return terminal_; }

@@ -1,0 +1,43 @@
+// The differences of each load and their mean and sample standard deviation.
+#include "book_accuracy.h"
+
+#include <cmath>
+#include <map>
+
+namespace karvello {
+namespace {
+
+AccuracySummary summaryOf(std::string cartridge, const std::vector<double>& differences) {
+  AccuracySummary summary{std::move(cartridge), static_cast<int>(differences.size()), 0, std::nullopt};
+  double sum = 0;
+  for (const double difference : differences) sum += difference;
+  summary.meanDifference = sum / summary.loads;
+  if (summary.loads > 1) {
+    double squares = 0;
+    for (const double difference : differences) squares += (difference - summary.meanDifference) * (difference - summary.meanDifference);
+    summary.spread = std::sqrt(squares / (summary.loads - 1));
+  }
+  return summary;
+}
+
+}  // namespace
+
+AccuracyReport accuracyOf(const std::vector<BookLoad>& loads) {
+  AccuracyReport report;
+  std::vector<double> all;
+  std::map<std::string, std::vector<double>> byCartridge;
+  for (const BookLoad& load : loads) {
+    const std::optional<double> measured = measuredVelocity(load.readings);
+    if (!measured) continue;
+    const double estimated = load.sheet.velocity;
+    const double difference = 100 * (estimated - *measured) / *measured;
+    report.loads.push_back({load.id, load.sheet.cartridgeName, estimated, *measured, measuredShots(load.readings), difference});
+    all.push_back(difference);
+    byCartridge[load.sheet.cartridgeName].push_back(difference);
+  }
+  for (const auto& [cartridge, differences] : byCartridge) report.cartridges.push_back(summaryOf(cartridge, differences));
+  if (!all.empty()) report.overall = summaryOf("", all);
+  return report;
+}
+
+}  // namespace karvello

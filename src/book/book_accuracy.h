@@ -1,0 +1,44 @@
+// How far the estimates were from the chronograph: for each load with a reading, the
+// estimated velocity against the measured one (measuredVelocity, the shot-weighted
+// mean of its readings) as a difference in percent of the measured velocity; then the
+// mean of those differences and their spread, over all loads and for each cartridge.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "book_load.h"
+
+namespace karvello {
+
+struct LoadAccuracy {
+  std::int64_t id = 0;
+  std::string cartridge;
+  double estimated = 0;  // ft/s, the estimate's velocity as stored
+  double measured = 0;   // ft/s
+  int shots = 0;         // behind the measured velocity
+  double difference = 0; // percent: 100 * (estimated - measured) / measured; above 0, the estimate was high
+};
+
+// A set of loads: the overall one, or the loads of one cartridge.
+struct AccuracySummary {
+  std::string cartridge;  // empty for the overall summary
+  int loads = 0;
+  double meanDifference = 0;  // percent
+  // The sample standard deviation of the differences (n - 1 in the divisor), in
+  // percentage points: about two loads in three fall within mean +- spread. Nothing
+  // for a single load.
+  std::optional<double> spread;
+};
+
+struct AccuracyReport {
+  std::vector<LoadAccuracy> loads;           // in the order given, the loads without readings left out
+  std::vector<AccuracySummary> cartridges;   // by cartridge name, exactly as typed
+  std::optional<AccuracySummary> overall;    // nothing when no load has a reading
+};
+
+AccuracyReport accuracyOf(const std::vector<BookLoad>& loads);
+
+}  // namespace karvello

@@ -1,0 +1,34 @@
+// The printout words, the sortable time of a load and its measured velocity.
+#include "book_load.h"
+
+namespace karvello {
+
+const char* printoutName(Printout printout) {
+  switch (printout) {
+    case Printout::Printed: return "printed";
+    case Printout::Failed: return "failed";
+    case Printout::None: return "none";
+  }
+  return "none";
+}
+
+std::string recordedAt(const BookLoad& load) {
+  const std::string& date = load.dateText;  // mm-dd-yyyy
+  if (date.size() != 10) return date + " " + load.timeText;
+  return date.substr(6, 4) + "-" + date.substr(0, 2) + "-" + date.substr(3, 2) + " " + load.timeText;
+}
+
+int measuredShots(const std::vector<VelocityReading>& readings) {
+  int shots = 0;
+  for (const VelocityReading& reading : readings) shots += reading.shots.value_or(1);
+  return shots;
+}
+
+std::optional<double> measuredVelocity(const std::vector<VelocityReading>& readings) {
+  if (readings.empty()) return std::nullopt;
+  double weighted = 0;
+  for (const VelocityReading& reading : readings) weighted += reading.velocity * reading.shots.value_or(1);
+  return weighted / measuredShots(readings);
+}
+
+}  // namespace karvello

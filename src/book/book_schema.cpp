@@ -1,0 +1,175 @@
+// The migration steps and the checks an opened file passes before it counts as a book.
+#include "book_schema.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "sqlite_database.h"
+
+namespace karvello {
+namespace {
+
+// Step N brings a book of version N - 1 to version N; a new book runs them all. A later
+// schema appends a step here and never changes an earlier one.
+constexpr const char* kMigrations[] = {
+    // 1: the printed and saved loads, and the chronograph readings of each. IDs are
+    // never reused, so an ID written on a target or a box stays that load's.
+    R"sql(
+CREATE TABLE loads (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  recorded_at TEXT NOT NULL,  -- local time, 'yyyy-mm-dd hh:mm:ss', from the two texts below
+  date_text TEXT NOT NULL,    -- 'mm-dd-yyyy', as the report prints it
+  time_text TEXT NOT NULL,    -- 'hh:mm:ss'
+  printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')),
+  printed_bytes BLOB,         -- every byte sent to the printer; NULL when never printed
+  note TEXT NOT NULL DEFAULT '',
+  cartridge_name TEXT NOT NULL,
+  case_length REAL NOT NULL,
+  case_capacity REAL NOT NULL,
+  bullet_length REAL NOT NULL,
+  boattail_length REAL NOT NULL,
+  boattail_diameter REAL NOT NULL,
+  bullet_diameter REAL NOT NULL,
+  bullet_weight REAL NOT NULL,
+  overall_length REAL NOT NULL,
+  barrel_length REAL NOT NULL,
+  saami_pressure REAL NOT NULL,
+  primer TEXT NOT NULL,
+  seating_depth REAL NOT NULL,
+  seated_bullet_volume REAL NOT NULL,
+  boattail_relief REAL NOT NULL,
+  chamber_capacity REAL NOT NULL,
+  bullet_travel REAL NOT NULL,
+  powder_chamber_volume REAL NOT NULL,
+  bore_volume REAL NOT NULL,
+  expansion_ratio REAL NOT NULL,
+  charge_weight REAL NOT NULL,
+  loading_density REAL NOT NULL,
+  mass_ratio REAL NOT NULL,
+  sectional_density REAL NOT NULL,
+  powder_index REAL NOT NULL,
+  velocity REAL NOT NULL,
+  muzzle_energy REAL NOT NULL,
+  pressure_factor REAL NOT NULL,
+  chamber_pressure REAL NOT NULL,
+  powder_advice TEXT NOT NULL
+) STRICT;
+CREATE INDEX loads_by_time ON loads (recorded_at);
+CREATE TABLE velocity_readings (
+  id INTEGER PRIMARY KEY,
+  load_id INTEGER NOT NULL REFERENCES loads (id) ON DELETE CASCADE,
+  velocity REAL NOT NULL CHECK (velocity > 0),  -- ft/s
+  shots INTEGER CHECK (shots > 0),
+  deviation REAL CHECK (deviation >= 0),       -- ft/s, the string's standard deviation
+  recorded_at TEXT NOT NULL DEFAULT (datetime('now', 'localtime'))
+) STRICT;
+CREATE INDEX velocity_readings_by_load ON velocity_readings (load_id);
+)sql",
+};
+
+// The first column of a statement's first row, the statement done with at once.
+std::string textOf(SqliteDatabase& database, const char* sql) {
+  SqliteStatement statement(database, sql);
+  return statement.step() ? statement.text(0) : "";
+}
+
+enum class FileState { Empty, Ours, Foreign };
+
+struct FileMarks {
+  FileState state;
+  std::int64_t version;
+};
+
+// The header's marks and whether the file holds any table, read in one statement so
+// they come from one snapshot even while another Karvello creates the book. Reading
+// is all it takes; nothing is written.
+FileMarks fileMarks(SqliteDatabase& database) {
+  SqliteStatement marks(database,
+                        "SELECT (SELECT application_id FROM pragma_application_id),"
+                        " (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
+  marks.step();
+  const std::int64_t application = marks.integer(0);
+  const std::int64_t version = marks.integer(1);
+  if (application == kBookApplicationId) return {FileState::Ours, version};
+  const bool empty = application == 0 && version == 0 && marks.integer(2) == 0;
+  return {empty ? FileState::Empty : FileState::Foreign, version};
+}
+
+void refuseNewer(SqliteDatabase& database, std::int64_t version) {
+  if (version <= bookSchemaVersion()) return;
+  throw BookError(BookError::Kind::Newer, "the load book " + database.path() + " was written by a newer Karvello (book version " +
+                                              std::to_string(version) + ", this Karvello knows up to " +
+                                              std::to_string(bookSchemaVersion()) + "); it is left as it is");
+}
+
+// SQLite finds most damage only when it reaches the damaged page; a book is checked
+// whole when it is opened, so a write never builds on a cut-short file and a reading
+// says at once what is wrong. The message keeps the check's first finding, one line.
+void refuseDamaged(SqliteDatabase& database) {
+  SqliteStatement check(database, "PRAGMA quick_check(1)");
+  if (!check.step() || check.text(0) == "ok") return;
+  std::string finding = check.text(0);
+  if (finding.starts_with("***")) finding.erase(0, finding.find('\n') + 1);
+  finding = finding.substr(0, finding.find('\n'));
+  throw BookError(BookError::Kind::Damaged,
+                  "the load book " + database.path() + " is damaged (" + finding + "); it is left as it is");
+}
+
+// Two Karvellos may meet an empty file at once: the second finds the first one's book
+// inside its own transaction and has nothing left to do.
+void migrate(SqliteDatabase& database) {
+  SqliteTransaction transaction(database);
+  const auto [state, version] = fileMarks(database);
+  if (state == FileState::Foreign)
+    throw BookError(BookError::Kind::NotABook, database.path() + " is not a load book: it is an SQLite database of another program");
+  refuseNewer(database, version);
+  if (version == bookSchemaVersion()) return;
+  for (std::int64_t step = version; step < bookSchemaVersion(); ++step) database.execute(kMigrations[step]);
+  // PRAGMA takes no bound parameters; both numbers are this program's constants.
+  database.execute("PRAGMA application_id = " + std::to_string(kBookApplicationId));
+  database.execute("PRAGMA user_version = " + std::to_string(bookSchemaVersion()));
+  transaction.commit();
+}
+
+// The write-ahead log lets readers and a writer work at once; the mode stays in the
+// file. Switching needs the book to itself for a moment, and SQLite does not wait for
+// that through the busy timeout: another Karvello opening the same new book makes it
+// fail at once. So it is tried again until the busy timeout has passed.
+void useWriteAheadLog(SqliteDatabase& database) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::stoi(textOf(database, "PRAGMA busy_timeout")));
+  for (;;) {
+    if (textOf(database, "PRAGMA journal_mode") == "wal") return;
+    try {
+      database.execute("PRAGMA journal_mode = WAL");
+      return;
+    } catch (const BookError& error) {
+      if (error.kind() != BookError::Kind::Locked || std::chrono::steady_clock::now() > deadline) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+}  // namespace
+
+int bookSchemaVersion() { return static_cast<int>(std::size(kMigrations)); }
+
+void prepareBook(SqliteDatabase& database, BookAccess access) {
+  const bool forWriting = access != BookAccess::Read;
+  const auto [state, version] = fileMarks(database);
+  if (state == FileState::Foreign || (state == FileState::Empty && access != BookAccess::Record))
+    throw BookError(BookError::Kind::NotABook,
+                    database.path() + " is not a load book: it is " +
+                        (state == FileState::Empty ? "an empty database" : "an SQLite database of another program"));
+  refuseNewer(database, version);
+  if (state == FileState::Ours) refuseDamaged(database);
+  // Reading a book of this version writes nothing at all.
+  if (!forWriting && version == bookSchemaVersion()) return;
+  if (sqlite3_db_readonly(database.handle(), "main") == 1)
+    throw BookError(BookError::Kind::ReadOnly, "the load book " + database.path() + " is read-only" +
+                                                   (forWriting ? "" : " and from an older Karvello: it cannot be brought up to date"));
+  if (version < bookSchemaVersion()) migrate(database);
+  useWriteAheadLog(database);
+}
+
+}  // namespace karvello

@@ -1,0 +1,259 @@
+// The book's statements: a load's row built from the LoadSheet's column table, the
+// listing and the look-up by id as one query, the readings, notes and deletes. Texts
+// are CP437 inside Karvello and UTF-8 in the file, as SQLite expects of TEXT.
+#include "load_book.h"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "book_schema.h"
+#include "console/cp437.h"
+#include "sqlite_database.h"
+
+namespace karvello {
+namespace {
+
+// The LoadSheet's fields and the columns of the loads table that keep them.
+struct SheetColumn {
+  std::string_view name;
+  float LoadSheet::*number;
+  std::string LoadSheet::*text;
+};
+constexpr SheetColumn kSheetColumns[] = {
+    {"cartridge_name", nullptr, &LoadSheet::cartridgeName},
+    {"case_length", &LoadSheet::caseLength, nullptr},
+    {"case_capacity", &LoadSheet::caseCapacity, nullptr},
+    {"bullet_length", &LoadSheet::bulletLength, nullptr},
+    {"boattail_length", &LoadSheet::boattailLength, nullptr},
+    {"boattail_diameter", &LoadSheet::boattailDiameter, nullptr},
+    {"bullet_diameter", &LoadSheet::bulletDiameter, nullptr},
+    {"bullet_weight", &LoadSheet::bulletWeight, nullptr},
+    {"overall_length", &LoadSheet::overallLength, nullptr},
+    {"barrel_length", &LoadSheet::barrelLength, nullptr},
+    {"saami_pressure", &LoadSheet::saamiPressure, nullptr},
+    {"primer", nullptr, &LoadSheet::primer},
+    {"seating_depth", &LoadSheet::seatingDepth, nullptr},
+    {"seated_bullet_volume", &LoadSheet::seatedBulletVolume, nullptr},
+    {"boattail_relief", &LoadSheet::boattailRelief, nullptr},
+    {"chamber_capacity", &LoadSheet::chamberCapacity, nullptr},
+    {"bullet_travel", &LoadSheet::bulletTravel, nullptr},
+    {"powder_chamber_volume", &LoadSheet::powderChamberVolume, nullptr},
+    {"bore_volume", &LoadSheet::boreVolume, nullptr},
+    {"expansion_ratio", &LoadSheet::expansionRatio, nullptr},
+    {"charge_weight", &LoadSheet::chargeWeight, nullptr},
+    {"loading_density", &LoadSheet::loadingDensity, nullptr},
+    {"mass_ratio", &LoadSheet::massRatio, nullptr},
+    {"sectional_density", &LoadSheet::sectionalDensity, nullptr},
+    {"powder_index", &LoadSheet::powderIndex, nullptr},
+    {"velocity", &LoadSheet::velocity, nullptr},
+    {"muzzle_energy", &LoadSheet::muzzleEnergy, nullptr},
+    {"pressure_factor", &LoadSheet::pressureFactor, nullptr},
+    {"chamber_pressure", &LoadSheet::chamberPressure, nullptr},
+    {"powder_advice", nullptr, &LoadSheet::powderAdvice},
+};
+
+std::string sheetColumnList() {
+  std::string list;
+  for (const SheetColumn& column : kSheetColumns) list += ", " + std::string(column.name);
+  return list;
+}
+
+// The column names come from the table above, never from a user; values are bound.
+const std::string& insertLoadSql() {
+  static const std::string sql = [] {
+    std::string text = "INSERT INTO loads (recorded_at, date_text, time_text, printout, printed_bytes, note" +
+                       sheetColumnList() + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6";
+    for (std::size_t index = 0; index < std::size(kSheetColumns); ++index) text += ", ?" + std::to_string(index + 7);
+    return text + ")";
+  }();
+  return sql;
+}
+
+constexpr int kFirstSheetColumn = 6;
+const std::string& selectLoadsSql() {
+  static const std::string sql =
+      "SELECT id, date_text, time_text, printout, note, CASE WHEN ?4 THEN printed_bytes END" + sheetColumnList() +
+      " FROM loads WHERE (?1 IS NULL OR id = ?1)"
+      " AND (?2 = '' OR instr(lower(cartridge_name), lower(?2)) > 0)"
+      " AND (?3 = '' OR recorded_at >= ?3)"
+      " ORDER BY recorded_at DESC, id DESC";
+  return sql;
+}
+
+std::string storedText(std::string_view cp437) { return cp437ToUtf8(cp437); }
+
+// A text some other tool put in the book that is not UTF-8 of CP437 characters comes back as it is.
+std::string bookText(const std::string& utf8) {
+  return utf8ToCp437Codes(utf8).value_or(utf8);
+}
+
+Printout printoutNamed(const std::string& name) {
+  if (name == printoutName(Printout::Printed)) return Printout::Printed;
+  if (name == printoutName(Printout::Failed)) return Printout::Failed;
+  return Printout::None;
+}
+
+BookLoad loadFromRow(const SqliteStatement& row) {
+  BookLoad load;
+  load.id = row.integer(0);
+  load.dateText = row.text(1);
+  load.timeText = row.text(2);
+  load.printout = printoutNamed(row.text(3));
+  load.note = bookText(row.text(4));
+  load.printedBytes = row.blob(5);
+  int column = kFirstSheetColumn;
+  for (const SheetColumn& field : kSheetColumns) {
+    if (field.number) load.sheet.*field.number = static_cast<float>(row.real(column));
+    if (field.text) load.sheet.*field.text = bookText(row.text(column));
+    ++column;
+  }
+  return load;
+}
+
+bool changedOneRow(SqliteDatabase& database) { return sqlite3_changes(database.handle()) == 1; }
+
+// The path as an SQLite URI: file: and the path with %, ? and # escaped.
+std::string immutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 15];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, BookAccess access,
+                                           const std::string& uri = "") {
+  auto database = std::make_unique<SqliteDatabase>(path, flags, uri);
+  sqlite3* handle = database->handle();
+  sqlite3_busy_timeout(handle, LoadBook::kBusyTimeoutMilliseconds);
+  // Until the file has shown itself to be a book, closing it must not checkpoint a
+  // write-ahead log into it.
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  prepareBook(*database, access);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  database->execute("PRAGMA foreign_keys = ON");
+  return database;
+}
+
+}  // namespace
+
+LoadBook::LoadBook(const BookLocation& location, Access access) {
+  if (access == Access::Record) {
+    createBookDirectory(location);
+    database_ = openedBook(location.path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, access);
+    return;
+  }
+  try {
+    database_ = openedBook(location.path, SQLITE_OPEN_READWRITE, access);
+  } catch (const BookError& error) {
+    const bool noIndex = error.kind() == BookError::Kind::ReadOnly || error.kind() == BookError::Kind::Full;
+    if (access == Access::Change || !noIndex) throw;
+    // A write-ahead-logged book in a directory this user cannot write to (a read-only
+    // mount, another user's files) or on a full disk has no shared-memory index to read
+    // it through; it is read as a file that nothing changes.
+    database_ = openedBook(location.path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, access, immutableUri(location.path));
+  }
+}
+
+LoadBook::~LoadBook() = default;
+
+const std::string& LoadBook::path() const { return database_->path(); }
+
+std::int64_t LoadBook::record(const BookLoad& load) {
+  SqliteTransaction transaction(*database_);
+  SqliteStatement insert(*database_, insertLoadSql());
+  insert.bindText(1, recordedAt(load)).bindText(2, load.dateText).bindText(3, load.timeText);
+  insert.bindText(4, printoutName(load.printout));
+  // A load never printed has no bytes at all; a printout that failed at once has none yet.
+  if (load.printout == Printout::None) {
+    insert.bindNull(5);
+  } else {
+    insert.bindBlob(5, load.printedBytes);
+  }
+  insert.bindText(6, storedText(load.note));
+  int parameter = kFirstSheetColumn + 1;
+  for (const SheetColumn& field : kSheetColumns) {
+    if (field.number) insert.bind(parameter, static_cast<double>(load.sheet.*field.number));
+    if (field.text) insert.bindText(parameter, storedText(load.sheet.*field.text));
+    ++parameter;
+  }
+  insert.step();
+  const std::int64_t id = sqlite3_last_insert_rowid(database_->handle());
+  transaction.commit();
+  return id;
+}
+
+std::vector<BookLoad> LoadBook::loads(std::int64_t id, const BookFilter& filter, bool withBytes) {
+  std::vector<BookLoad> found;
+  std::unordered_map<std::int64_t, std::size_t> byId;
+  const std::optional<std::int64_t> onlyId = id > 0 ? std::optional(id) : std::nullopt;
+  SqliteStatement select(*database_, selectLoadsSql());
+  select.bind(1, onlyId).bindText(2, storedText(filter.cartridge)).bindText(3, filter.since).bind(4, std::int64_t{withBytes});
+  while (select.step()) {
+    found.push_back(loadFromRow(select));
+    byId[found.back().id] = found.size() - 1;
+  }
+  SqliteStatement readings(*database_,
+                           "SELECT load_id, velocity, shots, deviation, recorded_at FROM velocity_readings"
+                           " WHERE (?1 IS NULL OR load_id = ?1) ORDER BY id");
+  readings.bind(1, onlyId);
+  while (readings.step()) {
+    const auto load = byId.find(readings.integer(0));
+    if (load == byId.end()) continue;
+    VelocityReading reading;
+    reading.velocity = readings.real(1);
+    if (!readings.isNull(2)) reading.shots = static_cast<int>(readings.integer(2));
+    if (!readings.isNull(3)) reading.deviation = readings.real(3);
+    reading.recordedAt = readings.text(4);
+    found[load->second].readings.push_back(std::move(reading));
+  }
+  return found;
+}
+
+std::vector<BookLoad> LoadBook::list(const BookFilter& filter) { return loads(0, filter, false); }
+
+std::optional<BookLoad> LoadBook::find(std::int64_t id) {
+  if (id <= 0) return std::nullopt;
+  std::vector<BookLoad> found = loads(id, {}, true);
+  if (found.empty()) return std::nullopt;
+  return std::move(found.front());
+}
+
+bool LoadBook::setNote(std::int64_t id, std::string_view note) {
+  SqliteTransaction transaction(*database_);
+  SqliteStatement update(*database_, "UPDATE loads SET note = ?2 WHERE id = ?1");
+  update.bind(1, id).bindText(2, storedText(note)).step();
+  const bool changed = changedOneRow(*database_);
+  transaction.commit();
+  return changed;
+}
+
+bool LoadBook::addReading(std::int64_t id, const VelocityReading& reading) {
+  SqliteTransaction transaction(*database_);
+  SqliteStatement insert(*database_,
+                         "INSERT INTO velocity_readings (load_id, velocity, shots, deviation)"
+                         " SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM loads WHERE id = ?1)");
+  const std::optional<std::int64_t> shots = reading.shots ? std::optional<std::int64_t>(*reading.shots) : std::nullopt;
+  insert.bind(1, id).bind(2, reading.velocity).bind(3, shots).bind(4, reading.deviation).step();
+  const bool added = changedOneRow(*database_);
+  transaction.commit();
+  return added;
+}
+
+bool LoadBook::remove(std::int64_t id) {
+  SqliteTransaction transaction(*database_);
+  SqliteStatement erase(*database_, "DELETE FROM loads WHERE id = ?1");
+  erase.bind(1, id).step();
+  const bool removed = changedOneRow(*database_);
+  transaction.commit();
+  return removed;
+}
+
+}  // namespace karvello

@@ -1,0 +1,63 @@
+// The load book: one SQLite file of every printed or saved load and the chronograph
+// readings taken with them. Each change is one transaction; two Karvellos may write at
+// once (WAL journal, busy timeout). What a file must be to count as a book is
+// book_schema.h's; where it lives, book_location.h's.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "book_load.h"
+#include "book_location.h"
+#include "book_schema.h"
+
+namespace karvello {
+
+// Which loads a listing shows.
+struct BookFilter {
+  std::string cartridge;  // part of the cartridge name, in either case; empty: all
+  std::string since;      // "yyyy-mm-dd": loads of that day and later; empty: all
+};
+
+class LoadBook {
+ public:
+  // Read, Change (an existing book) or Record, which also creates a missing book and,
+  // at the standard place, its directory (book_schema.h).
+  using Access = BookAccess;
+
+  // How long a change waits for another Karvello that is writing.
+  static constexpr int kBusyTimeoutMilliseconds = 1000;
+
+  // Throws BookError: no book there, not a load book, damaged, newer, read-only, ...
+  LoadBook(const BookLocation& location, Access access);
+  ~LoadBook();
+  LoadBook(const LoadBook&) = delete;
+  LoadBook& operator=(const LoadBook&) = delete;
+
+  const std::string& path() const;
+
+  // Records a load (its id and readings are not read) and returns its new id.
+  std::int64_t record(const BookLoad& load);
+
+  // Newest first, with their readings; printedBytes is left empty (find has them).
+  std::vector<BookLoad> list(const BookFilter& filter = {});
+
+  // The load with its readings and printed bytes; nothing for an unknown id.
+  std::optional<BookLoad> find(std::int64_t id);
+
+  // Each returns false, changing nothing, for an id the book does not hold.
+  bool setNote(std::int64_t id, std::string_view note);
+  bool addReading(std::int64_t id, const VelocityReading& reading);
+  bool remove(std::int64_t id);
+
+ private:
+  std::vector<BookLoad> loads(std::int64_t id, const BookFilter& filter, bool withBytes);
+
+  std::unique_ptr<SqliteDatabase> database_;
+};
+
+}  // namespace karvello

@@ -1,0 +1,90 @@
+// The SQLite handles the load book works through: one connection, statements prepared
+// with bound parameters (no text is ever pasted into SQL), and an immediate write
+// transaction. Every SQLite error becomes a BookError that names the book's file.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "book_error.h"
+
+namespace karvello {
+
+class SqliteDatabase {
+ public:
+  // Opens with sqlite3_open_v2's flags, the file given by `uri` when there is one;
+  // messages name `path`. Throws BookError.
+  SqliteDatabase(const std::string& path, int flags, const std::string& uri = "");
+  ~SqliteDatabase();
+  SqliteDatabase(const SqliteDatabase&) = delete;
+  SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+  sqlite3* handle() const { return db_; }
+  const std::string& path() const { return path_; }
+
+  // Runs fixed SQL text of one or more statements that take no parameters (the schema).
+  void execute(std::string_view sql);
+
+  // The BookError for an SQLite result code, in a user's words.
+  BookError error(int code) const;
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::string path_;
+};
+
+class SqliteStatement {
+ public:
+  SqliteStatement(SqliteDatabase& database, std::string_view sql);
+  ~SqliteStatement();
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+  // Parameters count from 1, as in SQLite.
+  SqliteStatement& bind(int index, std::int64_t value);
+  SqliteStatement& bind(int index, double value);
+  SqliteStatement& bind(int index, std::optional<double> value);  // NULL when empty
+  SqliteStatement& bind(int index, std::optional<std::int64_t> value);
+  SqliteStatement& bindText(int index, std::string_view utf8);
+  SqliteStatement& bindBlob(int index, std::string_view bytes);
+  SqliteStatement& bindNull(int index);
+
+  // The next row: true when there is one, false when the statement is done.
+  bool step();
+
+  // Columns count from 0.
+  bool isNull(int column) const;
+  std::int64_t integer(int column) const;
+  double real(int column) const;
+  std::string text(int column) const;
+  std::string blob(int column) const;
+
+ private:
+  void check(int code);
+
+  SqliteDatabase& database_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+// BEGIN IMMEDIATE: the write lock is taken at the start, waiting up to the busy timeout
+// for another writer, so a change never fails half way for a lock. Rolled back unless
+// committed.
+class SqliteTransaction {
+ public:
+  explicit SqliteTransaction(SqliteDatabase& database);
+  ~SqliteTransaction();
+  SqliteTransaction(const SqliteTransaction&) = delete;
+  SqliteTransaction& operator=(const SqliteTransaction&) = delete;
+
+  void commit();
+
+ private:
+  SqliteDatabase& database_;
+  bool open_ = true;
+};
+
+}  // namespace karvello

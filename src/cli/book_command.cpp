@@ -1,0 +1,290 @@
+// The verb table of 'karvello book', the options the verbs share and their checks, and
+// each verb's work on the opened book.
+#include "book_command.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+
+#include "book/book_accuracy.h"
+#include "book/load_book.h"
+#include "book_fields.h"
+#include "console/failure.h"
+#include "console/printer_port.h"
+#include "option_reader.h"
+#include "output_format.h"
+#include "usage_error.h"
+#include "utf8_text.h"
+
+namespace karvello {
+namespace {
+
+// A verb's request once its words are read. The operands are the words that are not
+// options: the ID, and the note's text or the reading's velocity.
+struct BookRequest {
+  OutputFormat format = OutputFormat::Text;
+  BookFilter filter;
+  std::string printer;
+  std::optional<int> shots;
+  std::optional<double> deviation;
+  std::vector<std::string> operands;
+};
+
+// Something a verb cannot do with a load it found: status 1.
+struct VerbRefusal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::int64_t loadId(const std::string& word) {
+  const bool digits = !word.empty() && word.size() <= 18 && std::all_of(word.begin(), word.end(), ::isdigit);
+  const std::int64_t id = digits ? std::stoll(word) : 0;
+  if (id <= 0) throw UsageError("'" + word + "' is not a load ID (the number 'karvello book list' shows)");
+  return id;
+}
+
+BookError noSuchLoad(std::int64_t id, const LoadBook& book) {
+  return BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
+}
+
+BookLoad foundLoad(LoadBook& book, const std::string& word) {
+  const std::int64_t id = loadId(word);
+  std::optional<BookLoad> load = book.find(id);
+  if (!load) throw noSuchLoad(id, book);
+  return std::move(*load);
+}
+
+int listLoads(LoadBook& book, const BookRequest& request, std::ostream& out) {
+  std::vector<std::vector<Field>> rows;
+  for (const BookLoad& load : book.list(request.filter)) rows.push_back(bookListRow(load));
+  writeTable(out, labelsOf(bookListRow({})), rows, request.format);
+  return 0;
+}
+
+int showLoad(LoadBook& book, const BookRequest& request, std::ostream& out) {
+  writeRecord(out, bookRecord(foundLoad(book, request.operands[0])), request.format);
+  return 0;
+}
+
+int exportLoads(LoadBook& book, const BookRequest& request, std::ostream& out) {
+  std::vector<std::vector<Field>> rows;
+  for (const BookLoad& load : book.list(request.filter)) rows.push_back(bookRecord(load));
+  writeTable(out, labelsOf(bookRecord({})), rows, request.format);
+  return 0;
+}
+
+int noteLoad(LoadBook& book, const BookRequest& request, std::ostream&) {
+  const std::int64_t id = loadId(request.operands[0]);
+  const std::optional<std::string> note = utf8ToCp437(request.operands[1]);
+  if (!note) throw UsageError("the note holds a character Karvello cannot keep (a control character or one outside code page 437)");
+  if (!book.setNote(id, *note)) throw noSuchLoad(id, book);
+  return 0;
+}
+
+int addVelocity(LoadBook& book, const BookRequest& request, std::ostream& out) {
+  const std::int64_t id = loadId(request.operands[0]);
+  const double velocity = numberValue(request.operands[1], "the velocity");
+  if (velocity <= 0) throw UsageError("the velocity must be above 0 feet per second");
+  if (!book.addReading(id, {velocity, request.shots, request.deviation, ""})) throw noSuchLoad(id, book);
+  const std::optional<BookLoad> load = book.find(id);
+  const std::vector<VelocityReading>& readings = load->readings;
+  char line[160];
+  std::snprintf(line, sizeof line, "load %lld: measured %.1f ft/s over %d shot%s (%zu reading%s)\n",
+                static_cast<long long>(id), *measuredVelocity(readings), measuredShots(readings),
+                measuredShots(readings) == 1 ? "" : "s", readings.size(), readings.size() == 1 ? "" : "s");
+  out << line;
+  return 0;
+}
+
+int printLoad(LoadBook& book, const BookRequest& request, std::ostream&) {
+  const BookLoad load = foundLoad(book, request.operands[0]);
+  const std::string id = "load " + std::to_string(load.id);
+  if (load.printout == Printout::None)
+    throw VerbRefusal(id + " was saved by 'karvello estimate --save' and has never been printed");
+  if (load.printout == Printout::Failed)
+    throw VerbRefusal(id + "'s printout failed part way; the book holds only the " +
+                      std::to_string(load.printedBytes.size()) + " bytes sent before, and prints no half report");
+  try {
+    const std::unique_ptr<PrinterPort> printer = openPrinterPort(request.printer);
+    printer->send(load.printedBytes);
+    PrinterAloneWait wait;
+    printer->endPrintout(wait);
+  } catch (const Failure& failure) {
+    throw VerbRefusal("the printer " + request.printer + ": " + failureName(failure.kind()));
+  }
+  return 0;
+}
+
+int deleteLoad(LoadBook& book, const BookRequest& request, std::ostream&) {
+  const std::int64_t id = loadId(request.operands[0]);
+  if (!book.remove(id)) throw noSuchLoad(id, book);
+  return 0;
+}
+
+int showAccuracy(LoadBook& book, const BookRequest& request, std::ostream& out) {
+  const AccuracyReport report = accuracyOf(book.list(request.filter));
+  BookLoad sample;
+  sample.readings.push_back({1, 1, std::nullopt, ""});
+  writeTable(out, labelsOf(accuracyRows(accuracyOf({sample})).front()), accuracyRows(report), request.format);
+  return 0;
+}
+
+// The options a verb takes besides --book.
+enum Takes : unsigned { kFormat = 1, kFilter = 2, kPrinter = 4, kReading = 8 };
+
+constexpr std::pair<Takes, const char*> kOptionNames[] = {
+    {kFormat, "--format"}, {kFilter, "--cartridge or --since"}, {kPrinter, "--printer"}, {kReading, "--shots or --sd"}};
+
+struct Verb {
+  std::string_view name;
+  std::string_view operands;  // their names, for the message when one is missing
+  unsigned takes;
+  LoadBook::Access access;
+  OutputFormat format;  // the default
+  int (*run)(LoadBook& book, const BookRequest& request, std::ostream& out);
+};
+constexpr Verb kVerbs[] = {
+    {"list", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Text, listLoads},
+    {"show", "ID", kFormat, LoadBook::Access::Read, OutputFormat::Text, showLoad},
+    {"export", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Csv, exportLoads},
+    {"note", "ID TEXT", 0, LoadBook::Access::Change, OutputFormat::Text, noteLoad},
+    {"velocity", "ID FPS", kReading, LoadBook::Access::Change, OutputFormat::Text, addVelocity},
+    {"print", "ID", kPrinter, LoadBook::Access::Read, OutputFormat::Text, printLoad},
+    {"delete", "ID", 0, LoadBook::Access::Change, OutputFormat::Text, deleteLoad},
+    {"accuracy", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Text, showAccuracy},
+};
+
+std::string sinceDate(const std::string& text) {
+  int year = 0;
+  unsigned month = 0;
+  unsigned day = 0;
+  char rest = 0;
+  const bool read = text.size() == 10 && std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &rest) == 3;
+  if (!read || !std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)).ok())
+    throw UsageError("option --since: '" + text + "' is not a date yyyy-mm-dd");
+  return text;
+}
+
+int wholeNumber(const std::string& text, const std::string& what) {
+  const double number = numberValue(text, what);
+  if (number < 1 || number != static_cast<int>(number)) throw UsageError(what + ": '" + text + "' is not a count of shots");
+  return static_cast<int>(number);
+}
+
+std::string printerDestination(const std::optional<std::string>& option) {
+  if (option) return *option;
+  const char* environment = std::getenv("KARVELLO_PRINTER");
+  return environment && *environment ? environment : "karvello.prn";
+}
+
+}  // namespace
+
+int reportBookError(const BookError& error, std::string_view command, std::ostream& err) {
+  err << command << ": " << error.what() << "\n";
+  return error.refusesTheFile() ? 2 : 1;
+}
+
+int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  // The verb is the first word that is no option; --book and the others may stand before it.
+  OptionReader reader(words);
+  BookRequest request;
+  std::optional<std::string> bookFile;
+  std::optional<std::string> printer;
+  std::optional<OutputFormat> format;
+  unsigned given = 0;
+  while (reader.next()) {
+    const std::string& word = reader.word();
+    if (word == "--book") {
+      bookFile = reader.text();
+      if (bookFile->empty()) throw UsageError("option --book needs a file");
+    } else if (word == "--format") {
+      format = parseOutputFormat(reader.text());
+      given |= kFormat;
+    } else if (word == "--cartridge") {
+      const std::optional<std::string> cartridge = utf8ToCp437(reader.text());
+      if (!cartridge) throw UsageError("option --cartridge: a character no cartridge name can hold");
+      request.filter.cartridge = *cartridge;
+      given |= kFilter;
+    } else if (word == "--since") {
+      request.filter.since = sinceDate(reader.text());
+      given |= kFilter;
+    } else if (word == "--printer") {
+      printer = reader.text();
+      if (printer->empty()) throw UsageError("option --printer needs a destination");
+      given |= kPrinter;
+    } else if (word == "--shots") {
+      request.shots = wholeNumber(reader.text(), "option --shots");
+      given |= kReading;
+    } else if (word == "--sd") {
+      request.deviation = numberValue(reader.text(), "option --sd");
+      if (*request.deviation < 0) throw UsageError("option --sd: a standard deviation is not below 0");
+      given |= kReading;
+    } else if (reader.isOption() && !isNumberText(word)) {
+      reader.refuseUnknown();
+    } else {
+      request.operands.push_back(word);
+    }
+  }
+  if (request.operands.empty()) throw UsageError("which: list, show, export, note, velocity, print, delete or accuracy?");
+  const std::string name = request.operands.front();
+  const auto verb = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& row) { return row.name == name; });
+  if (verb == std::end(kVerbs)) throw UsageError("no verb '" + name + "': list, show, export, note, velocity, print, delete or accuracy");
+  request.operands.erase(request.operands.begin());
+  const std::string usage = "book " + name + (verb->operands.empty() ? "" : " " + std::string(verb->operands));
+  for (const auto& [option, names] : kOptionNames)
+    if (given & option & ~verb->takes) throw UsageError(usage + " takes no option " + names);
+  const std::size_t wanted = verb->operands.empty() ? 0 : std::count(verb->operands.begin(), verb->operands.end(), ' ') + 1;
+  if (request.operands.size() < wanted) throw UsageError(usage + ": missing " + std::string(verb->operands));
+  if (request.operands.size() > wanted) throw UsageError(usage + ": unexpected word " + request.operands[wanted]);
+  request.format = format.value_or(verb->format);
+  request.printer = printerDestination(printer);
+
+  const std::string command = "karvello book " + name;
+  try {
+    LoadBook book(chosenBookLocation(bookFile), verb->access);
+    return verb->run(book, request, out);
+  } catch (const BookError& error) {
+    return reportBookError(error, command, err);
+  } catch (const VerbRefusal& refusal) {
+    err << command << ": " << refusal.what() << "\n";
+    return 1;
+  }
+}
+
+std::string bookHelp() {
+  return "Usage: karvello book VERB [OPTIONS]\n"
+         "The load book: every load report printed from the report screen, and every\n"
+         "'karvello estimate --save', kept with its figures, the bytes printed and the\n"
+         "chronograph readings added later.\n"
+         "\n"
+         "  list [--cartridge TEXT] [--since DATE]   the loads, newest first; TEXT is part\n"
+         "                             of the cartridge name in either case, DATE yyyy-mm-dd\n"
+         "  show ID                    every figure of a load, as 'karvello estimate' writes\n"
+         "                             them, with its date, printout, note and readings\n"
+         "  export [--cartridge TEXT] [--since DATE]  every load with every figure (CSV unless\n"
+         "                             --format says otherwise)\n"
+         "  note ID TEXT               the load's note (an empty TEXT clears it)\n"
+         "  velocity ID FPS [--shots N] [--sd FPS]  a chronograph reading: the mean velocity of\n"
+         "                             a string, its shots and standard deviation; a load may\n"
+         "                             have several\n"
+         "  print ID [--printer DEST]  the report again, byte for byte as first printed, to\n"
+         "                             DEST, KARVELLO_PRINTER or karvello.prn\n"
+         "  delete ID                  the load and its readings\n"
+         "  accuracy [--cartridge TEXT] [--since DATE]  estimated against measured velocity:\n"
+         "                             each load's difference in percent of the measured one\n"
+         "                             (readings weighed by their shots, a reading without a\n"
+         "                             count as one shot), then the mean difference and its\n"
+         "                             spread (sample standard deviation) per cartridge and\n"
+         "                             for all\n"
+         "\n"
+         "  --book FILE                the book (default: the environment variable\n"
+         "                             KARVELLO_BOOK, else $XDG_DATA_HOME/karvello/loadbook.sqlite3,\n"
+         "                             ~/.local/share/karvello/loadbook.sqlite3 without it)\n"
+         "  --format FORMAT            text, csv, tsv or json, as in 'karvello estimate'\n"
+         "\n"
+         "Exit status: 0 done, 1 the book cannot be read or written (locked, read-only, full)\n"
+         "or the printer failed, 2 bad use: an unknown ID, a file that is not a load book, a\n"
+         "damaged book or one from a newer Karvello (never changed).\n";
+}
+
+}  // namespace karvello

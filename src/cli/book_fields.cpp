@@ -1,0 +1,114 @@
+// The fields of the book's loads and of the accuracy report, their number texts: the
+// screens' pictures for the figures of a LoadSheet, two decimals for percentages.
+#include "book_fields.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "console/number_text.h"
+#include "load_figures.h"
+
+namespace karvello {
+namespace {
+
+constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+
+Field text(const char* key, const char* label, std::string value) { return {key, label, std::move(value), std::nullopt}; }
+
+Field whole(const char* key, const char* label, double value) {
+  return {key, label, std::isnan(value) ? "" : std::to_string(static_cast<long long>(value)), value};
+}
+
+// A figure through one of the screens' pictures; nothing known is an empty text.
+Field pictured(const char* key, const char* label, const char* picture, double value) {
+  return {key, label, std::isnan(value) ? "" : trimmedText(pictureText(picture, static_cast<float>(value))), value};
+}
+
+Field decimals(const char* key, const char* label, int places, double value) {
+  char digits[32] = "";
+  if (!std::isnan(value)) std::snprintf(digits, sizeof digits, "%.*f", places, value);
+  return {key, label, digits, value};
+}
+
+double measured(const BookLoad& load) { return measuredVelocity(load.readings).value_or(kUnknown); }
+
+// "2610.0 ft/s 10 shots SD 12.5; 2595.0 ft/s": every reading, oldest first.
+std::string readingsText(const std::vector<VelocityReading>& readings) {
+  std::string textOut;
+  for (const VelocityReading& reading : readings) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%s%.1f ft/s", textOut.empty() ? "" : "; ", reading.velocity);
+    textOut += line;
+    if (reading.shots) textOut += " " + std::to_string(*reading.shots) + (*reading.shots == 1 ? " shot" : " shots");
+    if (reading.deviation) {
+      std::snprintf(line, sizeof line, " SD %.1f", *reading.deviation);
+      textOut += line;
+    }
+  }
+  return textOut;
+}
+
+}  // namespace
+
+std::vector<std::string> labelsOf(const std::vector<Field>& row) {
+  std::vector<std::string> labels;
+  for (const Field& field : row) labels.push_back(field.label);
+  return labels;
+}
+
+std::vector<Field> bookListRow(const BookLoad& load) {
+  return {whole("id", "ID", static_cast<double>(load.id)),
+          text("recorded", "Recorded", recordedAt(load)),
+          text("cartridge_name", "Cartridge", load.sheet.cartridgeName),
+          pictured("charge_weight", "Charge gr", "##.#", load.sheet.chargeWeight),
+          pictured("velocity", "Velocity ft/s", "####.#", load.sheet.velocity),
+          decimals("measured_velocity", "Measured ft/s", 1, measured(load)),
+          whole("readings", "Readings", static_cast<double>(load.readings.size())),
+          text("printout", "Printout", printoutName(load.printout)),
+          text("note", "Note", load.note)};
+}
+
+std::vector<Field> bookRecord(const BookLoad& load) {
+  std::vector<Field> fields = {
+      whole("id", "Load book ID", static_cast<double>(load.id)),
+      text("recorded", "Recorded", recordedAt(load)),
+      text("date_text", "Report date", load.dateText),
+      text("time_text", "Report time", load.timeText),
+      text("printout", "Printout", printoutName(load.printout)),
+      text("note", "Note", load.note),
+      decimals("measured_velocity", "Measured velocity (ft/s)", 1, measured(load)),
+      whole("measured_shots", "Shots measured", load.readings.empty() ? kUnknown : measuredShots(load.readings)),
+      text("readings", "Chronograph readings", readingsText(load.readings)),
+  };
+  for (Field& figure : loadFigures(load.sheet)) fields.push_back(std::move(figure));
+  return fields;
+}
+
+std::vector<std::vector<Field>> accuracyRows(const AccuracyReport& report) {
+  std::vector<std::vector<Field>> rows;
+  const auto row = [](const char* scope, double id, std::string cartridge, int loads, double estimated, double measuredVelocity,
+                      double shots, double difference, double spread) {
+    return std::vector<Field>{text("scope", "Scope", scope),
+                              whole("id", "ID", id),
+                              text("cartridge_name", "Cartridge", std::move(cartridge)),
+                              whole("loads", "Loads", loads),
+                              pictured("estimated_velocity", "Estimated ft/s", "####.#", estimated),
+                              decimals("measured_velocity", "Measured ft/s", 1, measuredVelocity),
+                              whole("shots", "Shots", shots),
+                              decimals("difference_percent", "Difference %", 2, difference),
+                              decimals("spread_percent", "Spread %", 2, spread)};
+  };
+  for (const LoadAccuracy& load : report.loads)
+    rows.push_back(row("load", static_cast<double>(load.id), load.cartridge, 1, load.estimated, load.measured, load.shots,
+                       load.difference, kUnknown));
+  const auto summary = [&](const char* scope, const AccuracySummary& set, std::string cartridge) {
+    rows.push_back(row(scope, kUnknown, std::move(cartridge), set.loads, kUnknown, kUnknown, kUnknown, set.meanDifference,
+                       set.spread.value_or(kUnknown)));
+  };
+  for (const AccuracySummary& cartridge : report.cartridges) summary("cartridge", cartridge, cartridge.cartridge);
+  if (report.overall) summary("all", *report.overall, "");
+  return rows;
+}
+
+}  // namespace karvello

@@ -1,0 +1,28 @@
+// The load book's loads as fields for the writers: a row of 'book list', the record of
+// 'book show' and a row of 'book export' (the book's own fields, then every figure as
+// 'karvello estimate' gives it), and the rows of 'book accuracy'.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "book/book_accuracy.h"
+#include "book/book_load.h"
+#include "output_format.h"
+
+namespace karvello {
+
+// ID, time, cartridge, charge, estimated and measured velocity, readings, printout, note.
+std::vector<Field> bookListRow(const BookLoad& load);
+
+// The book's fields of a load, its readings and every figure of loadFigures.
+std::vector<Field> bookRecord(const BookLoad& load);
+
+// A row for each load with a reading, then one for each cartridge and one for all: the
+// estimated and measured velocity, the difference and, for a set of loads, its spread.
+std::vector<std::vector<Field>> accuracyRows(const AccuracyReport& report);
+
+// The labels of the rows a function gives, for a table's headings even when it has no row.
+std::vector<std::string> labelsOf(const std::vector<Field>& row);
+
+}  // namespace karvello

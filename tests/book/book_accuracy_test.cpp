@@ -1,0 +1,62 @@
+// The accuracy of the estimates on a small fixture of loads with known readings: the
+// shot-weighted measured velocity, each difference, and the mean and sample standard
+// deviation overall and per cartridge.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "book/book_accuracy.h"
+
+namespace karvello {
+namespace {
+
+BookLoad loadOf(std::int64_t id, std::string cartridge, float estimated, std::vector<VelocityReading> readings) {
+  BookLoad load;
+  load.id = id;
+  load.sheet.cartridgeName = std::move(cartridge);
+  load.sheet.velocity = estimated;
+  load.readings = std::move(readings);
+  return load;
+}
+
+TEST(BookAccuracy, DifferencesTheirMeanAndSpreadOverallAndPerCartridge) {
+  const std::vector<BookLoad> loads = {
+      // 2600 over 10 shots and 2630 over 5: 2610 measured; estimated 2% high.
+      loadOf(4, "308 Winchester", 2662.2f, {{2600, 10, 11, ""}, {2630, 5, std::nullopt, ""}}),
+      // A reading without a shot count weighs one shot: (2500 + 2 * 2530) / 3 = 2520.
+      loadOf(3, "308 Winchester", 2469.6f, {{2500, std::nullopt, std::nullopt, ""}, {2530, 2, std::nullopt, ""}}),
+      loadOf(2, "30-06 Springfield", 2700, {}),  // no reading: not counted
+      loadOf(1, "6.5 Creedmoor", 2750, {{2750, 10, std::nullopt, ""}}),
+  };
+  const AccuracyReport report = accuracyOf(loads);
+
+  ASSERT_EQ(report.loads.size(), 3u);
+  EXPECT_EQ(report.loads[0].id, 4);
+  EXPECT_DOUBLE_EQ(report.loads[0].measured, 2610);
+  EXPECT_EQ(report.loads[0].shots, 15);
+  EXPECT_NEAR(report.loads[0].difference, 2.0, 1e-4);
+  EXPECT_DOUBLE_EQ(report.loads[1].measured, 2520);
+  EXPECT_EQ(report.loads[1].shots, 3);
+  EXPECT_NEAR(report.loads[1].difference, -2.0, 1e-4);
+  EXPECT_NEAR(report.loads[2].difference, 0.0, 1e-9);
+
+  // By name: 308 Winchester (+2, -2): mean 0, spread sqrt(8 / 1); 6.5 Creedmoor alone: no spread.
+  ASSERT_EQ(report.cartridges.size(), 2u);
+  EXPECT_EQ(report.cartridges[0].cartridge, "308 Winchester");
+  EXPECT_EQ(report.cartridges[0].loads, 2);
+  EXPECT_NEAR(report.cartridges[0].meanDifference, 0.0, 1e-4);
+  EXPECT_NEAR(*report.cartridges[0].spread, std::sqrt(8.0), 1e-4);
+  EXPECT_EQ(report.cartridges[1].cartridge, "6.5 Creedmoor");
+  EXPECT_EQ(report.cartridges[1].spread, std::nullopt);
+
+  // All three: mean 0, sample standard deviation sqrt((4 + 4 + 0) / 2) = 2.
+  ASSERT_TRUE(report.overall);
+  EXPECT_EQ(report.overall->loads, 3);
+  EXPECT_NEAR(report.overall->meanDifference, 0.0, 1e-4);
+  EXPECT_NEAR(*report.overall->spread, 2.0, 1e-4);
+
+  EXPECT_FALSE(accuracyOf({loads[2]}).overall);
+}
+
+}  // namespace
+}  // namespace karvello

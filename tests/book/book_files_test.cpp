@@ -1,0 +1,112 @@
+// Files that are not a load book this Karvello can use: each is refused with a message
+// that names it and says why, for reading and for writing, and is left byte for byte.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "book/book_error.h"
+#include "book/book_schema.h"
+#include "book/load_book.h"
+#include "book_test_support.h"
+
+namespace karvello {
+namespace {
+
+using testing::TemporaryDirectory;
+
+// A book of a few loads with its log folded in, so the whole book is in the one file.
+std::string completeBook(const std::string& path) {
+  {
+    LoadBook book({path, false}, LoadBook::Access::Record);
+    for (int load = 0; load < 20; ++load) book.record(testing::workedBookLoad());
+  }
+  return testing::fileBytes(path);
+}
+
+std::string randomBytes(std::size_t count) {
+  std::mt19937 generator(17);
+  std::string bytes(count, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(generator());
+  return bytes;
+}
+
+TEST(BookFiles, WhatIsNotAUsableBookIsRefusedAndLeftAsItIs) {
+  TemporaryDirectory directory;
+  const std::string book = completeBook(directory.file("model.sqlite3"));
+  ASSERT_GT(book.size(), 8 * 4096u);
+
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    BookError::Kind kind;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"random bytes", [](const std::string& path) { testing::writeFile(path, randomBytes(20000)); },
+       BookError::Kind::NotABook, "is not a load book: it is not an SQLite database"},
+      {"a text file", [](const std::string& path) { testing::writeFile(path, "cartridge,charge\n308,42.5\n"); },
+       BookError::Kind::NotABook, "is not a load book"},
+      {"a book cut to its header", [&](const std::string& path) { testing::writeFile(path, book.substr(0, 100)); },
+       BookError::Kind::Damaged, "is damaged"},
+      {"a book cut to its first page", [&](const std::string& path) { testing::writeFile(path, book.substr(0, 4096)); },
+       BookError::Kind::Damaged, "is damaged"},
+      {"a book cut in half", [&](const std::string& path) { testing::writeFile(path, book.substr(0, book.size() / 2)); },
+       BookError::Kind::Damaged, "is damaged"},
+      {"a book with a page overwritten",
+       [&](const std::string& path) { testing::writeFile(path, book.substr(0, 4096) + randomBytes(4096) + book.substr(8192)); },
+       BookError::Kind::Damaged, "is damaged"},
+      {"another program's database",
+       [](const std::string& path) { testing::sqliteExecute(path, "CREATE TABLE recipes (name TEXT, grains REAL)"); },
+       BookError::Kind::NotABook, "an SQLite database of another program"},
+      {"another program's empty database",
+       [](const std::string& path) { testing::sqliteExecute(path, "PRAGMA application_id = 1234; PRAGMA user_version = 1"); },
+       BookError::Kind::NotABook, "an SQLite database of another program"},
+      {"a book from a newer Karvello",
+       [&](const std::string& path) {
+         testing::writeFile(path, book);
+         testing::sqliteExecute(path, "PRAGMA user_version = " + std::to_string(bookSchemaVersion() + 1));
+       },
+       BookError::Kind::Newer, "was written by a newer Karvello"},
+  };
+  for (const Case& c : cases) {
+    for (const LoadBook::Access access : {LoadBook::Access::Read, LoadBook::Access::Record}) {
+      SCOPED_TRACE(std::string(c.name) + (access == LoadBook::Access::Read ? ", read" : ", written"));
+      const std::string path = directory.file("refused.sqlite3");
+      std::filesystem::remove(path);
+      c.make(path);
+      const std::string before = testing::fileBytes(path);
+      try {
+        LoadBook opened({path, false}, access);
+        ADD_FAILURE() << "opened";
+      } catch (const BookError& error) {
+        EXPECT_EQ(error.kind(), c.kind) << error.what();
+        EXPECT_TRUE(error.refusesTheFile());
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
+        EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos) << error.what();
+      }
+      EXPECT_EQ(testing::fileBytes(path), before);
+    }
+  }
+}
+
+TEST(BookFiles, ReadingNeedsABookWritingCreatesOne) {
+  TemporaryDirectory directory;
+  const std::string path = directory.file("new.sqlite3");
+  try {
+    LoadBook opened({path, false}, LoadBook::Access::Read);
+    ADD_FAILURE() << "opened";
+  } catch (const BookError& error) {
+    EXPECT_EQ(error.kind(), BookError::Kind::Missing);
+    EXPECT_EQ(std::string(error.what()), "there is no load book at " + path);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  // An empty file is no book to read, but one to write into.
+  testing::writeFile(path, "");
+  EXPECT_THROW(LoadBook({path, false}, LoadBook::Access::Read), BookError);
+  EXPECT_EQ(LoadBook({path, false}, LoadBook::Access::Record).record(testing::workedBookLoad()), 1);
+}
+
+}  // namespace
+}  // namespace karvello

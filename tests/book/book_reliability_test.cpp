@@ -1,0 +1,184 @@
+// The book under the troubles a user's machine has: Karvellos writing at the same
+// moment, a process killed half way through a write, a read-only book, a full disk
+// (here a file size limit) and a book another program holds locked.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <set>
+
+#include "book/book_error.h"
+#include "book/book_recorder.h"
+#include "book/load_book.h"
+#include "book_test_support.h"
+
+namespace karvello {
+namespace {
+
+using testing::inChild;
+using testing::TemporaryDirectory;
+using testing::workedBookLoad;
+
+std::set<std::int64_t> idsIn(const std::string& path) {
+  LoadBook book({path, false}, LoadBook::Access::Read);
+  std::set<std::int64_t> ids;
+  for (const BookLoad& load : book.list()) ids.insert(load.id);
+  return ids;
+}
+
+TEST(BookReliability, KarvellosRecordingAtTheSameMomentAllLand) {
+  TemporaryDirectory directory;
+  const std::string path = directory.file("shared.sqlite3");  // not there yet: they race to create it
+  constexpr int kProcesses = 4;
+  constexpr int kLoadsEach = 25;
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int process = 0; process < kProcesses; ++process) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(start[1]);
+      char go;
+      [[maybe_unused]] const auto ignored = ::read(start[0], &go, 1);  // all start when the pipe closes
+      int failures = 0;
+      try {
+        LoadBook book({path, false}, LoadBook::Access::Record);
+        for (int load = 0; load < kLoadsEach; ++load) book.record(workedBookLoad("process " + std::to_string(process)));
+      } catch (const BookError& error) {
+        std::fprintf(stderr, "process %d: %s\n", process, error.what());
+        failures = 1;
+      }
+      ::_exit(failures);
+    }
+    children.push_back(child);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (const pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(idsIn(path).size(), static_cast<std::size_t>(kProcesses * kLoadsEach));
+}
+
+TEST(BookReliability, AProcessKilledDuringAWriteLosesNothingCommitted) {
+  TemporaryDirectory directory;
+  const std::string path = directory.file("killed.sqlite3");
+  std::set<std::int64_t> committed;
+  for (int round = 0; round < 5; ++round) {
+    int ids[2];
+    ASSERT_EQ(::pipe(ids), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(ids[0]);
+      LoadBook book({path, false}, LoadBook::Access::Record);
+      for (;;) {
+        const std::int64_t id = book.record(workedBookLoad());
+        // Reported only once record() has returned, that is, once it is committed.
+        if (::write(ids[1], &id, sizeof id) != sizeof id) ::_exit(1);
+      }
+    }
+    ::close(ids[1]);
+    // Killed after a different number of loads each round, most likely inside the next.
+    std::int64_t id = 0;
+    for (int load = 0; load < 10 + 7 * round && ::read(ids[0], &id, sizeof id) == sizeof id; ++load)
+      committed.insert(id);
+    ::kill(child, SIGKILL);
+    while (::read(ids[0], &id, sizeof id) == sizeof id) committed.insert(id);
+    ::waitpid(child, nullptr, 0);
+    ::close(ids[0]);
+  }
+  // Opening for writing checks the whole file first.
+  LoadBook book({path, false}, LoadBook::Access::Record);
+  std::set<std::int64_t> present;
+  for (const BookLoad& load : book.list()) present.insert(load.id);
+  for (const std::int64_t id : committed) EXPECT_TRUE(present.count(id)) << "load " << id << " was lost";
+  // At most the one load of each round that was committed but not yet reported.
+  EXPECT_LE(present.size(), committed.size() + 5);
+}
+
+// A read-only book, as a user who does not own it meets it: root writes to any file,
+// so a root test gives up its privileges first (the directory is read-only too).
+TEST(BookReliability, AReadOnlyBookIsReadButNotWrittenAndSaysSo) {
+  TemporaryDirectory directory;
+  const std::string path = directory.file("readonly.sqlite3");
+  { LoadBook(BookLocation{path, false}, LoadBook::Access::Record).record(workedBookLoad()); }
+  ::chmod(path.c_str(), 0444);
+  ::chmod(directory.path().c_str(), 0555);
+  const std::string before = testing::fileBytes(path);
+  const int status = inChild([&] {
+    if (::geteuid() == 0 && ::setresuid(65534, 65534, 65534) != 0) return 10;
+    BookRecorder recorder({path, false});
+    recorder.record(workedBookLoad());
+    if (recorder.trouble() != "1 printed load was not recorded: the load book " + path + " is read-only") {
+      std::fprintf(stderr, "%s\n", recorder.trouble().c_str());
+      return 11;
+    }
+    try {
+      LoadBook book({path, false}, LoadBook::Access::Record);
+      return 12;
+    } catch (const BookError& error) {
+      if (error.kind() != BookError::Kind::ReadOnly || error.refusesTheFile()) return 13;
+    }
+    try {
+      if (LoadBook({path, false}, LoadBook::Access::Read).list().size() != 1) return 14;
+    } catch (const BookError& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      return 15;
+    }
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(testing::fileBytes(path), before);
+}
+
+TEST(BookReliability, AFullDiskFailsTheWriteAndKeepsTheBook) {
+  TemporaryDirectory directory;
+  const std::string path = directory.file("full.sqlite3");
+  { LoadBook(BookLocation{path, false}, LoadBook::Access::Record).record(workedBookLoad()); }
+  const int status = inChild([&] {
+    BookRecorder recorder({path, false});  // lets a write past the limit fail rather than end the process
+    // No file may grow past 4 KiB: the write-ahead log's first page does not fit.
+    const rlimit limit{4096, 4096};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+    recorder.record(workedBookLoad());
+    const std::string trouble = recorder.trouble();
+    std::fprintf(stderr, "%s\n", trouble.c_str());
+    return trouble.starts_with("1 printed load was not recorded: ") && trouble.find(path) != std::string::npos ? 0 : 11;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(idsIn(path), (std::set<std::int64_t>{1}));
+  // The book is whole and takes the next load once there is room again.
+  EXPECT_EQ(LoadBook(BookLocation{path, false}, LoadBook::Access::Record).record(workedBookLoad()), 2);
+}
+
+TEST(BookReliability, ALockedBookWaitsItsTimeoutThenFailsAndWorksOnceReleased) {
+  TemporaryDirectory directory;
+  const std::string path = directory.file("locked.sqlite3");
+  LoadBook book({path, false}, LoadBook::Access::Record);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    book.record(workedBookLoad());
+    ADD_FAILURE() << "recorded past the lock";
+  } catch (const BookError& error) {
+    EXPECT_EQ(error.kind(), BookError::Kind::Locked);
+    EXPECT_EQ(std::string(error.what()), "the load book " + path + " is locked by another program");
+  }
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(LoadBook::kBusyTimeoutMilliseconds));
+  // Reading goes on beside a writer.
+  EXPECT_TRUE(book.list().empty());
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(book.record(workedBookLoad()), 1);
+}
+
+}  // namespace
+}  // namespace karvello

@@ -1,0 +1,149 @@
+// karvello book on a real book file: 'show' gives every figure as 'estimate' does,
+// 'estimate --save' records, 'print' sends the stored bytes unchanged, notes, readings
+// and deletes, and bad use is one line on the error stream with status 2.
+#include <gtest/gtest.h>
+
+#include "book/book_test_support.h"
+#include "book/load_book.h"
+#include "cli_test_support.h"
+
+namespace karvello {
+namespace {
+
+using testing::runWords;
+using testing::tsvRows;
+
+class BookCommandTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> with(std::vector<std::string> words) {
+    words.insert(words.end(), {"--book", book});
+    return words;
+  }
+  std::vector<std::string> workedEstimate(std::vector<std::string> more) {
+    std::vector<std::string> words = {"estimate"};
+    const std::vector<std::string> options = testing::workedLoadOptions();
+    words.insert(words.end(), options.begin(), options.end());
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+  }
+
+  testing::TemporaryDirectory directory;
+  std::string book = directory.file("loadbook.sqlite3");
+};
+
+TEST_F(BookCommandTest, ASavedLoadShowsEveryFigureAsTheEstimateGivesIt) {
+  const auto saved = tsvRows(runWords(workedEstimate({"--save", "--book", book, "--format", "tsv"})).out);
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].at("book_id"), "1");
+  const auto estimated = tsvRows(runWords(workedEstimate({"--format", "tsv"})).out);
+  const auto shown = tsvRows(runWords(with({"book", "show", "1", "--format", "tsv"})).out);
+  ASSERT_EQ(shown.size(), 1u);
+  for (const auto& [key, text] : estimated[0]) EXPECT_EQ(shown[0].at(key), text) << key;
+  EXPECT_EQ(shown[0].at("printout"), "none");
+  EXPECT_EQ(shown[0].at("charge_weight_printed"), "42.48");
+}
+
+TEST_F(BookCommandTest, PrintSendsTheBytesFirstPrintedAndNothingElse) {
+  {
+    LoadBook opened({book, false}, LoadBook::Access::Record);
+    opened.record(testing::workedBookLoad());
+    BookLoad failed = testing::workedBookLoad();
+    failed.printout = Printout::Failed;
+    opened.record(failed);
+    BookLoad saved = testing::workedBookLoad();
+    saved.printout = Printout::None;
+    opened.record(saved);
+  }
+  const std::string printer = directory.file("printer.prn");
+  for (int time = 0; time < 2; ++time) {
+    const auto run = runWords(with({"book", "print", "1", "--printer", printer}));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out + run.err, "");
+  }
+  const std::string bytes = testing::workedBookLoad().printedBytes;
+  EXPECT_EQ(testing::fileBytes(printer), bytes + bytes);
+
+  for (const auto& [id, says] : {std::pair{"2", "failed part way"}, {"3", "has never been printed"}}) {
+    const auto run = runWords(with({"book", "print", id, "--printer", printer}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(says), std::string::npos) << run.err;
+  }
+  const auto broken = runWords(with({"book", "print", "1", "--printer", directory.file("no/such/dir")}));
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.err.find("printer not ready"), std::string::npos) << broken.err;
+  EXPECT_EQ(testing::fileBytes(printer), bytes + bytes);
+}
+
+TEST_F(BookCommandTest, NotesReadingsAndDeletesChangeTheListing) {
+  runWords(workedEstimate({"--save", "--book", book}));
+  runWords(workedEstimate({"--charge", "40", "--save", "--book", book}));
+  EXPECT_EQ(runWords(with({"book", "note", "2", "ladder rung \xc2\xbd grain down"})).status, 0);
+  EXPECT_EQ(runWords(with({"book", "velocity", "2", "2400", "--shots", "10", "--sd", "14.5"})).out,
+            "load 2: measured 2400.0 ft/s over 10 shots (1 reading)\n");
+  EXPECT_EQ(runWords(with({"book", "velocity", "2", "2430"})).out, "load 2: measured 2402.7 ft/s over 11 shots (2 readings)\n");
+
+  const auto listed = tsvRows(runWords(with({"book", "list", "--format", "tsv"})).out);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0].at("id"), "2");
+  EXPECT_EQ(listed[0].at("charge_weight"), "40.0");
+  EXPECT_EQ(listed[0].at("note"), "ladder rung \xc2\xbd grain down");
+  EXPECT_EQ(listed[0].at("measured_velocity"), "2402.7");
+  EXPECT_EQ(listed[0].at("readings"), "2");
+  EXPECT_EQ(listed[1].at("measured_velocity"), "");
+
+  const auto shown = tsvRows(runWords(with({"book", "show", "2", "--format", "tsv"})).out);
+  EXPECT_EQ(shown[0].at("readings"), "2400.0 ft/s 10 shots SD 14.5; 2430.0 ft/s");
+
+  EXPECT_EQ(runWords(with({"book", "delete", "2"})).status, 0);
+  EXPECT_EQ(tsvRows(runWords(with({"book", "export", "--format", "tsv"})).out).size(), 1u);
+}
+
+TEST_F(BookCommandTest, BadUseIsOneLineAndStatusTwo) {
+  runWords(workedEstimate({"--save", "--book", book}));
+  const std::string notABook = directory.file("notes.txt");
+  testing::writeFile(notABook, "308 Win, 42.5 gr IMR 4320\n");
+  struct Case {
+    std::vector<std::string> words;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"book"}, "which: list, show"},
+      {{"book", "shelve"}, "no verb 'shelve'"},
+      {{"book", "show"}, "missing ID"},
+      {{"book", "show", "1", "2"}, "unexpected word 2"},
+      {{"book", "show", "first"}, "'first' is not a load ID"},
+      {{"book", "show", "0"}, "'0' is not a load ID"},
+      {{"book", "show", "99"}, "there is no load 99 in the load book"},
+      {{"book", "delete", "99"}, "there is no load 99"},
+      {{"book", "note", "1"}, "missing ID TEXT"},
+      {{"book", "note", "1", "tab\there"}, "the note holds a character"},
+      {{"book", "velocity", "1", "fast"}, "'fast' is not a number"},
+      {{"book", "velocity", "1", "-2600"}, "above 0"},
+      {{"book", "velocity", "1", "2600", "--shots", "0"}, "not a count of shots"},
+      {{"book", "velocity", "1", "2600", "--sd", "-1"}, "not below 0"},
+      {{"book", "list", "--since", "2024-02-30"}, "not a date yyyy-mm-dd"},
+      {{"book", "list", "--printer", "x.prn"}, "book list takes no option --printer"},
+      {{"book", "note", "1", "x", "--format", "csv"}, "book note ID TEXT takes no option --format"},
+      {{"book", "list", "--colour"}, "unknown option --colour"},
+      {{"book", "list", "--book", ""}, "needs a file"},
+  };
+  for (const Case& c : cases) {
+    const auto run = runWords(with(c.words));
+    EXPECT_EQ(run.status, 2) << c.says;
+    EXPECT_EQ(run.out, "") << c.says;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  for (const std::string& file : {notABook, directory.file("missing.sqlite3")}) {
+    const auto run = runWords({"book", "--book", file, "list"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  EXPECT_EQ(testing::fileBytes(notABook), "308 Win, 42.5 gr IMR 4320\n");
+  EXPECT_FALSE(std::filesystem::exists(directory.file("missing.sqlite3")));
+  EXPECT_EQ(runWords(workedEstimate({"--save", "--book", notABook})).status, 2);
+  EXPECT_EQ(runWords(workedEstimate({"--book", book})).status, 2);
+}
+
+}  // namespace
+}  // namespace karvello

@@ -1,0 +1,231 @@
+"""End to end: the load book. Reports printed from the screens of the real binary in
+tmux are recorded; 'karvello book' (in a pipe, no terminal) lists them, reprints one
+byte for byte and compares estimates with chronograph readings; and a book that cannot
+be written costs neither a screen nor a printout, only one line on standard error once
+Karvello has ended."""
+
+import json
+import os
+import re
+import shutil
+import sqlite3
+import statistics
+import struct
+import subprocess
+import tempfile
+import unittest
+
+from karvello_tmux import BINARY, Session
+from test_command_line import WORKED_LOAD
+from test_load import enter_worked_load
+from test_printer_faults import read_only_launcher
+
+REPORT_LINES = 67
+# The report's clock lines differ from run to run.
+CLOCK = re.compile(rb"\d\d-\d\d-\d{4}\r\n\d\d:\d\d:\d\d\r\n")
+
+
+def karvello(*args, book):
+    return subprocess.run([BINARY, *args], capture_output=True, text=True, timeout=30, stdin=subprocess.DEVNULL,
+                          env={**os.environ, "KARVELLO_BOOK": book})
+
+
+def file_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def single(number):
+    """The single-precision value the book holds for a figure JSON gives in its shortest form."""
+    return struct.unpack("f", struct.pack("f", number))[0]
+
+
+def stderr_to(path):
+    """A launcher that sends the program's standard error to a file, so a test can see
+    what it writes there and when."""
+    return ("sh", "-c", 'exec "$@" 2>"$0"', path)
+
+
+def print_the_worked_load(k):
+    k.wait_for_text("MENU MODE")
+    enter_worked_load(k)
+    k.type("r")
+    k.wait_for(lambda: k.printed().count(b"\r\n") >= REPORT_LINES, timeout=10)
+    k.settle()
+
+
+def quit_from_the_report(k):
+    k.type("m")
+    k.wait_for_text("MENU MODE")
+    k.type("q")
+    return k.wait_exit()
+
+
+class PrintedLoadsInTheBook(unittest.TestCase):
+    def test_printed_loads_are_listed_newest_first_and_reprinted_byte_for_byte(self):
+        directory = tempfile.mkdtemp(prefix="karvello-book-")
+        self.addCleanup(shutil.rmtree, directory, True)
+        errors = os.path.join(directory, "stderr")
+        with Session(launcher=stderr_to(errors)) as k:
+            print_the_worked_load(k)
+            first = k.printed()
+            k.type("a")
+            k.wait_for_text("ENTER DESIRED CHARGE WEIGHT:")
+            k.type("40")
+            k.press("Enter")
+            k.wait_for_text("CHARGE WEIGHT: 40.0 grains")
+            k.type("r")
+            k.wait_for(lambda: k.printed().count(b"\r\n") >= 2 * REPORT_LINES, timeout=10)
+            k.settle()
+            self.assertEqual(quit_from_the_report(k), 0)
+            with open(errors) as f:
+                self.assertEqual(f.read(), "")
+            # The standard place under XDG_DATA_HOME, its directory private.
+            self.assertEqual(os.stat(os.path.dirname(k.book)).st_mode & 0o777, 0o700)
+
+            rows = json.loads(karvello("book", "list", "--format", "json", book=k.book).stdout)
+            self.assertEqual([row["charge_weight_text"] for row in rows], ["40.0", "42.5"])
+            self.assertEqual([row["printout"] for row in rows], ["printed", "printed"])
+            self.assertEqual(rows[1]["cartridge_name"], "30-06 Springfield")
+
+            again = os.path.join(k.dir, "again.prn")
+            result = karvello("book", "print", rows[1]["id_text"], "--printer", again, book=k.book)
+            self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
+            with open(again, "rb") as f:
+                self.assertEqual(f.read(), first)
+
+            shown = json.loads(karvello("book", "show", rows[0]["id_text"], "--format", "json", book=k.book).stdout)
+            self.assertEqual((shown["charge_weight_printed_text"], shown["powder_advice"]),
+                             ("40.00", "Similar to IMR 4320 or H-380"))
+
+    def test_no_book_records_nothing(self):
+        with Session(args=["--no-book"]) as k:
+            print_the_worked_load(k)
+            self.assertEqual(quit_from_the_report(k), 0)
+            self.assertFalse(os.path.exists(os.path.dirname(k.book)))
+
+
+class Accuracy(unittest.TestCase):
+    """Three saved loads with known chronograph readings: the differences, their mean and
+    sample standard deviation come out as computed here from the same numbers."""
+
+    def test_estimates_against_measured_velocities(self):
+        directory = tempfile.mkdtemp(prefix="karvello-book-")
+        self.addCleanup(shutil.rmtree, directory, True)
+        book = os.path.join(directory, "fixture.sqlite3")
+        loads = [(WORKED_LOAD, [("2600", "10"), ("2630", "5")]),
+                 (WORKED_LOAD + ["--charge", "40"], [("2450", None)]),
+                 (["--cartridge", "30-06 Springfield", *WORKED_LOAD[2:]], [("2580", "20"), ("2520", None)])]
+        expected = {}
+        for options, readings in loads:
+            saved = json.loads(karvello("estimate", *options, "--save", "--format", "json", book=book).stdout)
+            shots = weighted = 0
+            for velocity, count in readings:
+                extra = ["--shots", count] if count else []
+                self.assertEqual(karvello("book", "velocity", saved["book_id_text"], velocity, *extra,
+                                          book=book).returncode, 0)
+                weighted += float(velocity) * int(count or 1)
+                shots += int(count or 1)
+            measured = weighted / shots
+            estimated = single(saved["velocity"])
+            expected[saved["book_id"]] = (saved["cartridge_name"], 100 * (estimated - measured) / measured)
+        karvello("estimate", *WORKED_LOAD, "--save", book=book)  # no reading: not counted
+
+        rows = json.loads(karvello("book", "accuracy", "--format", "json", book=book).stdout)
+        by_scope = {scope: [row for row in rows if row["scope"] == scope] for scope in ("load", "cartridge", "all")}
+        self.assertEqual(sorted(row["id"] for row in by_scope["load"]), sorted(expected))
+        for row in by_scope["load"]:
+            self.assertAlmostEqual(row["difference_percent"], expected[row["id"]][1], places=9)
+            self.assertEqual(row["difference_percent_text"], f"{expected[row['id']][1]:.2f}")
+        differences = [difference for _, difference in expected.values()]
+        (overall,) = by_scope["all"]
+        self.assertEqual(overall["loads"], 3)
+        self.assertAlmostEqual(overall["difference_percent"], statistics.mean(differences), places=9)
+        self.assertAlmostEqual(overall["spread_percent"], statistics.stdev(differences), places=9)
+        winchester, springfield = sorted(by_scope["cartridge"], key=lambda row: row["cartridge_name"], reverse=True)
+        self.assertEqual((springfield["cartridge_name"], springfield["loads"]), ("30-06 Springfield", 1))
+        self.assertIsNone(springfield["spread_percent"])
+        self.assertAlmostEqual(winchester["spread_percent"],
+                               statistics.stdev([d for name, d in expected.values() if name == "308 Winchester"]),
+                               places=9)
+
+
+class ABookThatCannotBeWritten(unittest.TestCase):
+    """Each broken book: the report still prints the same bytes, the screen is the same as
+    without a book, nothing reaches standard error while Karvello runs, and one line says
+    what failed once it has ended."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="karvello-book-")
+        self.addCleanup(shutil.rmtree, self.dir, True)
+        with Session(args=["--no-book"]) as k:
+            print_the_worked_load(k)
+            self.screen = k.text()
+            self.printout = CLOCK.sub(b"", k.printed())
+
+    def saved_book(self, path):
+        karvello("estimate", *WORKED_LOAD, "--save", book=path)
+        return path
+
+    def read_only(self):
+        book = self.saved_book(os.path.join(self.dir, "read-only.sqlite3"))
+        os.chmod(book, 0o444)
+        return book, read_only_launcher(), "the load book {} is read-only"
+
+    def corrupt(self):
+        book = os.path.join(self.dir, "corrupt.sqlite3")
+        with open(book, "wb") as f:
+            f.write(os.urandom(9000))
+        return book, (), "{} is not a load book: it is not an SQLite database"
+
+    def full_disk(self):
+        mount = os.path.join(self.dir, "small-disk")
+        os.mkdir(mount)
+        if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=200k", "tmpfs", mount],
+                          capture_output=True).returncode != 0:
+            raise unittest.SkipTest("a small tmpfs cannot be mounted here (needs root)")
+        self.addCleanup(subprocess.run, ["umount", "-l", mount])
+        book = self.saved_book(os.path.join(mount, "full.sqlite3"))
+        filler = os.open(os.path.join(mount, "filler"), os.O_WRONLY | os.O_CREAT)
+        try:
+            while os.write(filler, b"\0" * 4096):
+                pass
+        except OSError:
+            pass
+        os.close(filler)
+        return book, (), "no room on the disk to write the load book {}"
+
+    def locked(self):
+        book = self.saved_book(os.path.join(self.dir, "locked.sqlite3"))
+        holder = sqlite3.connect(book, isolation_level=None)
+        holder.execute("BEGIN IMMEDIATE")
+        self.addCleanup(holder.close)
+        return book, (), "the load book {} is locked by another program"
+
+    def test_the_printout_happens_and_one_line_tells_at_the_end(self):
+        for case in (self.read_only, self.corrupt, self.full_disk, self.locked):
+            with self.subTest(case.__name__):
+                try:
+                    book, launcher, says = case()
+                except unittest.SkipTest as skip:
+                    self.skipTest(str(skip))
+                before = file_bytes(book)
+                errors = os.path.join(self.dir, case.__name__ + ".stderr")
+                with Session(args=["--book", book], launcher=(*stderr_to(errors), *launcher)) as k:
+                    print_the_worked_load(k)
+                    self.assertEqual(k.text(), self.screen)
+                    self.assertEqual(CLOCK.sub(b"", k.printed()), self.printout)
+                    with open(errors) as f:
+                        self.assertEqual(f.read(), "", "nothing on standard error while the screens run")
+                    self.assertEqual(quit_from_the_report(k), 0)
+                    self.assertTrue(k.terminal_restored())
+                with open(errors) as f:
+                    line = f.read()
+                pattern = "karvello: 1 printed load was not recorded: " + says.format(re.escape(book)) + "\n"
+                self.assertRegex(line, "^" + pattern + "$")
+                if case != self.locked:
+                    self.assertEqual(file_bytes(book), before)
+
+
+if __name__ == "__main__":
+    unittest.main()
