@@ -1,13 +1,14 @@
 // The cairo pieces both renderers use: owning handles for surfaces and contexts, the
 // status check that turns a cairo error into an exception, and the stream writer
-// that hands cairo's PDF and PNG bytes to a FILE.
+// that hands cairo's PDF and PNG bytes to an AtomicOutput.
 #pragma once
 
 #include <cairo.h>
 
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
+
+#include "print/atomic_output.h"
 
 namespace karvello {
 
@@ -15,10 +16,10 @@ inline void checkStatus(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
 }
 
-// A cairo_write_func_t whose closure is a std::FILE*.
-inline cairo_status_t writeToFile(void* file, const unsigned char* data, unsigned int length) {
-  return std::fwrite(data, 1, length, static_cast<std::FILE*>(file)) == length ? CAIRO_STATUS_SUCCESS
-                                                                              : CAIRO_STATUS_WRITE_ERROR;
+// A cairo_write_func_t whose closure is an AtomicOutput; the reason a write failed
+// stays with the output (AtomicOutput::checkWritten).
+inline cairo_status_t writeToOutput(void* output, const unsigned char* data, unsigned int length) {
+  return static_cast<AtomicOutput*>(output)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 struct SurfaceDeleter {

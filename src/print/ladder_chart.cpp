@@ -206,8 +206,8 @@ AxisTicks axisTicks(double low, double high) {
   return {first, step, std::max(count, 2), std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)))};
 }
 
-void writeChartPdf(const Ladder& ladder, const std::string& title, const PrintFont& font, std::FILE* out) {
-  Surface surface(cairo_pdf_surface_create_for_stream(writeToFile, out, kChartWidth * kPointsPerPixel,
+void writeChartPdf(const Ladder& ladder, const std::string& title, const PrintFont& font, AtomicOutput& out) {
+  Surface surface(cairo_pdf_surface_create_for_stream(writeToOutput, &out, kChartWidth * kPointsPerPixel,
                                                       kChartHeight * kPointsPerPixel));
   checkStatus(cairo_surface_status(surface.get()));
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "karvello-plot");
@@ -218,15 +218,18 @@ void writeChartPdf(const Ladder& ladder, const std::string& title, const PrintFo
   cairo_show_page(context.get());
   context.reset();
   cairo_surface_finish(surface.get());
+  out.checkWritten();
   checkStatus(cairo_surface_status(surface.get()));
 }
 
-void writeChartPng(const Ladder& ladder, const std::string& title, const PrintFont& font, std::FILE* out) {
+void writeChartPng(const Ladder& ladder, const std::string& title, const PrintFont& font, AtomicOutput& out) {
   Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kChartWidth, kChartHeight));
   checkStatus(cairo_surface_status(surface.get()));
   Context context(cairo_create(surface.get()));
   ChartPainter(context.get(), font).paint(ladder, title);
-  checkStatus(cairo_surface_write_to_png_stream(surface.get(), writeToFile, out));
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), writeToOutput, &out);
+  out.checkWritten();
+  checkStatus(status);
 }
 
 }  // namespace karvello

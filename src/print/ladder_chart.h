@@ -3,10 +3,10 @@
 // it in red. Reading the ladder is ladder_csv's, choosing the typeface print_font's.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "print/atomic_output.h"
 #include "print/ladder_csv.h"
 #include "print/print_font.h"
 
@@ -16,10 +16,11 @@ namespace karvello {
 inline constexpr int kChartWidth = 1000;
 inline constexpr int kChartHeight = 700;
 
-// Throw std::runtime_error when cairo fails or the file cannot be written. The title
-// is UTF-8.
-void writeChartPdf(const Ladder& ladder, const std::string& title, const PrintFont& font, std::FILE* out);
-void writeChartPng(const Ladder& ladder, const std::string& title, const PrintFont& font, std::FILE* out);
+// Throw std::runtime_error when cairo fails and UsageError (print/command_line.h) when
+// the output cannot be written; putting the output in place is the caller's commit.
+// The title is UTF-8.
+void writeChartPdf(const Ladder& ladder, const std::string& title, const PrintFont& font, AtomicOutput& out);
+void writeChartPng(const Ladder& ladder, const std::string& title, const PrintFont& font, AtomicOutput& out);
 
 // Round tick marks for an axis from `low` to `high`: about five steps of 1, 2 or 5
 // times a power of ten, the first at or below `low`, the last at or above `high`.

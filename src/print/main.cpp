@@ -35,15 +35,6 @@ class PageLimitReached : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A termination signal came: the run ends, its files removed, by that signal.
-struct Interrupted {
-  int signalNumber;
-};
-
-void stopIfInterrupted() {
-  if (const int signalNumber = pendingStopSignal()) throw Interrupted{signalNumber};
-}
-
 // The printer stream, from a file or standard input, a piece at a time.
 class Input {
  public:

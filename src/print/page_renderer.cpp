@@ -189,10 +189,7 @@ void PngPageWriter::write(const PrintedPage& page, AtomicOutput& out) {
   cairo_set_source_rgb(context_.get(), 1, 1, 1);
   cairo_paint(context_.get());
   painter_->paint(page);
-  const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
-    return static_cast<AtomicOutput*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-  };
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface_.get(), write, &out);
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface_.get(), writeToOutput, &out);
   out.checkWritten();
   checkStatus(status);
 }

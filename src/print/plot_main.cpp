@@ -1,15 +1,19 @@
-// karvello-plot: reads a charge ladder's CSV and draws it as a PDF or PNG chart. Bad use
-// ends with one line on standard error and exit status 2; an input that is not a
-// ladder, or a drawing that fails, with status 1.
+// karvello-plot: reads a charge ladder's CSV and draws it as a PDF or PNG chart, which
+// replaces the output file only once it is complete. Bad use, an unreadable input or
+// an unwritable output end with one line on standard error and exit status 2; an
+// input that is not a ladder, or a drawing that fails, with status 1. SIGTERM, SIGHUP
+// and SIGINT end it by the signal, the earlier output left as it was.
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "print/atomic_output.h"
 #include "print/ladder_chart.h"
 #include "print/ladder_csv.h"
+#include "print/plot_input.h"
 #include "print/plot_options.h"
 #include "print/print_font.h"
-#include "print/tool_files.h"
+#include "print/stop_signals.h"
 
 namespace karvello {
 namespace {
@@ -18,14 +22,18 @@ constexpr int kBadUse = 2;
 constexpr int kFailed = 1;
 
 void plot(const PlotOptions& options) {
-  const Ladder ladder = readLadderCsv(readInput(options.input));
+  installStopSignals();
+  const std::string csv = readInput(options.input);
+  stopIfInterrupted();  // an interrupted read of standard input is no ladder to judge
+  const Ladder ladder = readLadderCsv(csv);
   const PrintFont font(options.font);
-  OutputFile file = openOutput(options.output);
+  AtomicOutput file(options.output);
   if (options.kind == PlotOptions::Kind::Png)
-    writeChartPng(ladder, options.title, font, file.get());
+    writeChartPng(ladder, options.title, font, file);
   else
-    writeChartPdf(ladder, options.title, font, file.get());
-  closeOutput(std::move(file), options.output);
+    writeChartPdf(ladder, options.title, font, file);
+  stopIfInterrupted();
+  file.commit();
 }
 
 int run(const std::vector<std::string>& arguments) {
@@ -39,6 +47,8 @@ int run(const std::vector<std::string>& arguments) {
   } catch (const UsageError& error) {
     std::cerr << "karvello-plot: " << error.what() << "\n";
     return kBadUse;
+  } catch (const Interrupted& interrupted) {
+    endByStopSignal(interrupted.signalNumber);  // the temporary file is gone by now
   } catch (const std::exception& error) {
     std::cerr << "karvello-plot: " << error.what() << "\n";
     return kFailed;

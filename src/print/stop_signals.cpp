@@ -29,6 +29,10 @@ void installStopSignals() {
 
 int pendingStopSignal() { return receivedSignal; }
 
+void stopIfInterrupted() {
+  if (const int signalNumber = receivedSignal) throw Interrupted{signalNumber};
+}
+
 void endByStopSignal(int signalNumber) {
   ::signal(signalNumber, SIG_DFL);
   ::raise(signalNumber);

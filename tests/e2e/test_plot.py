@@ -1,9 +1,12 @@
 """End to end: a ladder's CSV from the real karvello becomes a PNG and a PDF chart through
 the real karvello-plot, checked by the PNG header and poppler's pdfinfo and pdftotext;
-bad use exits 2, an input that is not a ladder 1, each with one line on standard error."""
+bad use exits 2, an input that is not a ladder 1, each with one line on standard error;
+a run whose writing fails leaves the earlier chart as it was."""
 
 import os
+import resource
 import shutil
+import signal
 import struct
 import subprocess
 import tempfile
@@ -28,8 +31,9 @@ class Plot(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.directory, True)
         self.ladder = karvello("ladder", *WORKED_LOAD, "--charges", "40:52:0.5", "--format", "csv").stdout
 
-    def plot(self, *args, stdin=None):
-        return subprocess.run([PLOT_BINARY, *args], input=stdin, capture_output=True, text=True, timeout=60)
+    def plot(self, *args, stdin=None, preexec_fn=None):
+        return subprocess.run([PLOT_BINARY, *args], input=stdin, capture_output=True, text=True, timeout=60,
+                              preexec_fn=preexec_fn)
 
     def test_a_ladder_becomes_a_png_and_a_pdf_chart(self):
         png = os.path.join(self.directory, "ladder.png")
@@ -68,6 +72,25 @@ class Plot(unittest.TestCase):
                 self.assertEqual(result.returncode, status, result.stderr)
                 self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
                 self.assertTrue(result.stderr.startswith("karvello-plot: "))
+
+    def test_a_write_that_fails_leaves_the_earlier_chart_as_it_was(self):
+        def small_file_limit():  # as under `ulimit -f 4`: a write past 4 KiB fails with EFBIG
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))
+
+        for name in ("ladder.png", "ladder.pdf"):
+            with self.subTest(name=name):
+                chart = os.path.join(self.directory, name)
+                self.assertEqual(self.plot("-o", chart, stdin=self.ladder).returncode, 0)
+                with open(chart, "rb") as file:
+                    earlier = file.read()
+                self.assertGreater(len(earlier), 4096)
+                result = self.plot("-o", chart, "--title", "another", stdin=self.ladder, preexec_fn=small_file_limit)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertRegex(result.stderr, r"^karvello-plot: cannot write .*" + name + r": File too large\n$")
+                with open(chart, "rb") as file:
+                    self.assertEqual(file.read(), earlier)
+                self.assertEqual([entry for entry in os.listdir(self.directory) if entry.startswith(".")], [])
 
 
 if __name__ == "__main__":
