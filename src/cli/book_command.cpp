@@ -12,6 +12,7 @@
 #include "book_fields.h"
 #include "console/failure.h"
 #include "console/printer_port.h"
+#include "console/termination_signals.h"
 #include "option_reader.h"
 #include "output_format.h"
 #include "usage_error.h"
@@ -104,6 +105,9 @@ int printLoad(LoadBook& book, const BookRequest& request, std::ostream&) {
   if (load.printout == Printout::Failed)
     throw VerbRefusal(id + "'s printout failed part way; the book holds only the " +
                       std::to_string(load.printedBytes.size()) + " bytes sent before, and prints no half report");
+  // A signal ends the printout, and the spooler job with it, as in the screens; the
+  // program then ends by that signal (subcommands.h).
+  installTerminationSignals();
   try {
     const std::unique_ptr<PrinterPort> printer = openPrinterPort(request.printer);
     printer->send(load.printedBytes);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "book_command.h"
+#include "console/failure.h"
 #include "estimate_command.h"
 #include "ladder_command.h"
 #include "option_reader.h"
@@ -54,6 +55,8 @@ int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, 
   } catch (const std::exception& error) {
     err << name << ": " << error.what() << "\n";
     return kFailed;
+  } catch (const ProgramEnd& end) {
+    return end.status;
   }
   if (!out.flush()) {
     err << name << ": cannot write the output\n";

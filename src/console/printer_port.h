@@ -24,7 +24,9 @@ class PrinterWait {
 };
 
 // The wait of a printout sent with no keyboard to watch ('karvello book print'): on the
-// printer alone, until it is ready; the program's signals end it as they would anyway.
+// printer alone, until it is ready. A termination signal (installTerminationSignals)
+// ends the program (ProgramEnd) as it does in the screens' wait, so the port stops
+// the spooler job on the way out.
 class PrinterAloneWait final : public PrinterWait {
  public:
   bool waitForPrinter(int fd, short events) override;

@@ -170,10 +170,11 @@ class SpoolerPort final : public PrinterPort {
 }  // namespace
 
 bool PrinterAloneWait::waitForPrinter(int fd, short events) {
-  pollfd source{fd, events, 0};
-  while (::poll(&source, 1, -1) < 0 && errno == EINTR) {
+  pollfd sources[2] = {{fd, events, 0}, {terminationWakeFd(), POLLIN, 0}};
+  for (;;) {
+    if (const int signalNumber = pendingTerminationSignal()) throw ProgramEnd{128 + signalNumber};
+    if (::poll(sources, 2, -1) > 0 && sources[0].revents != 0) return true;
   }
-  return true;
 }
 
 std::unique_ptr<PrinterPort> openPrinterPort(const std::string& destination) {

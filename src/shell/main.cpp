@@ -23,9 +23,13 @@
 
 int main(int argc, char** argv) {
   using namespace karvello;
-  // A subcommand computes and writes; it never opens the terminal or the printer.
-  if (argc > 1 && isSubcommand(argv[1]))
-    return runSubcommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  // A subcommand computes and writes; it never opens the terminal, and the printer only
+  // for 'karvello book print', which a signal ends as it ends the screens.
+  if (argc > 1 && isSubcommand(argv[1])) {
+    const int status = runSubcommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    if (const int signalNumber = pendingTerminationSignal()) endBySignal(signalNumber);
+    return status;
+  }
   CommandLine commandLine;
   try {
     const char* environmentPrinter = std::getenv("KARVELLO_PRINTER");

@@ -1,6 +1,7 @@
 """End to end: the load book. Reports printed from the screens of the real binary in
 tmux are recorded; 'karvello book' (in a pipe, no terminal) lists them, reprints one
-byte for byte and compares estimates with chronograph readings; and a book that cannot
+byte for byte (a signal ends a reprint stalled in its spooler, and the spooler job with
+it) and compares estimates with chronograph readings; and a book that cannot
 be written costs neither a screen nor a printout, only one line on standard error once
 Karvello has ended."""
 
@@ -8,17 +9,19 @@ import json
 import os
 import re
 import shutil
+import signal
 import sqlite3
 import statistics
 import struct
 import subprocess
 import tempfile
+import time
 import unittest
 
 from karvello_tmux import BINARY, Session
 from test_command_line import WORKED_LOAD
 from test_load import enter_worked_load
-from test_printer_faults import read_only_launcher
+from test_printer_faults import job_processes, read_only_launcher
 
 REPORT_LINES = 67
 # The report's clock lines differ from run to run.
@@ -44,6 +47,14 @@ def stderr_to(path):
     """A launcher that sends the program's standard error to a file, so a test can see
     what it writes there and when."""
     return ("sh", "-c", 'exec "$@" 2>"$0"', path)
+
+
+def kill_group(group):
+    """What a failed test leaves of a spooler job."""
+    try:
+        os.killpg(group, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
 
 
 def print_the_worked_load(k):
@@ -97,6 +108,39 @@ class PrintedLoadsInTheBook(unittest.TestCase):
             shown = json.loads(karvello("book", "show", rows[0]["id_text"], "--format", "json", book=k.book).stdout)
             self.assertEqual((shown["charge_weight_printed_text"], shown["powder_advice"]),
                              ("40.00", "Similar to IMR 4320 or H-380"))
+
+    def test_a_signal_ends_a_reprint_and_its_stalled_spooler_job(self):
+        with Session() as k:
+            print_the_worked_load(k)
+            self.assertEqual(quit_from_the_report(k), 0)
+            job_pid = os.path.join(k.dir, "job.pid")
+            # Ctrl+C in a cooked terminal is SIGINT to the foreground process group, which
+            # is karvello's and not the job's: each signal goes to karvello's group here.
+            cases = (("SIGINT", signal.SIGINT, "", 0),
+                     ("SIGTERM", signal.SIGTERM, "", 0),
+                     ("SIGTERM, a job that ignores it (SIGKILL 2 s later)", signal.SIGTERM, "trap '' TERM; ", 4))
+            for name, ending, prelude, kill_within in cases:
+                with self.subTest(name):
+                    if os.path.exists(job_pid):
+                        os.remove(job_pid)
+                    printer = f"|{prelude}echo $$ > {job_pid}; exec sleep 600"
+                    reprint = subprocess.Popen([BINARY, "book", "print", "1", "--printer", printer],
+                                               env={**os.environ, "KARVELLO_BOOK": k.book}, stdin=subprocess.DEVNULL,
+                                               stderr=subprocess.PIPE, start_new_session=True)
+                    self.addCleanup(reprint.stderr.close)
+                    k.wait_for(lambda: os.path.exists(job_pid) and os.path.getsize(job_pid) > 0)
+                    group = int(file_bytes(job_pid))
+                    self.addCleanup(kill_group, group)
+                    time.sleep(0.3)
+                    self.assertIsNone(reprint.poll(), "the reprint waits for its job")
+                    os.killpg(reprint.pid, ending)
+                    self.assertEqual(reprint.wait(timeout=2), -ending)
+                    self.assertEqual(reprint.stderr.read(), b"")
+                    if kill_within:
+                        self.assertNotEqual(job_processes(group), [])
+                        k.wait_for(lambda: job_processes(group) == [], timeout=kill_within)
+                    else:
+                        self.assertEqual(job_processes(group), [])
 
     def test_no_book_records_nothing(self):
         with Session(args=["--no-book"]) as k:
