@@ -226,7 +226,9 @@ class UnknownKeysAndReplies(unittest.TestCase):
 
 class CharactersTheLocaleCannotEncode(unittest.TestCase):
     def test_300_e_acute_under_lang_c_beep_and_leave_the_entry_intact(self):
-        with Session(env={"LANG": "C"}) as k:
+        # LC_ALL too: a Python started in the C locale exports LC_CTYPE=C.UTF-8 to tmux,
+        # which would otherwise win over LANG.
+        with Session(env={"LANG": "C", "LC_ALL": "C"}) as k:
             k.record_output()
             open_entry(k)
             k.type("ab")
