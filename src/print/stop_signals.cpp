@@ -25,6 +25,9 @@ void installStopSignals() {
     sigaction(signalNumber, nullptr, &previous);
     if (previous.sa_handler != SIG_IGN) sigaction(signalNumber, &action, nullptr);  // nohup stays nohup
   }
+  // Past a file-size limit a write then fails with EFBIG, which the output reports and
+  // cleans up after, instead of the kernel ending the run with its temporary file left.
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
 int pendingStopSignal() { return receivedSignal; }

@@ -1,7 +1,7 @@
 // SIGTERM, SIGHUP and SIGINT during a run of karvello-print or karvello-plot: recorded,
 // not acted on at once, so that the run can remove the files it had begun before it
-// ends by the signal.
-// A read or write they interrupt returns, so the run notices soon.
+// ends by the signal. A read or write they interrupt returns, so the run notices soon.
+// SIGXFSZ is ignored, so a file-size limit is a write error like a full disk.
 #pragma once
 
 namespace karvello {
