@@ -2,27 +2,17 @@
 // after "=" (--paper a4, --paper=a4); a lone "-" is a file name, standard in or out.
 #include "command_line.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
-#include <optional>
 
 #include "print/print_font.h"
+#include "print/tool_arguments.h"
 
 namespace karvello {
 namespace {
 
-bool endsWithPng(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string ending = path.substr(path.size() - 4);
-  std::transform(ending.begin(), ending.end(), ending.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ending == ".png";
-}
-
 OutputKind outputKindOf(const std::string& output) {
   if (output == "-") return OutputKind::PdfToStandardOutput;
-  return endsWithPng(output) ? OutputKind::PngPages : OutputKind::PdfFile;
+  return endsWithCaseless(output, ".png") ? OutputKind::PngPages : OutputKind::PdfFile;
 }
 
 int pageCountOf(const std::string& text) {
@@ -33,25 +23,6 @@ int pageCountOf(const std::string& text) {
   return count;
 }
 
-class ArgumentReader {
- public:
-  explicit ArgumentReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
-
-  bool done() const { return next_ == arguments_.size(); }
-  const std::string& take() { return arguments_[next_++]; }
-
-  // The value of an option that needs one: after "=", or the next argument.
-  std::string valueOf(const std::string& option, std::optional<std::string> attached) {
-    if (attached) return *attached;
-    if (done()) throw UsageError("option " + option + " needs a value (see --help)");
-    return take();
-  }
-
- private:
-  const std::vector<std::string>& arguments_;
-  std::size_t next_ = 0;
-};
-
 }  // namespace
 
 PrintOptions parseCommandLine(const std::vector<std::string>& arguments) {
@@ -59,36 +30,31 @@ PrintOptions parseCommandLine(const std::vector<std::string>& arguments) {
   options.paper = *findPaperSize("letter");
   options.font = kDefaultPrintFont;
   bool haveInput = false, haveOutput = false;
-  ArgumentReader reader(arguments);
-  while (!reader.done()) {
-    std::string argument = reader.take();
-    std::optional<std::string> attached;
-    if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
-      attached = argument.substr(equals + 1);
-      argument.resize(equals);
-    }
-    if (argument == "-h" || argument == "--help") {
+  ToolArguments reader(arguments);
+  while (reader.next()) {
+    const std::string& argument = reader.name();
+    if (reader.isHelp()) {
       options.action = PrintOptions::Action::ShowHelp;
       return options;
     }
-    if (argument == "-V" || argument == "--version") {
+    if (reader.isVersion()) {
       options.action = PrintOptions::Action::ShowVersion;
       return options;
     }
     if (argument == "-o" || argument == "--output") {
-      options.output = reader.valueOf(argument, attached);
+      options.output = reader.value();
       if (options.output.empty()) throw UsageError("the output file name is empty");
       haveOutput = true;
     } else if (argument == "--paper") {
-      const std::string name = reader.valueOf(argument, attached);
+      const std::string name = reader.value();
       const auto paper = findPaperSize(name);
       if (!paper) throw UsageError("unknown paper '" + name + "' (letter or a4)");
       options.paper = *paper;
     } else if (argument == "--font") {
-      options.font = reader.valueOf(argument, attached);
+      options.font = reader.value();
     } else if (argument == "--max-pages") {
-      options.maxPages = pageCountOf(reader.valueOf(argument, attached));
-    } else if (argument.size() > 1 && argument[0] == '-') {
+      options.maxPages = pageCountOf(reader.value());
+    } else if (reader.isOption()) {
       throw UsageError("unknown option " + argument + " (see --help)");
     } else if (haveInput) {
       throw UsageError("more than one input file: " + options.input + " and " + argument);

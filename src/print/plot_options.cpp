@@ -1,52 +1,31 @@
 // Option parsing for karvello-plot: values after "=" or as the next argument.
 #include "plot_options.h"
 
-#include <algorithm>
-#include <cctype>
-#include <optional>
+#include "print/tool_arguments.h"
 
 namespace karvello {
-namespace {
-
-std::string lowerCaseEnding(const std::string& path, std::size_t length) {
-  std::string ending = path.size() < length ? path : path.substr(path.size() - length);
-  std::transform(ending.begin(), ending.end(), ending.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ending;
-}
-
-}  // namespace
 
 PlotOptions parsePlotCommandLine(const std::vector<std::string>& arguments) {
   PlotOptions options;
   bool haveInput = false;
-  for (std::size_t at = 0; at < arguments.size(); ++at) {
-    std::string argument = arguments[at];
-    std::optional<std::string> attached;
-    if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
-      attached = argument.substr(equals + 1);
-      argument.resize(equals);
-    }
-    const auto value = [&]() -> std::string {
-      if (attached) return *attached;
-      if (at + 1 == arguments.size()) throw UsageError("option " + argument + " needs a value (see --help)");
-      return arguments[++at];
-    };
-    if (argument == "-h" || argument == "--help") {
+  ToolArguments reader(arguments);
+  while (reader.next()) {
+    const std::string& argument = reader.name();
+    if (reader.isHelp()) {
       options.action = PlotOptions::Action::ShowHelp;
       return options;
     }
-    if (argument == "-V" || argument == "--version") {
+    if (reader.isVersion()) {
       options.action = PlotOptions::Action::ShowVersion;
       return options;
     }
     if (argument == "-o" || argument == "--output") {
-      options.output = value();
+      options.output = reader.value();
     } else if (argument == "--title") {
-      options.title = value();
+      options.title = reader.value();
     } else if (argument == "--font") {
-      options.font = value();
-    } else if (argument.size() > 1 && argument[0] == '-') {
+      options.font = reader.value();
+    } else if (reader.isOption()) {
       throw UsageError("unknown option " + argument + " (see --help)");
     } else if (haveInput) {
       throw UsageError("more than one input file: " + options.input + " and " + argument);
@@ -56,9 +35,9 @@ PlotOptions parsePlotCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   if (options.output.empty()) throw UsageError("no output given: -o FILE.png or -o FILE.pdf is needed (see --help)");
-  if (lowerCaseEnding(options.output, 4) == ".png")
+  if (endsWithCaseless(options.output, ".png"))
     options.kind = PlotOptions::Kind::Png;
-  else if (lowerCaseEnding(options.output, 4) == ".pdf")
+  else if (endsWithCaseless(options.output, ".pdf"))
     options.kind = PlotOptions::Kind::Pdf;
   else
     throw UsageError("the output " + options.output + " ends in neither .png nor .pdf");
