@@ -13,8 +13,10 @@ run_packages=("${program_packages[@]}" pkg-config libcairo2-dev libfontconfig-de
 # end-to-end tests; pdfinfo and pdftotext (poppler-utils) to read printouts back; groff
 # for the man pages; the sqlite3 shell to look into a load book.
 test_packages=("${run_packages[@]}" libgtest-dev tmux python3 procps poppler-utils groff-base sqlite3)
-# The benchmark's harness and vim, the peer it measures Karvello against.
-bench_packages=("${program_packages[@]}" python3 tmux vim)
+# The benchmarks' harness and the peers they measure against: vim beside Karvello on the
+# terminal; enscript with ps2pdf (ghostscript) and paps beside karvello-print, timed by
+# GNU time.
+bench_packages=("${run_packages[@]}" python3 tmux vim enscript ghostscript paps time)
 
 usage() {
   echo "usage: ./karvello.sh run [karvello options] | test [ctest options] | bench | packages program|run|test|bench" >&2
@@ -83,7 +85,8 @@ case $command in
     (($# == 0)) || usage
     install_missing "${bench_packages[@]}"
     cmake --preset default
-    exec cmake --build --preset default --target bench
+    cmake --build --preset default --target bench
+    exec cmake --build --preset default --target print_bench
     ;;
   packages)
     (($# == 1)) || usage
