@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 
 #include "book/book_accuracy.h"
@@ -14,6 +13,7 @@
 #include "printer/printer_port.h"
 #include "printer/termination_signals.h"
 #include "option_reader.h"
+#include "printer_destination.h"
 #include "output_format.h"
 #include "usage_error.h"
 #include "utf8_text.h"
@@ -173,12 +173,6 @@ int wholeNumber(const std::string& text, const std::string& what) {
   const double number = numberValue(text, what);
   if (number < 1 || number != static_cast<int>(number)) throw UsageError(what + ": '" + text + "' is not a count of shots");
   return static_cast<int>(number);
-}
-
-std::string printerDestination(const std::optional<std::string>& option) {
-  if (option) return *option;
-  const char* environment = std::getenv("KARVELLO_PRINTER");
-  return environment && *environment ? environment : "karvello.prn";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ladder_command.h"
 #include "option_reader.h"
 #include "table_command.h"
+#include "trajectory_command.h"
 #include "usage_error.h"
 
 namespace karvello {
@@ -24,6 +25,7 @@ const Subcommand kSubcommands[] = {
     {"ladder", "a ladder of charges: pressure, velocity and energy of each", runLadder, ladderHelp},
     {"table", "the reference tables as data: powders, cartridges, saami", runTable, tableHelp},
     {"book", "the load book: list, show, export, note, velocity, print, delete, accuracy", runBook, bookHelp},
+    {"trajectory", "where a load hits: drop, drift and velocity by range, or a dope card", runTrajectory, trajectoryHelp},
 };
 
 const Subcommand* findSubcommand(const std::string& name) {
