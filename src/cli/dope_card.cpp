@@ -13,7 +13,7 @@ const std::string kDoubleStrikeOff = "\x1bH";
 const std::string kLineEnd = "\r\n";
 
 // The widths of the row fields, in trajectoryFields' order, up to the Mach number.
-constexpr std::size_t kWidths[] = {6, 9, 7, 8, 6, 6, 8, 6, 6, 7, 6};
+constexpr std::size_t kWidths[] = {6, 9, 7, 8, 6, 7, 8, 6, 7, 7, 6};
 
 std::string rightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
