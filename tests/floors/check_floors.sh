@@ -2,18 +2,20 @@
 # The floors of src/, checked from the includes: a file may include its own folder and
 # the folders on floors below it, never one above. The models (the files that compute
 # or hold data with no screen) may include only the console's pure parts and other
-# models, whichever folder holds them (the load book keeps LoadSheets). Prints each
+# models, whichever folder holds them (the load book keeps LoadSheets). The chronograph
+# files' reader uses the console's pure parts alone, no other model. Prints each
 # include that climbs and exits 1 when there is one.
 set -euo pipefail
 src=${1:-$(dirname "$0")/../../src}
 
 # Folder floors, bottom up. karvello-print's folder sits beside the screens, on the console.
-declare -A floor=([console]=0 [book]=1 [print]=1 [ui]=2
+declare -A floor=([console]=0 [book]=1 [chrono]=1 [print]=1 [ui]=2
                   [load]=3 [convert]=3 [tables]=3 [labels]=3 [cli]=4 [shell]=5)
 
 # The files with no screen, and the console headers they may use.
 model_files='^(load/(estimate|load_sheet|powder_indication|report_clock)|tables/[a-z_]+_table|book/[a-z_]+)\.(h|cpp)$'
 pure_headers='^console/(checked_math|cp437|failure|number_text)\.h$'
+core_only='^chrono/'
 
 status=0
 while IFS= read -r path; do
@@ -25,7 +27,10 @@ while IFS= read -r path; do
     [[ $included == */* ]] || included="$folder/$included"
     target=${included%%/*}
     [[ -v floor[$target] ]] || continue
-    if [[ $file =~ $model_files && $included =~ $model_files ]]; then
+    if [[ $file =~ $core_only ]] && [[ $target != "$folder" ]] && ! [[ $included =~ $pure_headers ]]; then
+      echo "$file includes $included: the chronograph files' reader uses only the console's pure parts"
+      status=1
+    elif [[ $file =~ $model_files && $included =~ $model_files ]]; then
       continue
     elif [[ $target != "$folder" ]] && ((floor[$target] >= floor[$folder])); then
       echo "$file includes $included: $target is not below $folder"
