@@ -66,8 +66,6 @@ std::optional<std::vector<std::string>> splitCells(std::string_view line, char s
   if (csv_parse(&parser, line.data(), line.size(), endOfCell, endOfRow, &cells) != line.size() ||
       csv_fini(&parser, endOfCell, endOfRow, &cells) != 0)
     return std::nullopt;
-  // A line that ends in its separator has one more, empty, cell.
-  if (!line.empty() && line.back() == separator) cells.emplace_back();
   return cells;
 }
 

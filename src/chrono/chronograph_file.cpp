@@ -69,7 +69,7 @@ ChronoText textOf(std::string_view bytes, const std::string& file, bool& heldNul
 }
 
 [[noreturn]] void refuseSystem(const std::filesystem::path& path, int error) {
-  throw ChronoError("cannot read " + path.string() + ": " + std::strerror(error));
+  throw ChronoError(path.string() + ": cannot read: " + std::strerror(error));
 }
 
 std::string boundedRead(const std::filesystem::path& path) {
