@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/number_text.h"
+#include "core/number_text.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/failure.h"
+#include "core/failure.h"
 #include "console/key_texts.h"
 #include "console/scripted_terminal.h"
 #include "fuzz_input.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "console/failure.h"
-#include "console/number_text.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace karvello;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "load/load_sheet.h"
+#include "estimate/load_sheet.h"
 
 namespace karvello {
 

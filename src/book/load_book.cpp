@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "book_schema.h"
-#include "console/cp437.h"
+#include "core/cp437.h"
 #include "sqlite_database.h"
 
 namespace karvello {

@@ -8,7 +8,7 @@
 #include <csv.h>
 
 #include "chrono_error.h"
-#include "console/cp437.h"
+#include "core/cp437.h"
 
 namespace karvello {
 namespace {

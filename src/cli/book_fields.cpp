@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "console/number_text.h"
+#include "core/number_text.h"
 #include "load_figures.h"
 
 namespace karvello {

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <vector>
 
-#include "console/checked_math.h"
-#include "console/number_text.h"
+#include "core/checked_math.h"
+#include "core/number_text.h"
 #include "option_reader.h"
-#include "tables/nomenclature_table.h"
-#include "tables/saami_pressure_table.h"
+#include "reference/nomenclature_table.h"
+#include "reference/saami_pressure_table.h"
 #include "usage_error.h"
 
 namespace karvello {

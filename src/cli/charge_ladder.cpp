@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "console/number_text.h"
+#include "core/number_text.h"
 #include "option_reader.h"
 #include "usage_error.h"
 

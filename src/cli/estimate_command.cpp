@@ -4,7 +4,7 @@
 
 #include "book/load_book.h"
 #include "book_command.h"
-#include "load/report_clock.h"
+#include "estimate/report_clock.h"
 #include "load_calculation.h"
 #include "load_figures.h"
 #include "load_options.h"

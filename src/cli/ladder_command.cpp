@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "charge_ladder.h"
-#include "console/number_text.h"
+#include "core/number_text.h"
 #include "load_calculation.h"
 #include "load_figures.h"
 #include "load_options.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "console/failure.h"
-#include "load/estimate.h"
+#include "core/failure.h"
+#include "estimate/estimate.h"
 
 namespace karvello {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "load/load_sheet.h"
+#include "estimate/load_sheet.h"
 
 namespace karvello {
 

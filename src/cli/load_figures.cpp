@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "console/number_text.h"
+#include "core/number_text.h"
 
 namespace karvello {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "load/load_sheet.h"
+#include "estimate/load_sheet.h"
 #include "output_format.h"
 
 namespace karvello {

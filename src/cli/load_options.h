@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "load/load_sheet.h"
+#include "estimate/load_sheet.h"
 #include "option_reader.h"
 
 namespace karvello {

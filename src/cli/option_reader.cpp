@@ -3,9 +3,9 @@
 
 #include <regex>
 
-#include "console/checked_math.h"
-#include "console/failure.h"
-#include "console/number_text.h"
+#include "core/checked_math.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 #include "usage_error.h"
 
 namespace karvello {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "book_command.h"
-#include "console/failure.h"
+#include "core/failure.h"
 #include "estimate_command.h"
 #include "ladder_command.h"
 #include "option_reader.h"

@@ -7,12 +7,12 @@
 #include <limits>
 #include <string_view>
 
-#include "console/number_text.h"
+#include "core/number_text.h"
 #include "option_reader.h"
 #include "output_format.h"
-#include "tables/nomenclature_table.h"
-#include "tables/powder_quickness_table.h"
-#include "tables/saami_pressure_table.h"
+#include "reference/nomenclature_table.h"
+#include "reference/powder_quickness_table.h"
+#include "reference/saami_pressure_table.h"
 #include "usage_error.h"
 
 namespace karvello {

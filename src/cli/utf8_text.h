@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/cp437.h"
+#include "core/cp437.h"
 
 namespace karvello {
 

@@ -3,9 +3,9 @@
 // The line editor lives in line_editor.cpp, the printer stream in console_printer.cpp.
 #include "console.h"
 
-#include "failure.h"
+#include "core/failure.h"
 #include "key_texts.h"
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace karvello {
 namespace {

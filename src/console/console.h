@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "cell_grid.h"
-#include "printer_port.h"
+#include "printer/printer_port.h"
 #include "terminal.h"
 
 namespace karvello {

@@ -5,7 +5,7 @@
 #include "console.h"
 
 #include "key_texts.h"
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace karvello {
 namespace {

@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "cp437.h"
+#include "core/cp437.h"
 #include "key_sequences.h"
 #include "key_texts.h"
 

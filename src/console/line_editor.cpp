@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "console.h"
-#include "failure.h"
+#include "core/failure.h"
 #include "key_texts.h"
 
 namespace karvello {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "failure.h"
+#include "core/failure.h"
 #include "terminal.h"
 
 namespace karvello {

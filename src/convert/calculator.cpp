@@ -2,9 +2,9 @@
 // line and its key. The passes themselves live with their calculators.
 #include "calculator.h"
 
-#include "console/checked_math.h"
+#include "core/checked_math.h"
 #include "console/key_texts.h"
-#include "console/number_text.h"
+#include "core/number_text.h"
 #include "ui/mode_line.h"
 
 namespace karvello {

@@ -4,7 +4,7 @@
 #include "energy_calculator.h"
 
 #include "calculator.h"
-#include "console/checked_math.h"
+#include "core/checked_math.h"
 #include "ui/screen_frame.h"
 
 namespace karvello {

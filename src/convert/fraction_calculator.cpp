@@ -3,7 +3,7 @@
 #include "fraction_calculator.h"
 
 #include "calculator.h"
-#include "console/checked_math.h"
+#include "core/checked_math.h"
 #include "ui/screen_frame.h"
 
 namespace karvello {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "calculator.h"
-#include "console/checked_math.h"
+#include "core/checked_math.h"
 #include "ui/screen_frame.h"
 
 namespace karvello {

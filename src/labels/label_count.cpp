@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/checked_math.h"
-#include "console/number_text.h"
+#include "core/checked_math.h"
+#include "core/number_text.h"
 #include "label_sheet.h"
 #include "print_label.h"
 

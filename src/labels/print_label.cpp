@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/checked_math.h"
+#include "core/checked_math.h"
 #include "label_sheet.h"
 
 namespace karvello {

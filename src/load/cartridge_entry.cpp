@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "console/checked_math.h"
+#include "core/checked_math.h"
 #include "console/key_texts.h"
-#include "console/number_text.h"
-#include "estimate.h"
-#include "load_sheet.h"
+#include "core/number_text.h"
+#include "estimate/estimate.h"
+#include "estimate/load_sheet.h"
 #include "ui/mode_line.h"
 #include "ui/screen_frame.h"
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "load_sheet.h"
+#include "estimate/load_sheet.h"
 
 namespace karvello {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "book/book_recorder.h"
 #include "console/console.h"
-#include "report_clock.h"
+#include "estimate/report_clock.h"
 #include "ui/screen.h"
 
 namespace karvello {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "load_sheet.h"
+#include "estimate/load_sheet.h"
 #include "ui/hot_keys.h"
 #include "ui/mode_line.h"
 #include "ui/screen_frame.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
+#include "core/cp437.h"
 #include "print/cairo_handles.h"
 
 namespace karvello {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "console/cp437.h"
+#include "core/cp437.h"
 
 namespace karvello {
 namespace {

@@ -2,7 +2,7 @@
 // printout it cut short is released, and the error screen takes over.
 #include "dispatch.h"
 
-#include "console/failure.h"
+#include "core/failure.h"
 #include "convert/calculation_mode.h"
 #include "convert/energy_calculator.h"
 #include "convert/fraction_calculator.h"

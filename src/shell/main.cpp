@@ -16,8 +16,8 @@
 #include "cli/subcommands.h"
 #include "command_line.h"
 #include "console/console.h"
-#include "console/curses_terminal.h"
-#include "console/termination_signals.h"
+#include "terminal/curses_terminal.h"
+#include "printer/termination_signals.h"
 #include "dispatch.h"
 #include "load/load_report_printout.h"
 

@@ -8,7 +8,7 @@
 
 #include "console/key_texts.h"
 #include "ui/mode_line.h"
-#include "nomenclature_table.h"
+#include "reference/nomenclature_table.h"
 
 namespace karvello {
 namespace {

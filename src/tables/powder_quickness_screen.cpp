@@ -8,7 +8,7 @@
 
 #include "console/key_texts.h"
 #include "ui/mode_line.h"
-#include "powder_quickness_table.h"
+#include "reference/powder_quickness_table.h"
 
 namespace karvello {
 namespace {

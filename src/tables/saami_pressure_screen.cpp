@@ -8,7 +8,7 @@
 
 #include "console/key_texts.h"
 #include "ui/mode_line.h"
-#include "saami_pressure_table.h"
+#include "reference/saami_pressure_table.h"
 
 namespace karvello {
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "book/book_load.h"
-#include "load/estimate.h"
+#include "estimate/estimate.h"
 
 namespace karvello::testing {
 

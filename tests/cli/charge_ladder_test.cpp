@@ -7,8 +7,8 @@
 
 #include "cli/charge_ladder.h"
 #include "cli/usage_error.h"
-#include "console/checked_math.h"
-#include "console/number_text.h"
+#include "core/checked_math.h"
+#include "core/number_text.h"
 
 namespace karvello {
 namespace {

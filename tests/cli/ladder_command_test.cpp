@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli_test_support.h"
-#include "load/load_sheet.h"
+#include "estimate/load_sheet.h"
 #include "support/screen_harness.h"
 
 namespace karvello {

@@ -9,7 +9,7 @@
 
 #include "cli/load_figures.h"
 #include "cli_test_support.h"
-#include "load/load_sheet.h"
+#include "estimate/load_sheet.h"
 #include "support/screen_harness.h"
 
 namespace karvello {

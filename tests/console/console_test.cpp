@@ -2,7 +2,7 @@
 // the writing rules with the fit rule and pending column, line ends and scrolling.
 #include <gtest/gtest.h>
 
-#include "console/failure.h"
+#include "core/failure.h"
 #include "support/screen_harness.h"
 
 namespace karvello {

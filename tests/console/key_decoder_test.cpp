@@ -4,7 +4,7 @@
 // swallowed, bytes that end a sequence early, and what the escape delay resolves.
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
+#include "core/cp437.h"
 #include "console/key_decoder.h"
 #include "console/key_texts.h"
 

@@ -2,7 +2,7 @@
 // screen and where the cursor is left, and the Ctrl+C break.
 #include <gtest/gtest.h>
 
-#include "console/failure.h"
+#include "core/failure.h"
 #include "console/key_texts.h"
 #include "support/screen_harness.h"
 

@@ -1,12 +1,12 @@
 // Cases for the bare number form, numeric pictures and the leading-number parse.
 // Values are float literals so the digits under test are those of the stored float.
-#include "console/number_text.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "console/failure.h"
+#include "core/failure.h"
 
 namespace karvello {
 namespace {

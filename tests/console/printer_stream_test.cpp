@@ -14,7 +14,7 @@
 #include <optional>
 #include <sstream>
 
-#include "console/failure.h"
+#include "core/failure.h"
 #include "console/key_texts.h"
 #include "console/scripted_terminal.h"
 #include "support/screen_harness.h"

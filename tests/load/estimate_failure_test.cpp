@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "console/failure.h"
-#include "load/estimate.h"
-#include "load/load_sheet.h"
+#include "core/failure.h"
+#include "estimate/estimate.h"
+#include "estimate/load_sheet.h"
 #include "load/worked_load.h"
 #include "support/screen_harness.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "load/estimate.h"
-#include "load/load_sheet.h"
+#include "estimate/estimate.h"
+#include "estimate/load_sheet.h"
 #include "load/worked_load.h"
 
 namespace karvello {

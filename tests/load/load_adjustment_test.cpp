@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "load/estimate.h"
-#include "load/load_sheet.h"
-#include "load/powder_indication.h"
+#include "estimate/estimate.h"
+#include "estimate/load_sheet.h"
+#include "estimate/powder_indication.h"
 #include "load/worked_load.h"
 #include "support/screen_harness.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "load/load_sheet.h"
-#include "load/powder_indication.h"
+#include "estimate/load_sheet.h"
+#include "estimate/powder_indication.h"
 
 namespace karvello {
 namespace {

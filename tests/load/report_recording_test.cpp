@@ -9,9 +9,9 @@
 #include "book/book_recorder.h"
 #include "book/book_test_support.h"
 #include "book/load_book.h"
-#include "load/estimate.h"
+#include "estimate/estimate.h"
 #include "load/load_report_printout.h"
-#include "load/load_sheet.h"
+#include "estimate/load_sheet.h"
 #include "load/worked_load.h"
 #include "support/screen_harness.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/key_texts.h"
-#include "load/load_sheet.h"
+#include "estimate/load_sheet.h"
 #include "load/worked_load.h"
 #include "support/screen_harness.h"
 

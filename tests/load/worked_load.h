@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "load/load_sheet.h"
+#include "estimate/load_sheet.h"
 
 namespace karvello::testing {
 

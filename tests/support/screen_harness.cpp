@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/cp437.h"
-#include "console/failure.h"
+#include "core/cp437.h"
+#include "core/failure.h"
 #include "shell/dispatch.h"
 
 namespace karvello::testing {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/key_texts.h"
-#include "console/printer_port.h"
+#include "printer/printer_port.h"
 #include "console/scripted_terminal.h"
 #include "shell/dispatch.h"
 #include "support/screen_harness.h"

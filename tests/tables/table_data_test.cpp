@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "tables/nomenclature_table.h"
-#include "tables/powder_quickness_table.h"
-#include "tables/saami_pressure_table.h"
+#include "reference/nomenclature_table.h"
+#include "reference/powder_quickness_table.h"
+#include "reference/saami_pressure_table.h"
 
 namespace karvello {
 namespace {

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "failure.h"
+#include "core/failure.h"
 #include "printer_port.h"
 #include "spooler_job.h"
 #include "termination_signals.h"

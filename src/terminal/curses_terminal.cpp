@@ -20,11 +20,11 @@
 #include <cwchar>
 #include <map>
 
-#include "cp437.h"
-#include "failure.h"
-#include "key_texts.h"
+#include "core/cp437.h"
+#include "core/failure.h"
+#include "console/key_texts.h"
 #include "terminal_signals.h"
-#include "termination_signals.h"
+#include "printer/termination_signals.h"
 
 namespace karvello {
 namespace {

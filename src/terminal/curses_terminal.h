@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "key_decoder.h"
-#include "terminal.h"
+#include "console/key_decoder.h"
+#include "console/terminal.h"
 #include "terminal_input.h"
 
 namespace karvello {

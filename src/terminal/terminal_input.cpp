@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "terminal_signals.h"
-#include "termination_signals.h"
+#include "printer/termination_signals.h"
 
 namespace karvello {
 

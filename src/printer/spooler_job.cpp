@@ -15,7 +15,7 @@
 #include <chrono>
 #include <initializer_list>
 
-#include "failure.h"
+#include "core/failure.h"
 #include "termination_signals.h"
 
 extern char** environ;

@@ -4,7 +4,7 @@
 // bad entry raises a Failure.
 #include "estimate.h"
 
-#include "console/checked_math.h"
+#include "core/checked_math.h"
 #include "powder_indication.h"
 
 namespace karvello {
