@@ -23,7 +23,7 @@ declare -A uses=(
   [convert]="core console ui"
   [tables]="core console reference ui"
   [labels]="core console ui"
-  [cli]="core printer estimate reference book"
+  [cli]="core printer estimate reference book chrono"
   [shell]="core printer console terminal estimate reference book ui load convert tables labels cli"
 )
 
