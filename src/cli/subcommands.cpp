@@ -74,7 +74,7 @@ std::string subcommandList() {
   list << "Subcommands ('karvello SUBCOMMAND --help' gives the options of each):\n";
   for (const Subcommand& row : kSubcommands) {
     std::string name(row.name);
-    name.resize(10, ' ');
+    name.resize(std::max<std::size_t>(10, name.size() + 2), ' ');
     list << "  karvello " << name << row.summary << "\n";
   }
   return list.str();

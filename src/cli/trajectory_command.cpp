@@ -87,7 +87,7 @@ TrajectoryRequest readRequest(const std::vector<std::string>& words) {
     if (request.load.take(reader)) continue;
     const std::string& word = reader.word();
     if (word == "--bc") {
-      request.shot.ballisticCoefficient = bounded(reader, 0, 2, true, " lb/in\xFD");
+      request.shot.ballisticCoefficient = bounded(reader, 0, 2, true, " lb/sq in");
       bcGiven = true;
     } else if (word == "--drag") {
       request.shot.drag = dragFunction(reader.text());
@@ -105,7 +105,7 @@ TrajectoryRequest readRequest(const std::vector<std::string>& words) {
     } else if (word == "--range") {
       request.ranges = parseRanges(reader.text());
     } else if (word == "--temperature") {
-      request.temperature = bounded(reader, -80, 160, false, " \xF8""F");
+      request.temperature = bounded(reader, -80, 160, false, " F");
     } else if (word == "--pressure") {
       request.pressure = bounded(reader, 10, 35, false, " inHg");
     } else if (word == "--altitude") {
@@ -279,7 +279,7 @@ std::string trajectoryHelp() {
          "the zero range. Spin drift, Coriolis and aerodynamic jump are left out.\n"
          "\n"
          "Bullet:\n"
-         "  --bc N                     ballistic coefficient, lb/in\xFD, referred to ICAO sea-level\n"
+         "  --bc N                     ballistic coefficient, lb/sq in, referred to ICAO sea-level\n"
          "                             air (1.225 kg/m3) [required]\n"
          "  --drag g1|g7               the drag function the BC is stated against (default g1)\n"
          "Velocity, from one of three sources:\n"
@@ -295,8 +295,8 @@ std::string trajectoryHelp() {
          "  --sight-height IN          the sight's axis above the bore's (default 1.5)\n"
          "  --zero YD                  the zero range (default 100)\n"
          "  --range FROM:TO:STEP       the rows, yards (default 0:1000:100; at most 10,000 rows)\n"
-         "Air (default: the ICAO standard atmosphere at sea level, 59 \xF8""F, 29.92 inHg, dry):\n"
-         "  --temperature F            air temperature, \xF8""F; the speed of sound follows it\n"
+         "Air (default: the ICAO standard atmosphere at sea level, 59 F, 29.92 inHg, dry):\n"
+         "  --temperature F            air temperature, F; the speed of sound follows it\n"
          "  --pressure INHG            station pressure, as read at the firing point (not\n"
          "                             corrected to sea level)\n"
          "  --altitude FT              the firing point's altitude; it matters only for what\n"
