@@ -209,7 +209,7 @@ std::vector<BookLoad> LoadBook::loads(std::int64_t id, const BookFilter& filter,
     if (load == byId.end()) continue;
     VelocityReading reading;
     reading.velocity = readings.real(1);
-    if (!readings.isNull(2)) reading.shots = static_cast<int>(readings.integer(2));
+    if (!readings.isNull(2)) reading.shots = readings.integer(2);
     if (!readings.isNull(3)) reading.deviation = readings.real(3);
     reading.recordedAt = readings.text(4);
     found[load->second].readings.push_back(std::move(reading));
@@ -240,8 +240,7 @@ bool LoadBook::addReading(std::int64_t id, const VelocityReading& reading) {
   SqliteStatement insert(*database_,
                          "INSERT INTO velocity_readings (load_id, velocity, shots, deviation)"
                          " SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM loads WHERE id = ?1)");
-  const std::optional<std::int64_t> shots = reading.shots ? std::optional<std::int64_t>(*reading.shots) : std::nullopt;
-  insert.bind(1, id).bind(2, reading.velocity).bind(3, shots).bind(4, reading.deviation).step();
+  insert.bind(1, id).bind(2, reading.velocity).bind(3, reading.shots).bind(4, reading.deviation).step();
   const bool added = changedOneRow(*database_);
   transaction.commit();
   return added;
