@@ -3,6 +3,8 @@
 // are CP437 inside Karvello and UTF-8 in the file, as SQLite expects of TEXT.
 #include "load_book.h"
 
+#include <unistd.h>
+
 #include <string_view>
 #include <unordered_map>
 
@@ -112,9 +114,10 @@ BookLoad loadFromRow(const SqliteStatement& row) {
 
 bool changedOneRow(SqliteDatabase& database) { return sqlite3_changes(database.handle()) == 1; }
 
-// The path as an SQLite URI: file: and the path with %, ? and # escaped.
+// The path as an SQLite URI: %, ? and # escaped, and an absolute path behind an empty
+// authority, so one that starts with // is not read as a host.
 std::string immutableUri(const std::string& path) {
-  std::string uri = "file:";
+  std::string uri = path.starts_with('/') ? "file://" : "file:";
   for (const char c : path) {
     if (c == '%' || c == '?' || c == '#') {
       static constexpr char kHex[] = "0123456789ABCDEF";
@@ -126,6 +129,20 @@ std::string immutableUri(const std::string& path) {
     }
   }
   return uri + "?immutable=1";
+}
+
+// A book read as immutable ignores its journal: with a write-ahead log or a rollback
+// journal beside it, that would show the book without its latest changes.
+void refuseStaleReading(const std::string& path, const BookError& cause) {
+  constexpr std::pair<const char*, const char*> kJournals[] = {{"-wal", "write-ahead log"}, {"-journal", "journal"}};
+  for (const auto& [beside, journal] : kJournals) {
+    if (::access((path + beside).c_str(), F_OK) != 0) continue;
+    const bool full = cause.kind() == BookError::Kind::Full;
+    throw BookError(BookError::Kind::Unwritable,
+                    "the load book " + path + " cannot be read consistently: it has a " + journal +
+                        (full ? " and the disk has no room for its shared-memory index"
+                              : " and its place is read-only, so SQLite cannot make its shared-memory index"));
+  }
 }
 
 std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, BookAccess access,
@@ -153,8 +170,11 @@ LoadBook::LoadBook(const BookLocation& location, Access access) {
   try {
     database_ = openedBook(location.path, SQLITE_OPEN_READWRITE, access);
   } catch (const BookError& error) {
-    const bool noIndex = error.kind() == BookError::Kind::ReadOnly || error.kind() == BookError::Kind::Full;
+    // SQLite says "no such file" of a shared-memory index it cannot make beside a log.
+    const bool noIndex = error.kind() == BookError::Kind::ReadOnly || error.kind() == BookError::Kind::Full ||
+                         (error.kind() == BookError::Kind::Missing && ::access(location.path.c_str(), F_OK) == 0);
     if (access == Access::Change || !noIndex) throw;
+    refuseStaleReading(location.path, error);
     // A write-ahead-logged book in a directory this user cannot write to (a read-only
     // mount, another user's files) or on a full disk has no shared-memory index to read
     // it through; it is read as a file that nothing changes.
