@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "book_header.h"
 #include "book_schema.h"
 #include "core/cp437.h"
 #include "sqlite_database.h"
@@ -147,6 +148,7 @@ void refuseStaleReading(const std::string& path, const BookError& cause) {
 
 std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, BookAccess access,
                                            const std::string& uri = "") {
+  checkBookFile(path, access);
   auto database = std::make_unique<SqliteDatabase>(path, flags, uri);
   sqlite3* handle = database->handle();
   sqlite3_busy_timeout(handle, LoadBook::kBusyTimeoutMilliseconds);
@@ -206,6 +208,13 @@ std::int64_t LoadBook::record(const BookLoad& load) {
   }
   insert.step();
   const std::int64_t id = sqlite3_last_insert_rowid(database_->handle());
+  // A trigger some other program put in the book could take the row away again; an ID
+  // reported for a row that is gone would be false.
+  SqliteStatement kept(*database_, "SELECT count(*) FROM loads WHERE id = ?1");
+  kept.bind(1, id).step();
+  if (kept.integer(0) != 1)
+    throw BookError(BookError::Kind::NotABook, "the load book " + database_->path() +
+                                                   " did not keep the load it was given (another program's trigger?); it is left as it is");
   transaction.commit();
   return id;
 }

@@ -152,6 +152,8 @@ TEST(BookReliability, ABookWithALogItCannotReadIsRefusedNotShownStale) {
   ASSERT_EQ(sqlite3_exec(writer, "UPDATE loads SET note = 'latest'", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(writer);
   ASSERT_EQ(::unlink((path + "-shm").c_str()), 0);
+  ::chmod(path.c_str(), 0644);
+  ::chmod((path + "-wal").c_str(), 0644);
   ::chmod(directory.path().c_str(), 0555);
   const std::string before = testing::fileBytes(path) + testing::fileBytes(path + "-wal");
   const int status = inChild([&] {
