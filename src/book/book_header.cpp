@@ -27,9 +27,23 @@ BookError notABook(const std::string& path, const std::string& because) {
   return BookError(BookError::Kind::NotABook, path + " is not a load book: " + because);
 }
 
-bool hasJournal(const std::string& path) {
+// A journal beside an empty file is hot, as SQLite judges it, when no process holds the
+// file's reserved lock: a Karvello making the book holds it while its journal exists.
+// Karvello holds at most one connection to a book at a time and opens this descriptor
+// before it, so closing it drops no lock of Karvello's own.
+bool hasHotJournal(const std::string& path) {
   struct stat status {};
-  return ::stat((path + "-journal").c_str(), &status) == 0 && status.st_size > 0;
+  if (::stat((path + "-journal").c_str(), &status) != 0 || status.st_size == 0) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct flock reserved {};
+  reserved.l_type = F_WRLCK;
+  reserved.l_whence = SEEK_SET;
+  reserved.l_start = 0x40000001;  // SQLite's reserved byte, beside its pending byte at 1 GiB
+  reserved.l_len = 1;
+  const bool hot = ::fcntl(fd, F_GETLK, &reserved) == 0 && reserved.l_type == F_UNLCK;
+  ::close(fd);
+  return hot;
 }
 
 void makeEmptyBook(const std::string& path) {
@@ -51,7 +65,7 @@ void checkBookFile(const std::string& path, BookAccess access) {
   }
   if (!S_ISREG(status.st_mode)) throw notABook(path, "it is not a regular file");
   if (status.st_size == 0) {
-    if (hasJournal(path)) throw notABook(path, "it is empty and has a journal of another program beside it");
+    if (hasHotJournal(path)) throw notABook(path, "it is empty and has a journal of another program beside it");
     return;
   }
   unsigned char header[kHeaderSize];
