@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "console/key_texts.h"
-#include "label_sheet.h"
 #include "ui/hot_keys.h"
 #include "ui/mode_line.h"
 
@@ -80,7 +79,7 @@ void showPrompt(Console& console, const LabelEntry& entry) {
 }
 
 // Returns false when the text typed is the whole-text exit "m" or "M".
-bool typeEntry(Console& console, const LabelEntry& entry) {
+bool typeEntry(Console& console, LabelSheet& sheet, const LabelEntry& entry) {
   showPrompt(console, entry);
   console.setColors(4, 7);
   if (!entry.leadIn.empty()) {
@@ -88,7 +87,7 @@ bool typeEntry(Console& console, const LabelEntry& entry) {
     console.putText(entry.leadIn);
   }
   console.moveCursor(entry.row, entry.column);
-  std::string& text = labelSheet.*entry.field;
+  std::string& text = sheet.*entry.field;
   text = console.readLine(true);
   if (keys::isHotKey(text, 'M')) return false;
   if (!entry.echoSuffix.empty()) {
@@ -116,11 +115,11 @@ void askConfirmation(Console& console) {
 
 }  // namespace
 
-Screen runBoxLabels(Console& console) {
+Screen runBoxLabels(Console& console, LabelSheet& sheet) {
   drawLabelsModeLine(console);
   drawOutline(console);
   for (const LabelEntry& entry : kEntries)
-    if (!typeEntry(console, entry)) return Screen::MainMenu;
+    if (!typeEntry(console, sheet, entry)) return Screen::MainMenu;
   askConfirmation(console);
 
   // N types the whole label again into an empty outline.

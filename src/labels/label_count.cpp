@@ -8,7 +8,6 @@
 
 #include "core/checked_math.h"
 #include "core/number_text.h"
-#include "label_sheet.h"
 #include "print_label.h"
 
 namespace karvello {
@@ -18,7 +17,7 @@ constexpr int kMessageRow = 11;
 constexpr int kMessageColumn = 10;
 constexpr std::string_view kTooManyLabels = "At Most 9999 Labels Can Be Printed In One Run.";
 
-void readCount(Console& console, bool refusedBefore) {
+void readCount(Console& console, LabelSheet& sheet, bool refusedBefore) {
   console.setColors(0, 7);
   console.clearWindow();
   if (refusedBefore) {
@@ -30,17 +29,17 @@ void readCount(Console& console, bool refusedBefore) {
   console.moveCursor(7, 10);
   console.putText("How Many Labels To Print:  ");
   console.setColors(4);
-  labelSheet.labelCount = storeSingle(parseNumber(console.readLine(true)));
+  sheet.labelCount = storeSingle(parseNumber(console.readLine(true)));
 }
 
 }  // namespace
 
-Screen runLabelCount(Console& console) {
+Screen runLabelCount(Console& console, LabelSheet& sheet) {
   console.setPrintWindow(3, 24);  // the outline's window; clearWindow keeps row 2
   bool refused = false;
   for (;;) {
-    readCount(console, refused);
-    if (labelSheet.labelCount <= kMostLabels) break;
+    readCount(console, sheet, refused);
+    if (sheet.labelCount <= kMostLabels) break;
     refused = true;
   }
   if (refused) {
@@ -56,7 +55,7 @@ Screen runLabelCount(Console& console) {
   console.putLine("press any key to print.");
   console.waitKey();
 
-  printLabelRun(console);
+  printLabelRun(console, sheet);
   return Screen::MainMenu;
 }
 

@@ -85,7 +85,7 @@ void showHint(Console& console, int foreground, std::string_view hint) {
 
 }  // namespace
 
-Screen runCartridgeEntry(Console& console) {
+Screen runCartridgeEntry(Console& console, LoadSheet& sheet) {
   drawEntryModeLine(console);
   drawFrameAndLabels(console);
 
@@ -96,9 +96,9 @@ Screen runCartridgeEntry(Console& console) {
     console.moveCursor(field.row, field.entryColumn);
     const std::string entry = console.readLine(false);
     if (field.text)
-      loadSheet.*field.text = entry;
+      sheet.*field.text = entry;
     else
-      loadSheet.*field.number = storeSingle(parseNumber(entry));
+      sheet.*field.number = storeSingle(parseNumber(entry));
     // Stored first, so a number field left this way reads 0 until it is entered again.
     if (index != kPrimerField && keys::isHotKey(entry, 'M')) return Screen::MainMenu;
   }
@@ -107,7 +107,7 @@ Screen runCartridgeEntry(Console& console) {
   for (;;) {
     const std::string key = console.nextKey();
     if (keys::isHotKey(key, 'Y')) {
-      calculateLoad(loadSheet);
+      calculateLoad(sheet);
       return Screen::Report;
     }
     if (keys::isHotKey(key, 'N')) return Screen::CartridgeEntry;

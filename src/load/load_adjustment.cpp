@@ -44,7 +44,7 @@ void drawBox(Console& console) {
 
 }  // namespace
 
-Screen adjustLoad(Console& console) {
+Screen adjustLoad(Console& console, LoadSheet& sheet) {
   console.setPrintWindow();
   drawAdjustmentModeLine(console);
   console.setPrintWindow(3, 24);
@@ -56,9 +56,9 @@ Screen adjustLoad(Console& console) {
   console.putText("PRESENT CHARGE WGT. IS: ");
   console.moveCursor(9, 28);
   console.setColors(4, 7);
-  console.putPicture("##.#", loadSheet.chargeWeight);
+  console.putPicture("##.#", sheet.chargeWeight);
   console.putText(" grains with a load density of ");
-  console.putPicture(".###", loadSheet.loadingDensity);
+  console.putPicture(".###", sheet.loadingDensity);
   console.putLine(" % .");
   console.moveCursor(11, 4);
   console.setColors(1, 7);
@@ -67,7 +67,7 @@ Screen adjustLoad(Console& console) {
 
   if (keys::isHotKey(entry, 'G')) return Screen::Report;
   if (keys::isHotKey(entry, 'M')) return Screen::MainMenu;
-  recalculateWithCharge(loadSheet, parseNumber(entry));
+  recalculateWithCharge(sheet, parseNumber(entry));
   return Screen::Report;
 }
 
