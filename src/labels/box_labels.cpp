@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/key_texts.h"
+#include "ui/colors.h"
 #include "ui/hot_keys.h"
 #include "ui/mode_line.h"
 
@@ -53,7 +54,7 @@ void drawLabelsModeLine(Console& console) {
 // The label outline, rows 8 to 13 from column 15, on a cleared work area.
 void drawOutline(Console& console) {
   constexpr std::size_t kInside = 38;
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   console.setPrintWindow(3, 24);
   console.clearWindow();
   console.moveCursor(8, 15);
@@ -72,7 +73,7 @@ void clearPrompt(Console& console, std::size_t blanks) {
 }
 
 void showPrompt(Console& console, const LabelEntry& entry) {
-  console.setColors(1, 7);
+  console.setColors(kLabel, kWorkArea);
   if (entry.blanksBefore > 0) clearPrompt(console, static_cast<std::size_t>(entry.blanksBefore));
   console.moveCursor(kPromptRow, kPromptColumn);
   console.putLine(entry.prompt);
@@ -81,7 +82,7 @@ void showPrompt(Console& console, const LabelEntry& entry) {
 // Returns false when the text typed is the whole-text exit "m" or "M".
 bool typeEntry(Console& console, LabelSheet& sheet, const LabelEntry& entry) {
   showPrompt(console, entry);
-  console.setColors(4, 7);
+  console.setColors(kFigure, kWorkArea);
   if (!entry.leadIn.empty()) {
     console.moveCursor(entry.row, entry.column - static_cast<int>(entry.leadIn.size()));
     console.putText(entry.leadIn);
@@ -98,18 +99,18 @@ bool typeEntry(Console& console, LabelSheet& sheet, const LabelEntry& entry) {
 }
 
 void askConfirmation(Console& console) {
-  console.setColors(4, 7);
+  console.setColors(kFigure, kWorkArea);
   clearPrompt(console, 40);
   console.moveCursor(kPromptRow, kPromptColumn);
-  console.setColors(0);
+  console.setColors(kBodyText);
   console.putText("Is All The Above Information Correct (");
-  console.setColors(14);
+  console.setColors(kHotLetter);
   console.putText("Y");
-  console.setColors(0);
+  console.setColors(kBodyText);
   console.putText("/");
-  console.setColors(14);
+  console.setColors(kHotLetter);
   console.putText("N");
-  console.setColors(0);
+  console.setColors(kBodyText);
   console.putLine(")");
 }
 

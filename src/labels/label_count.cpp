@@ -9,6 +9,7 @@
 #include "core/checked_math.h"
 #include "core/number_text.h"
 #include "print_label.h"
+#include "ui/colors.h"
 
 namespace karvello {
 namespace {
@@ -18,17 +19,17 @@ constexpr int kMessageColumn = 10;
 constexpr std::string_view kTooManyLabels = "At Most 9999 Labels Can Be Printed In One Run.";
 
 void readCount(Console& console, LabelSheet& sheet, bool refusedBefore) {
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   console.clearWindow();
   if (refusedBefore) {
     console.moveCursor(kMessageRow, kMessageColumn);
-    console.setColors(4);
+    console.setColors(kFigure);
     console.putText(kTooManyLabels);
-    console.setColors(0);
+    console.setColors(kBodyText);
   }
   console.moveCursor(7, 10);
   console.putText("How Many Labels To Print:  ");
-  console.setColors(4);
+  console.setColors(kFigure);
   sheet.labelCount = storeSingle(parseNumber(console.readLine(true)));
 }
 
@@ -43,15 +44,15 @@ Screen runLabelCount(Console& console, LabelSheet& sheet) {
     refused = true;
   }
   if (refused) {
-    console.setColors(0);
+    console.setColors(kBodyText);
     console.moveCursor(kMessageRow, kMessageColumn);
     console.putText(std::string(kTooManyLabels.size(), ' '));
   }
 
   console.moveCursor(9, 10);
-  console.setColors(4);
+  console.setColors(kFigure);
   console.putText("ALIGN LABELS, ");
-  console.setColors(0);
+  console.setColors(kBodyText);
   console.putLine("press any key to print.");
   console.waitKey();
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "estimate/load_sheet.h"
+#include "ui/colors.h"
 #include "ui/hot_keys.h"
 #include "ui/mode_line.h"
 #include "ui/screen_frame.h"
@@ -79,7 +80,7 @@ void drawReportModeLine(Console& console, const LoadSheet& sheet) {
 Screen showReport(Console& console, const LoadSheet& sheet) {
   drawReportModeLine(console, sheet);
   console.setPrintWindow(3, 24);
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   console.clearWindow();
   const ScreenFrame& frame = screenFrame();
   for (std::size_t index = 0; index < std::size(kFrameRows); ++index) {
@@ -88,10 +89,10 @@ Screen showReport(Console& console, const LoadSheet& sheet) {
   }
   for (const ReportItem& item : kItems) {
     console.moveCursor(item.row, item.column);
-    console.setColors(1);
+    console.setColors(kLabel);
     console.putText(item.label);
     console.moveCursor(item.row, item.column + static_cast<int>(item.label.size()));
-    console.setColors(4);
+    console.setColors(kFigure);
     item.writeValue(console, sheet);
   }
   console.setPrintWindow();
