@@ -15,7 +15,7 @@
 #include "printer/termination_signals.h"
 #include "option_reader.h"
 #include "output_format.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 #include "utf8_text.h"
 
 namespace karvello {

@@ -11,7 +11,7 @@
 #include "ladder_command.h"
 #include "option_reader.h"
 #include "table_command.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 namespace {

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   }
   if (commandLine.action != CommandLine::Action::Run) {
     const std::string text =
-        commandLine.action == CommandLine::Action::Help ? kUsageText + subcommandList() : "Karvello 3.1\n";
+        commandLine.action == CommandLine::Action::Help ? kUsageText + subcommandList() : "Karvello " KARVELLO_VERSION "\n";
     std::fputs(text.c_str(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
       std::fprintf(stderr, "karvello: cannot write to standard output: %s\n", std::strerror(errno));
