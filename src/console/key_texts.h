@@ -30,6 +30,7 @@ inline constexpr char kCtrlL = ctrl('L');  // the terminal's repaint key; no scr
 inline constexpr char kCtrlN = ctrl('N');
 inline constexpr char kCtrlR = ctrl('R');
 inline constexpr char kCtrlU = ctrl('U');
+inline constexpr char kCtrlZ = ctrl('Z');  // the terminal's suspend key; no screen sees it either
 
 // A key that produces no character and that the PC does not report: key loops skip it,
 // the line editor beeps, waitKey returns it as it is.
