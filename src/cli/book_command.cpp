@@ -16,7 +16,7 @@
 #include "option_reader.h"
 #include "printer_destination.h"
 #include "output_format.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 #include "utf8_text.h"
 
 namespace karvello {

@@ -9,7 +9,7 @@
 #include "load_figures.h"
 #include "load_options.h"
 #include "output_format.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 

@@ -11,7 +11,7 @@
 #include "load_options.h"
 #include "output_format.h"
 #include "pressure_bar.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cartridge_lookup.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 #include "utf8_text.h"
 
 namespace karvello {

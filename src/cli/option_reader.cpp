@@ -6,7 +6,7 @@
 #include "core/checked_math.h"
 #include "core/failure.h"
 #include "core/number_text.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 

@@ -12,8 +12,8 @@
 #include "option_reader.h"
 #include "shots_command.h"
 #include "table_command.h"
+#include "core/usage_error.h"
 #include "trajectory_command.h"
-#include "usage_error.h"
 
 namespace karvello {
 namespace {

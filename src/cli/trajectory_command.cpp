@@ -18,7 +18,7 @@
 #include "printer_destination.h"
 #include "trajectory_fields.h"
 #include "trajectory_ranges.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 namespace {

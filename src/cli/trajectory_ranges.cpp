@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "option_reader.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 namespace {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "ui/colors.h"
 #include "ui/screen.h"
 
 namespace karvello {
@@ -25,11 +26,11 @@ struct LengthConversion {
   float factor;
   FactorUse factorUse;
   int resultColumn;  // the result line starts on row 8 here
-  int operandColor;
+  Color operandColor;
   std::string_view textAfterOperand;  // blue
   std::string_view picture;           // the result, red
   std::string_view unitText;
-  int unitColor;
+  Color unitColor;
   int quitRow;
   std::string_view quitText;
 };
@@ -39,17 +40,17 @@ struct LengthConversion {
 // millimeter conversions are not inverses (1 inch gives 25.45 mm).
 inline constexpr std::array<LengthConversion, 4> kLengthConversions{{
     {'M', Screen::MetersToYards, "CONVERT METERS TO YARDS:  ", "Enter Number of Meters to Convert",
-     "NUMBER OF METERS TO CONVERT: ", 1.094f, FactorUse::Multiply, 47, 4, "METERS EQUAL", "####.#", " YARDS", 4,
-     10, "uit or any key for another !"},
+     "NUMBER OF METERS TO CONVERT: ", 1.094f, FactorUse::Multiply, 47, kFigure, "METERS EQUAL", "####.#", " YARDS",
+     kFigure, 10, "uit or any key for another !"},
     {'Y', Screen::YardsToMeters, "CONVERT YARDS TO METERS: ", "Enter number of yards to convert.",
-     "NUMBER OF YARDS TO CONVERT: ", 0.9144f, FactorUse::Multiply, 47, 4, "YDS. EQUAL", "####.#", " METERS", 1,
-     10, "uit or any key to continue !"},
+     "NUMBER OF YARDS TO CONVERT: ", 0.9144f, FactorUse::Multiply, 47, kFigure, "YDS. EQUAL", "####.#", " METERS",
+     kLabel, 10, "uit or any key to continue !"},
     {'L', Screen::MillimetersToInches, "CONVERT MILLIMETERS TO INCHES: ", "Enter Number of Millimeters to Convert",
-     "NUMBER OF MILLIMETERS: ", 0.0394f, FactorUse::Multiply, 48, 1, "MM's EQUAL ", ".###", " INCHES", 1, 11,
-     "uit or any key for another."},
+     "NUMBER OF MILLIMETERS: ", 0.0394f, FactorUse::Multiply, 48, kLabel, "MM's EQUAL ", ".###", " INCHES", kLabel,
+     11, "uit or any key for another."},
     {'I', Screen::InchesToMillimeters, "CONVERT INCHES TO MILLIMETERS: ", "Enter Number of Inches.",
-     "NUMBER OF INCHES: ", 0.0393f, FactorUse::Divide, 48, 4, " Inches EQUAL ", "##.##", " mm's.", 1, 11,
-     "uit or any key for another."},
+     "NUMBER OF INCHES: ", 0.0393f, FactorUse::Divide, 48, kFigure, " Inches EQUAL ", "##.##", " mm's.", kLabel,
+     11, "uit or any key for another."},
 }};
 
 }  // namespace karvello

@@ -121,8 +121,4 @@ void recalculateWithCharge(LoadSheet& sheet, double charge, EstimateStep* reache
   indicatePowder(sheet);
 }
 
-void estimateLoad() { estimateLoad(loadSheet); }
-
-void estimateFromCharge() { estimateFromCharge(loadSheet); }
-
 }  // namespace karvello

@@ -50,8 +50,4 @@ void calculateLoad(LoadSheet& sheet, EstimateStep* reached = nullptr);
 // chargeWeight, the estimate from the charge on, then the powder advice.
 void recalculateWithCharge(LoadSheet& sheet, double charge, EstimateStep* reached = nullptr);
 
-// The same on the one LoadSheet of the run.
-void estimateLoad();
-void estimateFromCharge();
-
 }  // namespace karvello

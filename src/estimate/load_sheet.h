@@ -1,6 +1,6 @@
 // The LoadSheet: the one record of the cartridge being worked on, what the entry form
-// stores and every figure the estimate derives from it. The screens and the estimate
-// read and write it directly; nothing here computes or draws.
+// stores and every figure the estimate derives from it. The run's session owns one and
+// lends it to the screens and the estimate; nothing here computes or draws.
 #pragma once
 
 #include <string>
@@ -42,8 +42,5 @@ struct LoadSheet {
   float chamberPressure = 0;  // CUP
   std::string powderAdvice;
 };
-
-// Lives for the whole run; screens share it instead of passing figures around.
-extern LoadSheet loadSheet;
 
 }  // namespace karvello

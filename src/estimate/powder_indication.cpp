@@ -40,6 +40,4 @@ void indicatePowder(LoadSheet& sheet) {
     if (index >= band.from && index < band.below) sheet.powderAdvice = band.advice;
 }
 
-void indicatePowder() { indicatePowder(loadSheet); }
-
 }  // namespace karvello

@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "estimate/load_sheet.h"
 
 namespace karvello {
 namespace {
@@ -64,50 +63,48 @@ const PrintedLine kBodyLines[] = {
 constexpr int kTopMargin = 8;
 constexpr int kBottomMargin = 15;
 
-void printLine(Console& console, const PrintedLine& line) {
+void printLine(Console& console, const LoadSheet& sheet, const PrintedLine& line) {
   if (!line.label.empty()) console.printerText(line.label);
-  if (line.figure && line.picture.empty()) console.printerNumber(loadSheet.*line.figure);
-  if (line.figure && !line.picture.empty()) console.printerPicture(line.picture, loadSheet.*line.figure);
-  if (line.text) console.printerText(loadSheet.*line.text);
+  if (line.figure && line.picture.empty()) console.printerNumber(sheet.*line.figure);
+  if (line.figure && !line.picture.empty()) console.printerPicture(line.picture, sheet.*line.figure);
+  if (line.text) console.printerText(sheet.*line.text);
   console.printerLine(line.unit);
 }
 
-void sendReport(Console& console, const std::string& dateText, const std::string& timeText) {
+void sendReport(Console& console, const LoadSheet& sheet, const std::string& dateText,
+                const std::string& timeText) {
   for (int line = 0; line < kTopMargin; ++line) console.printerLine();
   console.printerLine(kDoubleStrikeOn);
   console.printerSpaces(20);
   console.printerText(kExpanded);
-  console.printerLine(loadSheet.cartridgeName);
+  console.printerLine(sheet.cartridgeName);
   console.printerLine();
   console.printerLine();
   console.printerLine(dateText);
   console.printerLine(timeText);
   console.printerLine();
-  for (const PrintedLine& line : kBodyLines) printLine(console, line);
+  for (const PrintedLine& line : kBodyLines) printLine(console, sheet, line);
   for (int line = 0; line < kBottomMargin; ++line) console.printerLine();
   console.endPrintout();
 }
 
 }  // namespace
 
-ClockReading (*reportClock)() = systemClockReading;
-BookRecorder* reportBook = nullptr;
-
-Screen printLoadReport(Console& console) {
-  const ClockReading now = reportClock();
-  BookLoad sent{0, loadSheet, reportDateText(now), reportTimeText(now), Printout::Printed, "", "", {}};
+Screen printLoadReport(Console& console, const LoadSheet& sheet, const ReportRecording& recording) {
+  const ClockReading now = recording.clock();
+  BookLoad sent{0, sheet, reportDateText(now), reportTimeText(now), Printout::Printed, "", "", {}};
   console.capturePrinter(&sent.printedBytes);
   try {
-    sendReport(console, sent.dateText, sent.timeText);
+    sendReport(console, sheet, sent.dateText, sent.timeText);
   } catch (...) {
     // A printer failure goes on to the error screen; the book keeps what was sent.
     console.capturePrinter(nullptr);
     sent.printout = Printout::Failed;
-    if (reportBook) reportBook->record(sent);
+    if (recording.book) recording.book->record(sent);
     throw;
   }
   console.capturePrinter(nullptr);
-  if (reportBook) reportBook->record(sent);
+  if (recording.book) recording.book->record(sent);
   return Screen::Report;
 }
 

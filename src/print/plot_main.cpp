@@ -57,6 +57,9 @@ int run(const std::vector<std::string>& arguments) {
   } catch (const UsageError& error) {
     std::cerr << "karvello-plot: " << error.what() << "\n";
     return kBadUse;
+  } catch (const FileError& error) {
+    std::cerr << "karvello-plot: " << error.what() << "\n";
+    return kBadUse;
   } catch (const Interrupted& interrupted) {
     endByStopSignal(interrupted.signalNumber);  // the temporary file is gone by now
   } catch (const std::exception& error) {

@@ -54,7 +54,6 @@ TEST(LadderCommand, EachRowIsThePrintedReportAfterAdjustWithItsCharge) {
   } adjustments[] = {{"40", "40.00"}, {"20", "39.29"}};
   for (std::size_t index = 0; index < 2; ++index) {
     SCOPED_TRACE(adjustments[index].typed);
-    loadSheet = LoadSheet{};
     ScreenHarness screen;
     screen.keys().type("L" + testing::kWorkedLoadKeys + "YA" + adjustments[index].typed + "\rR");
     EXPECT_EQ(screen.run(), -1);

@@ -85,7 +85,6 @@ TEST(LoadFigures, WorkedLoadGivesTheTextsOfTheReportScreenAndThePrintedReport) {
   ASSERT_EQ(rows.size(), 1u);
   const auto& figures = rows.front();
 
-  loadSheet = LoadSheet{};
   ScreenHarness screen;
   screen.keys().type("L" + testing::kWorkedLoadKeys + "YR");
   EXPECT_EQ(screen.run(), -1);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/load_options.h"
-#include "cli/usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 namespace {

@@ -43,20 +43,20 @@ constexpr StoredFigure kStoredFigures[] = {
 constexpr float kUntouched = -7777.0f;
 const std::string kUntouchedAdvice = "advice of the estimate before";
 
-void markFiguresFrom(int firstStep) {
+void markFiguresFrom(LoadSheet& sheet, int firstStep) {
   for (const StoredFigure& figure : kStoredFigures)
-    if (figure.step >= firstStep) loadSheet.*figure.field = kUntouched;
-  loadSheet.powderAdvice = kUntouchedAdvice;
+    if (figure.step >= firstStep) sheet.*figure.field = kUntouched;
+  sheet.powderAdvice = kUntouchedAdvice;
 }
 
-void expectStoppedAt(int failingStep) {
+void expectStoppedAt(const LoadSheet& sheet, int failingStep) {
   for (const StoredFigure& figure : kStoredFigures) {
     if (figure.step < failingStep)
-      EXPECT_NE(loadSheet.*figure.field, kUntouched) << figure.name << " should have been stored";
+      EXPECT_NE(sheet.*figure.field, kUntouched) << figure.name << " should have been stored";
     else
-      EXPECT_EQ(loadSheet.*figure.field, kUntouched) << figure.name << " should not have been reached";
+      EXPECT_EQ(sheet.*figure.field, kUntouched) << figure.name << " should not have been reached";
   }
-  EXPECT_EQ(loadSheet.powderAdvice, kUntouchedAdvice);
+  EXPECT_EQ(sheet.powderAdvice, kUntouchedAdvice);
 }
 
 // The failure of an estimate run on the LoadSheet, and the step it names as the one
@@ -65,10 +65,10 @@ struct Outcome {
   FailureKind kind;
   EstimateStep reached;
 };
-Outcome failureOf(void (*estimate)(LoadSheet&, EstimateStep*)) {
+Outcome failureOf(void (*estimate)(LoadSheet&, EstimateStep*), LoadSheet& sheet) {
   EstimateStep reached = EstimateStep::SeatingDepth;
   try {
-    estimate(loadSheet, &reached);
+    estimate(sheet, &reached);
   } catch (const Failure& failure) {
     return {failure.kind(), reached};
   }
@@ -112,15 +112,15 @@ TEST(EstimateFailure, EntriesThatCannotBeEstimatedEndOnTheErrorScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    loadSheet = LoadSheet{};
-    markFiguresFrom(1);
     ScreenHarness screen;
+    LoadSheet& loadSheet = screen.session().loadSheet;
+    markFiguresFrom(loadSheet, 1);
     screen.keys().type(c.entries + "Y");
     EXPECT_EQ(screen.run(Screen::CartridgeEntry), -1);
     expectErrorScreen(screen);
-    expectStoppedAt(c.failingStep);
-    markFiguresFrom(1);
-    expectOutcome(failureOf(estimateLoad), c.kind, c.figure);
+    expectStoppedAt(loadSheet, c.failingStep);
+    markFiguresFrom(loadSheet, 1);
+    expectOutcome(failureOf(estimateLoad, loadSheet), c.kind, c.figure);
   }
 }
 
@@ -142,22 +142,22 @@ TEST(EstimateFailure, ChargesThatCannotBeEstimatedEndOnTheErrorScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    loadSheet = testing::workedLoadEntries();
-    estimateLoad();
-    loadSheet.expansionRatio = c.expansionRatio;
-    markFiguresFrom(10);
     ScreenHarness screen;
+    LoadSheet& loadSheet = screen.session().loadSheet;
+    loadSheet = testing::workedLoadEntries();
+    estimateLoad(loadSheet);
+    loadSheet.expansionRatio = c.expansionRatio;
+    markFiguresFrom(loadSheet, 10);
     screen.keys().type(c.charge + "\r");
     EXPECT_EQ(screen.run(Screen::LoadAdjustment), -1);
     expectErrorScreen(screen);
-    expectStoppedAt(c.failingStep);
-    markFiguresFrom(10);
-    expectOutcome(failureOf(estimateFromCharge), c.kind, c.figure);
+    expectStoppedAt(loadSheet, c.failingStep);
+    markFiguresFrom(loadSheet, 10);
+    expectOutcome(failureOf(estimateFromCharge, loadSheet), c.kind, c.figure);
   }
 }
 
 TEST(EstimateFailure, RetryLeadsBackToAMenuThatOpensTheFormAgain) {
-  loadSheet = LoadSheet{};
   ScreenHarness screen;
   screen.keys().type("L" + std::string(12, '\r') + "Y");
   screen.keys().type("R");

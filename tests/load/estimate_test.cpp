@@ -20,14 +20,14 @@ struct Figure {
   int decimals;
 };
 
-void expectFigures(const std::vector<Figure>& figures) {
+void expectFigures(const LoadSheet& sheet, const std::vector<Figure>& figures) {
   for (const Figure& figure : figures)
-    EXPECT_NEAR(loadSheet.*figure.field, figure.value, 0.5 * std::pow(10.0, -figure.decimals)) << figure.name;
+    EXPECT_NEAR(sheet.*figure.field, figure.value, 0.5 * std::pow(10.0, -figure.decimals)) << figure.name;
 }
 
 class EstimateTest : public ::testing::Test {
  protected:
-  void SetUp() override { loadSheet = testing::workedLoadEntries(); }
+  LoadSheet loadSheet = testing::workedLoadEntries();
 };
 
 const std::vector<Figure> kWorkedLoad = {
@@ -51,8 +51,8 @@ const std::vector<Figure> kWorkedLoad = {
 };
 
 TEST_F(EstimateTest, WorkedLoadGivesThePublishedFigures) {
-  estimateLoad();
-  expectFigures(kWorkedLoad);
+  estimateLoad(loadSheet);
+  expectFigures(loadSheet, kWorkedLoad);
   // The factor is the single nearest 2.01, and the charge is 0.865 of the powder space
   // rounded once from extended precision.
   EXPECT_EQ(loadSheet.pressureFactor, 2.01f);
@@ -87,11 +87,11 @@ TEST_F(EstimateTest, NewChargeRerunsFromTheLoadingDensityOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.charge);
     loadSheet = testing::workedLoadEntries();
-    estimateLoad();
+    estimateLoad(loadSheet);
     const LoadSheet full = loadSheet;
     loadSheet.chargeWeight = c.charge;
-    estimateFromCharge();
-    expectFigures(c.figures);
+    estimateFromCharge(loadSheet);
+    expectFigures(loadSheet, c.figures);
     // The geometry of the whole estimate is not computed again.
     for (float LoadSheet::*field : {&LoadSheet::seatingDepth, &LoadSheet::seatedBulletVolume, &LoadSheet::boattailRelief,
                                     &LoadSheet::chamberCapacity, &LoadSheet::bulletTravel, &LoadSheet::powderChamberVolume,
@@ -104,7 +104,7 @@ TEST_F(EstimateTest, NewChargeRerunsFromTheLoadingDensityOn) {
 // the powder space after the index, but the density still reads 0.865.
 TEST_F(EstimateTest, IndexAbove145CutsTheChargeAfterTheRatios) {
   loadSheet.bulletWeight = 40;
-  estimateLoad();
+  estimateLoad(loadSheet);
   ASSERT_GT(loadSheet.powderIndex, 145.0f);
   EXPECT_EQ(loadSheet.chargeWeight, static_cast<float>(static_cast<long double>(0.8f) * loadSheet.chamberCapacity));
   EXPECT_FLOAT_EQ(loadSheet.loadingDensity, 0.865f);
@@ -113,13 +113,13 @@ TEST_F(EstimateTest, IndexAbove145CutsTheChargeAfterTheRatios) {
 
 // The cut is for indices strictly above 145.
 TEST_F(EstimateTest, IndexOfExactly145KeepsTheCharge) {
-  estimateLoad();
+  estimateLoad(loadSheet);
   // A bullet weight of 7000 * d^2 makes the sectional density exactly 1, so the index
   // is 145 for a mass ratio of (12/125)^2 = 0.009216.
   loadSheet.bulletDiameter = 0.5f;
   loadSheet.bulletWeight = 1750;
   loadSheet.chargeWeight = 16.128f;  // 0.009216 * 1750
-  estimateFromCharge();
+  estimateFromCharge(loadSheet);
   ASSERT_EQ(loadSheet.sectionalDensity, 1.0f);
   ASSERT_EQ(loadSheet.powderIndex, 145.0f);
   EXPECT_EQ(loadSheet.chargeWeight, 16.128f);
@@ -146,14 +146,14 @@ TEST_F(EstimateTest, PressureFactorBandsAreOpenBelowAndClosedAbove) {
       {std::nextafter(13.0f, 14.0f), kUnchanged},
       {2.0f, kUnchanged},
   };
-  estimateLoad();
+  estimateLoad(loadSheet);
   const LoadSheet estimated = loadSheet;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expansionRatio);
     loadSheet = estimated;
     loadSheet.expansionRatio = c.expansionRatio;
     loadSheet.pressureFactor = kUnchanged;
-    estimateFromCharge();
+    estimateFromCharge(loadSheet);
     EXPECT_EQ(loadSheet.pressureFactor, c.factor);
   }
 }

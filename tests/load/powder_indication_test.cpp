@@ -44,10 +44,10 @@ TEST(PowderIndication, EachBandIncludesItsLowerEdgeAndExcludesItsUpperEdge) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    loadSheet = LoadSheet{};
+    LoadSheet loadSheet;
     loadSheet.powderAdvice = kBefore;
     loadSheet.powderIndex = c.index;
-    indicatePowder();
+    indicatePowder(loadSheet);
     EXPECT_EQ(loadSheet.powderAdvice, c.advice);
   }
 }
