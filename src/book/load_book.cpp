@@ -18,6 +18,7 @@ struct SheetColumn {
   std::string_view name;
   float LoadSheet::*number;
   std::string LoadSheet::*text;
+  std::optional<float> LoadSheet::*estimated = nullptr;  // NULL when not estimated
 };
 constexpr SheetColumn kSheetColumns[] = {
     {"cartridge_name", nullptr, &LoadSheet::cartridgeName},
@@ -47,8 +48,8 @@ constexpr SheetColumn kSheetColumns[] = {
     {"powder_index", &LoadSheet::powderIndex, nullptr},
     {"velocity", &LoadSheet::velocity, nullptr},
     {"muzzle_energy", &LoadSheet::muzzleEnergy, nullptr},
-    {"pressure_factor", &LoadSheet::pressureFactor, nullptr},
-    {"chamber_pressure", &LoadSheet::chamberPressure, nullptr},
+    {"pressure_factor", nullptr, nullptr, &LoadSheet::pressureFactor},
+    {"chamber_pressure", nullptr, nullptr, &LoadSheet::chamberPressure},
     {"powder_advice", nullptr, &LoadSheet::powderAdvice},
 };
 
@@ -105,6 +106,7 @@ BookLoad loadFromRow(const SqliteStatement& row) {
   for (const SheetColumn& field : kSheetColumns) {
     if (field.number) load.sheet.*field.number = static_cast<float>(row.real(column));
     if (field.text) load.sheet.*field.text = bookText(row.text(column));
+    if (field.estimated && !row.isNull(column)) load.sheet.*field.estimated = static_cast<float>(row.real(column));
     ++column;
   }
   return load;
@@ -182,6 +184,10 @@ std::int64_t LoadBook::record(const BookLoad& load) {
   for (const SheetColumn& field : kSheetColumns) {
     if (field.number) insert.bind(parameter, static_cast<double>(load.sheet.*field.number));
     if (field.text) insert.bindText(parameter, storedText(load.sheet.*field.text));
+    if (field.estimated) {
+      const std::optional<float>& figure = load.sheet.*field.estimated;
+      insert.bind(parameter, figure ? std::optional<double>(*figure) : std::nullopt);
+    }
     ++parameter;
   }
   insert.step();

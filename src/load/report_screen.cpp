@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "estimate/estimate.h"
 #include "estimate/load_sheet.h"
 #include "ui/hot_keys.h"
 #include "ui/mode_line.h"
@@ -40,7 +41,11 @@ const ReportItem kItems[] = {
     {16, 4, "CHARGE WEIGHT: ", [](Console& c) { c.putPicture("##.#", loadSheet.chargeWeight); c.putLine(" grains"); }},
     {16, 48, "LOADING DENSITY: ", [](Console& c) { c.putPicture(".###", loadSheet.loadingDensity); c.putLine(" %"); }},
     {18, 4, "POWDER INDICATED: ", [](Console& c) { c.putText(loadSheet.powderAdvice); }},
-    {20, 4, "CHAMBER PRESSURE: ", [](Console& c) { c.putPicture("#####.#", loadSheet.chamberPressure); c.putLine(" C.U.P."); }},
+    {20, 4, "CHAMBER PRESSURE: ", [](Console& c) {
+       if (!loadSheet.chamberPressure) return c.putLine(kPressureNotEstimated);
+       c.putPicture("#####.#", *loadSheet.chamberPressure);
+       c.putLine(" C.U.P.");
+     }},
     {20, 48, "SAAMI PRESSURE: ", [](Console& c) { c.putNumber(loadSheet.saamiPressure); c.putLine("C.U.P."); }},
     {22, 4, "VELOCITY: ", [](Console& c) { c.putPicture("####.#", loadSheet.velocity); c.putLine(" ft. per sec."); }},
     {22, 48, "MUZZLE ENERGY: ", [](Console& c) { c.putPicture("####.#", loadSheet.muzzleEnergy); c.putLine(" ft.lbs."); }},
