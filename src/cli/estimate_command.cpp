@@ -21,8 +21,8 @@
 namespace karvello {
 namespace {
 
-// The charge asked beside the charge estimated, and the two marks after the figures.
-std::vector<Field> withMarks(std::vector<Field> fields, const LoadSheet& sheet, std::optional<double> asked) {
+// The charge asked, beside the charge estimated.
+std::vector<Field> withChargeAsked(std::vector<Field> fields, std::optional<double> asked, bool textForm) {
   const auto charge = std::find_if(fields.begin(), fields.end(), [](const Field& f) { return f.key == "charge_weight"; });
   Field askedField{"charge_asked", "Charge asked (grains)", "", std::numeric_limits<double>::quiet_NaN()};
   if (asked) {
@@ -30,10 +30,8 @@ std::vector<Field> withMarks(std::vector<Field> fields, const LoadSheet& sheet, 
     askedField.text = trimmedText(bareNumberText(single));
     askedField.number = single;
   }
-  fields.insert(charge, std::move(askedField));
-  const auto yesNo = [](bool mark) { return mark ? "yes" : "no"; };
-  fields.push_back({"over_saami", "Over SAAMI pressure", yesNo(overSaamiPressure(sheet)), std::nullopt});
-  fields.push_back({"compressed", "Compressed (loading density above 1.00)", yesNo(compressedCharge(sheet)), std::nullopt});
+  // The text form names it only when a charge was asked; the data forms keep their columns.
+  if (asked || !textForm) fields.insert(charge, std::move(askedField));
   return fields;
 }
 
@@ -69,7 +67,7 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
     refuseImpossibleCharge("--charge", *typedCharge, *load.charge(), sheet);
     sheet = recalculatedLoad(sheet, *load.charge());
   }
-  std::vector<Field> fields = withMarks(loadFigures(sheet), sheet, load.charge());
+  std::vector<Field> fields = withChargeAsked(loadFigures(sheet), load.charge(), format == OutputFormat::Text);
   const std::string warning = loadWarning(sheet, typedCharge);
   if (!quiet && !warning.empty()) err << "karvello estimate: " << warning << "\n";
   if (save) {

@@ -93,6 +93,9 @@ std::vector<Field> loadFigures(const LoadSheet& sheet) {
     }
     fields.push_back(std::move(field));
   }
+  const auto yesNo = [](bool mark) { return mark ? "yes" : "no"; };
+  fields.push_back({"over_saami", "Over SAAMI pressure", yesNo(overSaamiPressure(sheet)), std::nullopt});
+  fields.push_back({"compressed", "Compressed (density above 1.00)", yesNo(compressedCharge(sheet)), std::nullopt});
   return fields;
 }
 

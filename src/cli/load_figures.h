@@ -15,7 +15,8 @@ namespace karvello {
 
 // The figures in the text and CSV forms write a figure too wide for its picture whole,
 // in the picture's digits ("621287.8", not "%621287.8"); JSON's key_text keeps the
-// screens' overflow form. A pressure not estimated says why.
+// screens' overflow form. A pressure not estimated says why. The two marks, over_saami
+// and compressed, end the list.
 std::vector<Field> loadFigures(const LoadSheet& sheet);
 
 // `value` through `picture`, widened until it fits, without the fill: the figure whole.
