@@ -45,7 +45,7 @@ PassEnd calculateEnergy(Console& console) {
   console.setColors(4);
   console.putPicture("####.#", energy);
   console.setColors(1);
-  console.putLine(" PSI ENERGY.");
+  console.putLine(" FT.LBS. ENERGY.");
   return PassEnd::ResultShown;
 }
 
