@@ -8,6 +8,7 @@
 
 #include "book_schema.h"
 #include "core/cp437.h"
+#include "reference/cartridge_name.h"
 #include "sqlite_database.h"
 
 namespace karvello {
@@ -75,7 +76,7 @@ const std::string& selectLoadsSql() {
   static const std::string sql =
       "SELECT id, date_text, time_text, printout, note, CASE WHEN ?4 THEN printed_bytes END" + sheetColumnList() +
       " FROM loads WHERE (?1 IS NULL OR id = ?1)"
-      " AND (?2 = '' OR instr(lower(cartridge_name), lower(?2)) > 0)"
+      " AND (?2 = '' OR instr(cartridge_key(cartridge_name), cartridge_key(?2)) > 0)"
       " AND (?3 = '' OR recorded_at >= ?3)"
       " ORDER BY recorded_at DESC, id DESC";
   return sql;
@@ -112,6 +113,12 @@ BookLoad loadFromRow(const SqliteStatement& row) {
   return load;
 }
 
+void cartridgeKeyOfSql(sqlite3_context* context, int, sqlite3_value** arguments) {
+  const unsigned char* name = sqlite3_value_text(arguments[0]);
+  const std::string key = cartridgeKey(name ? reinterpret_cast<const char*>(name) : "");
+  sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
 bool changedOneRow(SqliteDatabase& database) { return sqlite3_changes(database.handle()) == 1; }
 
 // The path as an SQLite URI: file: and the path with %, ? and # escaped.
@@ -139,6 +146,9 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, B
   // write-ahead log into it.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   prepareBook(*database, access);
+  // The --cartridge filter compares names as every other part of Karvello does.
+  sqlite3_create_function_v2(handle, "cartridge_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, cartridgeKeyOfSql,
+                             nullptr, nullptr, nullptr);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   database->execute("PRAGMA foreign_keys = ON");
   return database;
