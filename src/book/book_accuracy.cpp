@@ -1,6 +1,7 @@
 // The differences of each load and their mean and sample standard deviation.
 #include "book_accuracy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -34,6 +35,10 @@ AccuracyReport accuracyOf(const std::vector<BookLoad>& loads) {
   for (const BookLoad& load : loads) {
     const std::optional<double> measured = measuredVelocity(load.readings);
     if (!measured) continue;
+    if (!std::all_of(load.readings.begin(), load.readings.end(), readingWithinBounds)) {
+      ++report.outOfBounds;
+      continue;
+    }
     const double estimated = load.sheet.velocity;
     const double difference = 100 * (estimated - *measured) / *measured;
     report.loads.push_back({load.id, load.sheet.cartridgeName, estimated, *measured, measuredShots(load.readings), difference});
