@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 
 #include "book/book_accuracy.h"
@@ -15,6 +14,7 @@
 #include "printer/printer_port.h"
 #include "printer/termination_signals.h"
 #include "option_reader.h"
+#include "printer_destination.h"
 #include "output_format.h"
 #include "usage_error.h"
 #include "utf8_text.h"
@@ -186,12 +186,6 @@ int wholeNumber(const std::string& text, const std::string& what) {
   if (number < 1 || number > ReadingBounds::kMostShots || number != static_cast<int>(number))
     throw UsageError(what + ": '" + text + "' is not a count of shots from 1 to 10000");
   return static_cast<int>(number);
-}
-
-std::string printerDestination(const std::optional<std::string>& option) {
-  if (option) return *option;
-  const char* environment = std::getenv("KARVELLO_PRINTER");
-  return environment && *environment ? environment : "karvello.prn";
 }
 
 }  // namespace
