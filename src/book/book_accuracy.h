@@ -35,7 +35,7 @@ struct AccuracySummary {
 
 struct AccuracyReport {
   std::vector<LoadAccuracy> loads;           // in the order given, the loads without readings left out
-  std::vector<AccuracySummary> cartridges;   // by cartridge name, exactly as typed
+  std::vector<AccuracySummary> cartridges;   // by cartridgeKey, under a name as typed
   std::optional<AccuracySummary> overall;    // nothing when no load has a reading
   int outOfBounds = 0;  // loads left out: a reading outside ReadingBounds, stored by another tool
 };

@@ -11,6 +11,7 @@
 #include "book_header.h"
 #include "book_schema.h"
 #include "core/cp437.h"
+#include "reference/cartridge_name.h"
 #include "sqlite_database.h"
 
 namespace karvello {
@@ -21,6 +22,7 @@ struct SheetColumn {
   std::string_view name;
   float LoadSheet::*number;
   std::string LoadSheet::*text;
+  std::optional<float> LoadSheet::*estimated = nullptr;  // NULL when not estimated
 };
 constexpr SheetColumn kSheetColumns[] = {
     {"cartridge_name", nullptr, &LoadSheet::cartridgeName},
@@ -50,8 +52,8 @@ constexpr SheetColumn kSheetColumns[] = {
     {"powder_index", &LoadSheet::powderIndex, nullptr},
     {"velocity", &LoadSheet::velocity, nullptr},
     {"muzzle_energy", &LoadSheet::muzzleEnergy, nullptr},
-    {"pressure_factor", &LoadSheet::pressureFactor, nullptr},
-    {"chamber_pressure", &LoadSheet::chamberPressure, nullptr},
+    {"pressure_factor", nullptr, nullptr, &LoadSheet::pressureFactor},
+    {"chamber_pressure", nullptr, nullptr, &LoadSheet::chamberPressure},
     {"powder_advice", nullptr, &LoadSheet::powderAdvice},
 };
 
@@ -77,7 +79,7 @@ const std::string& selectLoadsSql() {
   static const std::string sql =
       "SELECT id, date_text, time_text, printout, note, CASE WHEN ?4 THEN printed_bytes END" + sheetColumnList() +
       " FROM loads WHERE (?1 IS NULL OR id = ?1)"
-      " AND (?2 = '' OR instr(lower(cartridge_name), lower(?2)) > 0)"
+      " AND (?2 = '' OR instr(cartridge_key(cartridge_name), cartridge_key(?2)) > 0)"
       " AND (?3 = '' OR recorded_at >= ?3)"
       " ORDER BY recorded_at DESC, id DESC";
   return sql;
@@ -108,9 +110,16 @@ BookLoad loadFromRow(const SqliteStatement& row) {
   for (const SheetColumn& field : kSheetColumns) {
     if (field.number) load.sheet.*field.number = static_cast<float>(row.real(column));
     if (field.text) load.sheet.*field.text = bookText(row.text(column));
+    if (field.estimated && !row.isNull(column)) load.sheet.*field.estimated = static_cast<float>(row.real(column));
     ++column;
   }
   return load;
+}
+
+void cartridgeKeyOfSql(sqlite3_context* context, int, sqlite3_value** arguments) {
+  const unsigned char* name = sqlite3_value_text(arguments[0]);
+  const std::string key = cartridgeKey(name ? reinterpret_cast<const char*>(name) : "");
+  sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
 bool changedOneRow(SqliteDatabase& database) { return sqlite3_changes(database.handle()) == 1; }
@@ -156,6 +165,9 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, B
   // write-ahead log into it.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   prepareBook(*database, access);
+  // The --cartridge filter compares names as every other part of Karvello does.
+  sqlite3_create_function_v2(handle, "cartridge_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, cartridgeKeyOfSql,
+                             nullptr, nullptr, nullptr);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   database->execute("PRAGMA foreign_keys = ON");
   return database;
@@ -204,6 +216,10 @@ std::int64_t LoadBook::record(const BookLoad& load) {
   for (const SheetColumn& field : kSheetColumns) {
     if (field.number) insert.bind(parameter, static_cast<double>(load.sheet.*field.number));
     if (field.text) insert.bindText(parameter, storedText(load.sheet.*field.text));
+    if (field.estimated) {
+      const std::optional<float>& figure = load.sheet.*field.estimated;
+      insert.bind(parameter, figure ? std::optional<double>(*figure) : std::nullopt);
+    }
     ++parameter;
   }
   insert.step();
