@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "book_schema.h"
+#include "clean_close.h"
 #include "core/cp437.h"
 #include "sqlite_database.h"
 
@@ -73,10 +74,17 @@ constexpr int kFirstSheetColumn = 6;
 const std::string& selectLoadsSql() {
   static const std::string sql =
       "SELECT id, date_text, time_text, printout, note, CASE WHEN ?4 THEN printed_bytes END" + sheetColumnList() +
-      " FROM loads WHERE (?1 IS NULL OR id = ?1)"
-      " AND (?2 = '' OR instr(lower(cartridge_name), lower(?2)) > 0)"
+      " FROM loads WHERE (?2 = '' OR instr(lower(cartridge_name), lower(?2)) > 0)"
       " AND (?3 = '' OR recorded_at >= ?3)"
       " ORDER BY recorded_at DESC, id DESC";
+  return sql;
+}
+
+// One load by its rowid: a condition that may also match every row keeps SQLite's
+// planner off the rowid, so the look-up by ID is a statement of its own.
+const std::string& selectLoadByIdSql() {
+  static const std::string sql =
+      "SELECT id, date_text, time_text, printout, note, printed_bytes" + sheetColumnList() + " FROM loads WHERE id = ?1";
   return sql;
 }
 
@@ -144,7 +152,7 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, B
 
 }  // namespace
 
-LoadBook::LoadBook(const BookLocation& location, Access access) {
+LoadBook::LoadBook(const BookLocation& location, Access access) : writes_(access != Access::Read) {
   if (access == Access::Record) {
     createBookDirectory(location);
     database_ = openedBook(location.path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, access);
@@ -162,7 +170,21 @@ LoadBook::LoadBook(const BookLocation& location, Access access) {
   }
 }
 
-LoadBook::~LoadBook() = default;
+// A mark that cannot be written only costs the next opening its whole-file check.
+LoadBook::~LoadBook() {
+  if (!writes_) return;
+  try {
+    markCleanClose(*database_);
+  } catch (const BookError&) {
+  }
+}
+
+BookCounts LoadBook::check() {
+  refuseDamaged(*database_);
+  SqliteStatement counts(*database_, "SELECT (SELECT count(*) FROM loads), (SELECT count(*) FROM velocity_readings)");
+  counts.step();
+  return {counts.integer(0), counts.integer(1)};
+}
 
 const std::string& LoadBook::path() const { return database_->path(); }
 
@@ -194,16 +216,20 @@ std::vector<BookLoad> LoadBook::loads(std::int64_t id, const BookFilter& filter,
   std::vector<BookLoad> found;
   std::unordered_map<std::int64_t, std::size_t> byId;
   const std::optional<std::int64_t> onlyId = id > 0 ? std::optional(id) : std::nullopt;
-  SqliteStatement select(*database_, selectLoadsSql());
-  select.bind(1, onlyId).bindText(2, storedText(filter.cartridge)).bindText(3, filter.since).bind(4, std::int64_t{withBytes});
+  SqliteStatement select(*database_, onlyId ? selectLoadByIdSql() : selectLoadsSql());
+  if (onlyId) {
+    select.bind(1, id);
+  } else {
+    select.bindText(2, storedText(filter.cartridge)).bindText(3, filter.since).bind(4, std::int64_t{withBytes});
+  }
   while (select.step()) {
     found.push_back(loadFromRow(select));
     byId[found.back().id] = found.size() - 1;
   }
   SqliteStatement readings(*database_,
-                           "SELECT load_id, velocity, shots, deviation, recorded_at FROM velocity_readings"
-                           " WHERE (?1 IS NULL OR load_id = ?1) ORDER BY id");
-  readings.bind(1, onlyId);
+                           std::string("SELECT load_id, velocity, shots, deviation, recorded_at FROM velocity_readings") +
+                           (onlyId ? " WHERE load_id = ?1 ORDER BY id" : " ORDER BY id"));
+  if (onlyId) readings.bind(1, id);
   while (readings.step()) {
     const auto load = byId.find(readings.integer(0));
     if (load == byId.end()) continue;

@@ -23,6 +23,12 @@ struct BookFilter {
   std::string since;      // "yyyy-mm-dd": loads of that day and later; empty: all
 };
 
+// What `book check` reports of a whole book.
+struct BookCounts {
+  std::int64_t loads = 0;
+  std::int64_t readings = 0;
+};
+
 class LoadBook {
  public:
   // Read, Change (an existing book) or Record, which also creates a missing book and,
@@ -49,6 +55,10 @@ class LoadBook {
   // The load with its readings and printed bytes; nothing for an unknown id.
   std::optional<BookLoad> find(std::int64_t id);
 
+  // Reads the whole file for damage whatever its mark says (clean_close.h), then
+  // counts. Throws BookError (Damaged) with the first finding.
+  BookCounts check();
+
   // Each returns false, changing nothing, for an id the book does not hold.
   bool setNote(std::int64_t id, std::string_view note);
   bool addReading(std::int64_t id, const VelocityReading& reading);
@@ -58,6 +68,7 @@ class LoadBook {
   std::vector<BookLoad> loads(std::int64_t id, const BookFilter& filter, bool withBytes);
 
   std::unique_ptr<SqliteDatabase> database_;
+  bool writes_;  // opened to write: marked at a clean close
 };
 
 }  // namespace karvello
