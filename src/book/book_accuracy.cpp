@@ -22,22 +22,32 @@ AccuracySummary summaryOf(std::string cartridge, const std::vector<double>& diff
 
 }  // namespace
 
-AccuracyReport accuracyOf(const std::vector<BookLoad>& loads) {
+void AccuracyTally::add(const BookLoad& load) {
+  const std::optional<double> measured = measuredVelocity(load.readings);
+  if (!measured) return;
+  const double estimated = load.sheet.velocity;
+  const double difference = 100 * (estimated - *measured) / *measured;
+  loads_.push_back({load.id, load.sheet.cartridgeName, estimated, *measured, measuredShots(load.readings), difference});
+}
+
+AccuracyReport AccuracyTally::report() const {
   AccuracyReport report;
+  report.loads = loads_;
   std::vector<double> all;
   std::map<std::string, std::vector<double>> byCartridge;
-  for (const BookLoad& load : loads) {
-    const std::optional<double> measured = measuredVelocity(load.readings);
-    if (!measured) continue;
-    const double estimated = load.sheet.velocity;
-    const double difference = 100 * (estimated - *measured) / *measured;
-    report.loads.push_back({load.id, load.sheet.cartridgeName, estimated, *measured, measuredShots(load.readings), difference});
-    all.push_back(difference);
-    byCartridge[load.sheet.cartridgeName].push_back(difference);
+  for (const LoadAccuracy& load : loads_) {
+    all.push_back(load.difference);
+    byCartridge[load.cartridge].push_back(load.difference);
   }
   for (const auto& [cartridge, differences] : byCartridge) report.cartridges.push_back(summaryOf(cartridge, differences));
   if (!all.empty()) report.overall = summaryOf("", all);
   return report;
+}
+
+AccuracyReport accuracyOf(const std::vector<BookLoad>& loads) {
+  AccuracyTally tally;
+  for (const BookLoad& load : loads) tally.add(load);
+  return tally.report();
 }
 
 }  // namespace karvello

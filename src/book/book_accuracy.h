@@ -39,6 +39,17 @@ struct AccuracyReport {
   std::optional<AccuracySummary> overall;    // nothing when no load has a reading
 };
 
+// Loads taken one at a time, as a listing streams them: only the loads with readings,
+// and of those only their figures, are kept.
+class AccuracyTally {
+ public:
+  void add(const BookLoad& load);
+  AccuracyReport report() const;
+
+ private:
+  std::vector<LoadAccuracy> loads_;
+};
+
 AccuracyReport accuracyOf(const std::vector<BookLoad>& loads);
 
 }  // namespace karvello

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ class LoadBook {
   // Newest first, with their readings; printedBytes is left empty (find has them).
   std::vector<BookLoad> list(const BookFilter& filter = {});
 
+  // The same loads handed to `each` one at a time as they are read, so that a whole
+  // book goes through in the memory of one load.
+  void forEachLoad(const BookFilter& filter, const std::function<void(const BookLoad&)>& each);
+
   // The load with its readings and printed bytes; nothing for an unknown id.
   std::optional<BookLoad> find(std::int64_t id);
 
@@ -65,8 +70,6 @@ class LoadBook {
   bool remove(std::int64_t id);
 
  private:
-  std::vector<BookLoad> loads(std::int64_t id, const BookFilter& filter, bool withBytes);
-
   std::unique_ptr<SqliteDatabase> database_;
   bool writes_;  // opened to write: marked at a clean close
 };

@@ -55,10 +55,15 @@ BookLoad foundLoad(LoadBook& book, const std::string& word) {
   return std::move(*load);
 }
 
+// The book's loads as table rows, read from the book as the table is written.
+TableSource loadRows(LoadBook& book, const BookFilter& filter, std::vector<Field> (*rowOf)(const BookLoad&)) {
+  return [&book, &filter, rowOf](const TableRow& each) {
+    book.forEachLoad(filter, [&](const BookLoad& load) { each(rowOf(load)); });
+  };
+}
+
 int listLoads(LoadBook& book, const BookRequest& request, std::ostream& out) {
-  std::vector<std::vector<Field>> rows;
-  for (const BookLoad& load : book.list(request.filter)) rows.push_back(bookListRow(load));
-  writeTable(out, labelsOf(bookListRow({})), rows, request.format);
+  writeTable(out, labelsOf(bookListRow({})), loadRows(book, request.filter, bookListRow), request.format);
   return 0;
 }
 
@@ -68,9 +73,7 @@ int showLoad(LoadBook& book, const BookRequest& request, std::ostream& out) {
 }
 
 int exportLoads(LoadBook& book, const BookRequest& request, std::ostream& out) {
-  std::vector<std::vector<Field>> rows;
-  for (const BookLoad& load : book.list(request.filter)) rows.push_back(bookRecord(load));
-  writeTable(out, labelsOf(bookRecord({})), rows, request.format);
+  writeTable(out, labelsOf(bookRecord({})), loadRows(book, request.filter, bookRecord), request.format);
   return 0;
 }
 
@@ -126,7 +129,9 @@ int deleteLoad(LoadBook& book, const BookRequest& request, std::ostream&) {
 }
 
 int showAccuracy(LoadBook& book, const BookRequest& request, std::ostream& out) {
-  const AccuracyReport report = accuracyOf(book.list(request.filter));
+  AccuracyTally tally;
+  book.forEachLoad(request.filter, [&tally](const BookLoad& load) { tally.add(load); });
+  const AccuracyReport report = tally.report();
   BookLoad sample;
   sample.readings.push_back({1, 1, std::nullopt, ""});
   writeTable(out, labelsOf(accuracyRows(accuracyOf({sample})).front()), accuracyRows(report), request.format);

@@ -19,6 +19,11 @@ void writeToOutput(png_structp png, png_bytep data, png_size_t length) {
 
 void noFlush(png_structp) {}
 
+// libpng would print its messages; the caller reports the failure (a failed write
+// with its own reason), so they are dropped.
+[[noreturn]] void leaveWriting(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void ignoreWarning(png_structp, png_const_charp) {}
+
 // The libpng message of a failure, or nullptr when the image was written.
 const char* writeImage(png_structp png, png_infop info, const unsigned char* pixels, int width, int height,
                        int stride, AtomicOutput& out) {
@@ -37,7 +42,7 @@ const char* writeImage(png_structp png, png_infop info, const unsigned char* pix
 }  // namespace
 
 void writeGreyPng(const unsigned char* pixels, int width, int height, int stride, AtomicOutput& out) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, leaveWriting, ignoreWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   const char* failure = info ? writeImage(png, info, pixels, width, height, stride, out) : "out of memory";
   png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
