@@ -7,8 +7,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 
 # What karvello needs to build and run, then what karvello-print and karvello-plot need
 # besides.
-program_packages=(cmake ninja-build g++ libncurses-dev libsqlite3-dev nlohmann-json3-dev)
-run_packages=("${program_packages[@]}" pkg-config libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core libcsv-dev)
+program_packages=(cmake ninja-build g++ libncurses-dev libsqlite3-dev nlohmann-json3-dev libcsv-dev)
+run_packages=("${program_packages[@]}" pkg-config libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core)
 # What the tests need besides: GoogleTest; tmux, python3 and pgrep (procps) for the
 # end-to-end tests; pdfinfo and pdftotext (poppler-utils) to read printouts back; groff
 # for the man pages; the sqlite3 shell to look into a load book.

@@ -1,6 +1,7 @@
 // The differences of each load and their mean and sample standard deviation.
 #include "book_accuracy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -25,6 +26,10 @@ AccuracySummary summaryOf(std::string cartridge, const std::vector<double>& diff
 void AccuracyTally::add(const BookLoad& load) {
   const std::optional<double> measured = measuredVelocity(load.readings);
   if (!measured) return;
+  if (!std::all_of(load.readings.begin(), load.readings.end(), readingWithinBounds)) {
+    ++outOfBounds_;
+    return;
+  }
   const double estimated = load.sheet.velocity;
   const double difference = 100 * (estimated - *measured) / *measured;
   loads_.push_back({load.id, load.sheet.cartridgeName, estimated, *measured, measuredShots(load.readings), difference});
@@ -33,6 +38,7 @@ void AccuracyTally::add(const BookLoad& load) {
 AccuracyReport AccuracyTally::report() const {
   AccuracyReport report;
   report.loads = loads_;
+  report.outOfBounds = outOfBounds_;
   std::vector<double> all;
   std::map<std::string, std::vector<double>> byCartridge;
   for (const LoadAccuracy& load : loads_) {

@@ -18,7 +18,7 @@ struct LoadAccuracy {
   std::string cartridge;
   double estimated = 0;  // ft/s, the estimate's velocity as stored
   double measured = 0;   // ft/s
-  int shots = 0;         // behind the measured velocity
+  std::int64_t shots = 0;  // behind the measured velocity
   double difference = 0; // percent: 100 * (estimated - measured) / measured; above 0, the estimate was high
 };
 
@@ -37,6 +37,7 @@ struct AccuracyReport {
   std::vector<LoadAccuracy> loads;           // in the order given, the loads without readings left out
   std::vector<AccuracySummary> cartridges;   // by cartridge name, exactly as typed
   std::optional<AccuracySummary> overall;    // nothing when no load has a reading
+  int outOfBounds = 0;  // loads left out: a reading outside ReadingBounds, stored by another tool
 };
 
 // Loads taken one at a time, as a listing streams them: only the loads with readings,
@@ -48,6 +49,7 @@ class AccuracyTally {
 
  private:
   std::vector<LoadAccuracy> loads_;
+  int outOfBounds_ = 0;
 };
 
 AccuracyReport accuracyOf(const std::vector<BookLoad>& loads);

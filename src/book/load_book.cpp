@@ -3,8 +3,11 @@
 // are CP437 inside Karvello and UTF-8 in the file, as SQLite expects of TEXT.
 #include "load_book.h"
 
+#include <unistd.h>
+
 #include <string_view>
 
+#include "book_header.h"
 #include "book_schema.h"
 #include "clean_close.h"
 #include "core/cp437.h"
@@ -125,7 +128,7 @@ BookLoad loadFromRow(const SqliteStatement& row) {
 VelocityReading readingFromRow(const SqliteStatement& row, int first) {
   VelocityReading reading;
   reading.velocity = row.real(first);
-  if (!row.isNull(first + 1)) reading.shots = static_cast<int>(row.integer(first + 1));
+  if (!row.isNull(first + 1)) reading.shots = row.integer(first + 1);
   if (!row.isNull(first + 2)) reading.deviation = row.real(first + 2);
   reading.recordedAt = row.text(first + 3);
   return reading;
@@ -133,9 +136,10 @@ VelocityReading readingFromRow(const SqliteStatement& row, int first) {
 
 bool changedOneRow(SqliteDatabase& database) { return sqlite3_changes(database.handle()) == 1; }
 
-// The path as an SQLite URI: file: and the path with %, ? and # escaped.
+// The path as an SQLite URI: %, ? and # escaped, and an absolute path behind an empty
+// authority, so one that starts with // is not read as a host.
 std::string immutableUri(const std::string& path) {
-  std::string uri = "file:";
+  std::string uri = path.starts_with('/') ? "file://" : "file:";
   for (const char c : path) {
     if (c == '%' || c == '?' || c == '#') {
       static constexpr char kHex[] = "0123456789ABCDEF";
@@ -149,8 +153,23 @@ std::string immutableUri(const std::string& path) {
   return uri + "?immutable=1";
 }
 
+// A book read as immutable ignores its journal: with a write-ahead log or a rollback
+// journal beside it, that would show the book without its latest changes.
+void refuseStaleReading(const std::string& path, const BookError& cause) {
+  constexpr std::pair<const char*, const char*> kJournals[] = {{"-wal", "write-ahead log"}, {"-journal", "journal"}};
+  for (const auto& [beside, journal] : kJournals) {
+    if (::access((path + beside).c_str(), F_OK) != 0) continue;
+    const bool full = cause.kind() == BookError::Kind::Full;
+    throw BookError(BookError::Kind::Unwritable,
+                    "the load book " + path + " cannot be read consistently: it has a " + journal +
+                        (full ? " and the disk has no room for its shared-memory index"
+                              : " and its place is read-only, so SQLite cannot make its shared-memory index"));
+  }
+}
+
 std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, BookAccess access,
                                            const std::string& uri = "") {
+  checkBookFile(path, access);
   auto database = std::make_unique<SqliteDatabase>(path, flags, uri);
   sqlite3* handle = database->handle();
   sqlite3_busy_timeout(handle, LoadBook::kBusyTimeoutMilliseconds);
@@ -174,8 +193,11 @@ LoadBook::LoadBook(const BookLocation& location, Access access) : writes_(access
   try {
     database_ = openedBook(location.path, SQLITE_OPEN_READWRITE, access);
   } catch (const BookError& error) {
-    const bool noIndex = error.kind() == BookError::Kind::ReadOnly || error.kind() == BookError::Kind::Full;
+    // SQLite says "no such file" of a shared-memory index it cannot make beside a log.
+    const bool noIndex = error.kind() == BookError::Kind::ReadOnly || error.kind() == BookError::Kind::Full ||
+                         (error.kind() == BookError::Kind::Missing && ::access(location.path.c_str(), F_OK) == 0);
     if (access == Access::Change || !noIndex) throw;
+    refuseStaleReading(location.path, error);
     // A write-ahead-logged book in a directory this user cannot write to (a read-only
     // mount, another user's files) or on a full disk has no shared-memory index to read
     // it through; it is read as a file that nothing changes.
@@ -221,6 +243,13 @@ std::int64_t LoadBook::record(const BookLoad& load) {
   }
   insert.step();
   const std::int64_t id = sqlite3_last_insert_rowid(database_->handle());
+  // A trigger some other program put in the book could take the row away again; an ID
+  // reported for a row that is gone would be false.
+  SqliteStatement kept(*database_, "SELECT count(*) FROM loads WHERE id = ?1");
+  kept.bind(1, id).step();
+  if (kept.integer(0) != 1)
+    throw BookError(BookError::Kind::NotABook, "the load book " + database_->path() +
+                                                   " did not keep the load it was given (another program's trigger?); it is left as it is");
   transaction.commit();
   return id;
 }
@@ -271,8 +300,7 @@ bool LoadBook::addReading(std::int64_t id, const VelocityReading& reading) {
   SqliteStatement insert(*database_,
                          "INSERT INTO velocity_readings (load_id, velocity, shots, deviation)"
                          " SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM loads WHERE id = ?1)");
-  const std::optional<std::int64_t> shots = reading.shots ? std::optional<std::int64_t>(*reading.shots) : std::nullopt;
-  insert.bind(1, id).bind(2, reading.velocity).bind(3, shots).bind(4, reading.deviation).step();
+  insert.bind(1, id).bind(2, reading.velocity).bind(3, reading.shots).bind(4, reading.deviation).step();
   const bool added = changedOneRow(*database_);
   transaction.commit();
   return added;

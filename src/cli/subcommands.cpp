@@ -10,6 +10,7 @@
 #include "estimate_command.h"
 #include "ladder_command.h"
 #include "option_reader.h"
+#include "shots_command.h"
 #include "table_command.h"
 #include "usage_error.h"
 
@@ -23,6 +24,7 @@ const Subcommand kSubcommands[] = {
     {"estimate", "one load: every figure of the report screen and the printed report", runEstimate, estimateHelp},
     {"ladder", "a ladder of charges: pressure, velocity and energy of each", runLadder, ladderHelp},
     {"table", "the reference tables as data: powders, cartridges, saami", runTable, tableHelp},
+    {"shots", "a chronograph's file: its strings of shots, mean, spread and deviation", runShots, shotsHelp},
     {"book", "the load book: list, show, export, note, velocity, print, delete, accuracy", runBook, bookHelp},
 };
 

@@ -16,6 +16,7 @@ inline constexpr char kTab = 9;
 inline constexpr char kEscape = 27;
 inline constexpr char kCtrlC = 3;
 inline constexpr char kCtrlL = 12;  // the terminal's repaint key; no screen sees it
+inline constexpr char kCtrlZ = 26;  // the terminal's suspend key; no screen sees it either
 
 // A key that produces no character and that the PC does not report: key loops skip it,
 // the line editor beeps, waitKey returns it as it is.

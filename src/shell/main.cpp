@@ -64,6 +64,10 @@ int main(int argc, char** argv) {
   } catch (const TerminalUnavailable& error) {
     std::fprintf(stderr, "karvello: %s\n", error.what());
     return 2;
+  } catch (const std::exception& error) {
+    // Whatever escaped the screens: the terminal is already back, by its destructor.
+    std::fprintf(stderr, "karvello: %s\n", error.what());
+    return 1;
   }
   // The terminal is back as it was, so the line stays readable below the last screen.
   if (book && !book->trouble().empty()) std::fprintf(stderr, "karvello: %s\n", book->trouble().c_str());

@@ -27,8 +27,14 @@ TEST(BookAccuracy, DifferencesTheirMeanAndSpreadOverallAndPerCartridge) {
       loadOf(3, "308 Winchester", 2469.6f, {{2500, std::nullopt, std::nullopt, ""}, {2530, 2, std::nullopt, ""}}),
       loadOf(2, "30-06 Springfield", 2700, {}),  // no reading: not counted
       loadOf(1, "6.5 Creedmoor", 2750, {{2750, 10, std::nullopt, ""}}),
+      // Stored by another tool past what a reading can be: shown, never summed.
+      loadOf(5, "308 Winchester", 2600, {{2600, 2'000'000'000, std::nullopt, ""}, {2600, 2'000'000'000, std::nullopt, ""}}),
+      loadOf(6, "6.5 Creedmoor", 2600, {{3.4e38, 10, std::nullopt, ""}}),
   };
   const AccuracyReport report = accuracyOf(loads);
+  EXPECT_EQ(report.outOfBounds, 2);
+  EXPECT_EQ(measuredShots(loads[4].readings), 4'000'000'000);
+  EXPECT_DOUBLE_EQ(*measuredVelocity(loads[4].readings), 2600);
 
   ASSERT_EQ(report.loads.size(), 3u);
   EXPECT_EQ(report.loads[0].id, 4);

@@ -18,6 +18,10 @@ WORKED_LOAD = ["--cartridge", "308 Winchester", "--case-length", "2.015", "--bul
                "--bullet-weight", "165", "--barrel-length", "24", "--primer", "CCI 200"]
 
 
+# The chronograph files written by hand for the reader's unit tests.
+CHRONO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "chrono", "fixtures")
+
+
 def karvello(*args, env=None):
     return subprocess.run([BINARY, *args], capture_output=True, text=True, timeout=30,
                           stdin=subprocess.DEVNULL, env={**os.environ, **(env or {})})
@@ -100,13 +104,30 @@ class TextOutput(unittest.TestCase):
     def test_help_lists_the_subcommands_and_their_options(self):
         top = karvello("--help")
         self.assertEqual(top.returncode, 0)
-        for name in ("estimate", "ladder", "table"):
+        for name in ("estimate", "ladder", "table", "shots"):
             self.assertIn("karvello " + name, top.stdout)
             sub = karvello(name, "--help")
             self.assertEqual((sub.returncode, sub.stderr), (0, ""), name)
             self.assertIn("--format", sub.stdout)
         self.assertIn("--charges FROM:TO:STEP", karvello("ladder", "-h").stdout)
         self.assertIn("--bullet-weight GRAINS", karvello("estimate", "--cartridge", "x", "--help").stdout)
+
+
+class ChronographFiles(unittest.TestCase):
+    def test_shots_lists_a_radar_folder_and_one_string_in_each_form(self):
+        folder = os.path.join(CHRONO, "radar", "LBR")
+        listed = karvello("shots", folder, "--format", "csv")
+        self.assertEqual((listed.returncode, listed.stderr), (0, ""))
+        rows = list(csv.DictReader(io.StringIO(listed.stdout)))
+        # SR0002 is a deleted series; SR0003 is in m/s, 807 and 809.
+        self.assertEqual([(row["series"], row["shots"], row["unit"]) for row in rows], [("1", "3", "ft/s"), ("3", "2", "m/s")])
+        self.assertEqual((rows[0]["mean"], rows[0]["extreme_spread"], rows[0]["standard_deviation"]), ("2651.0", "21.0", "10.5"))
+        self.assertEqual((rows[1]["mean"], rows[1]["extreme_spread"]), ("2650.9", "6.6"))
+        self.assertTrue(rows[1]["source"].endswith("SR0003 Report.csv"))
+        log = json.loads(karvello("shots", os.path.join(CHRONO, "barrel", "LOG.CSV"), "--format", "json").stdout)
+        self.assertEqual([(row["series"], row["standard_deviation"]) for row in log], [("Ladder 42.0 gr", 0), ("2", None)])
+        text = karvello("shots", folder, "--series", "2").stdout.splitlines()
+        self.assertEqual(text, ["Series  Shot  Velocity ft/s", "3          1         2647.6", "3          2         2654.2"])
 
 
 class BadUseAndFailures(unittest.TestCase):
@@ -128,6 +149,12 @@ class BadUseAndFailures(unittest.TestCase):
             (["ladder", *WORKED_LOAD, "--charge", "40"], 2, "--charges"),
             (["table"], 2, "powders"),
             (["table", "loads"], 2, "loads"),
+            (["shots"], 2, "which file"),
+            (["shots", os.path.join(CHRONO, "malformed", "not a chronograph.txt")], 2, "looked for a radar report"),
+            (["shots", os.path.join(CHRONO, "malformed", "barrel no end.CSV")], 2, "no end row"),
+            (["shots", "/dev/zero"], 2, "8 MiB"),
+            (["shots", os.path.join(CHRONO, "radar"), "--series", "3"], 2, "--series"),
+            (["shots", os.path.join(CHRONO, "radar"), "--layout", "LOG.CSV"], 2, "--layout"),
             (["estimate", *WORKED_LOAD, "--bullet-weight", "0"], 1, "mass ratio"),
             (["estimate", *WORKED_LOAD, "--bullet-diameter", "0"], 1, "sectional density"),
             # The bullet seated exactly 0 deep in an empty case: no powder space.

@@ -192,7 +192,7 @@ else
 fi
 
 # The plain cmake build where only what karvello needs is installed.
-echo "plain cmake build with only a compiler, CMake, Ninja, ncursesw and SQLite"
+echo "plain cmake build with only a compiler, CMake, Ninja, ncursesw, SQLite, nlohmann-json and libcsv"
 fresh_root
 status=0
 chroot "$root" "${clean_env[@]}" DEBIAN_FRONTEND=noninteractive /bin/bash -c \

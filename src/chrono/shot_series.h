@@ -1,0 +1,44 @@
+// A string of shots as a chronograph file gives it: its name, date, source and every
+// shot's velocity in ft/s. How the layouts are read is chronograph_file.h's business;
+// the figures of a string are shot_statistics.h's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace karvello {
+
+enum class VelocityUnit { FeetPerSecond, MetresPerSecond };
+
+// 1 m/s is exactly 1/0.3048 ft/s: the international foot of 0.3048 m (NIST SP 811).
+inline double feetPerSecond(double velocity, VelocityUnit unit) {
+  return unit == VelocityUnit::MetresPerSecond ? velocity / 0.3048 : velocity;
+}
+
+// "ft/s" or "m/s".
+const char* unitName(VelocityUnit unit);
+
+struct ShotSeries {
+  std::string name;                // the series' number or name in the file, CP437
+  std::string date;                // as the file writes it; empty where it gives none
+  std::string file;                // the file it came from (a report inside an LBR folder names itself)
+  VelocityUnit fileUnit = VelocityUnit::FeetPerSecond;  // the unit the file measured in
+  std::vector<double> velocities;  // ft/s, in the order fired
+};
+
+// The layouts read, by the names --layout takes.
+enum class ChronographLayout {
+  RadarReport,     // the Doppler radar's per-series "SR0001 Report.csv" (and its LBR folder)
+  BarrelLog,       // the barrel-mounted chronograph's LOG.CSV, from the device or its phone app
+  LightScreen,     // the light-screen chronograph's shot list
+  RadarApp,        // the phone app's CSV export of one radar series
+  VelocityColumn,  // any CSV whose header names a velocity column
+  PlainList,       // one velocity a line
+};
+
+struct ChronographFile {
+  ChronographLayout layout;
+  std::vector<ShotSeries> series;  // never empty: a file without a string of shots is refused
+};
+
+}  // namespace karvello

@@ -1,0 +1,27 @@
+// The mean, spread and two-pass sample deviation, summed in long double.
+#include "shot_statistics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace karvello {
+
+ShotStatistics shotStatistics(const std::vector<double>& velocities) {
+  ShotStatistics figures;
+  figures.count = velocities.size();
+  if (velocities.empty()) return figures;
+  long double sum = 0;
+  for (const double velocity : velocities) sum += velocity;
+  const long double mean = sum / velocities.size();
+  figures.mean = static_cast<double>(mean);
+  const auto [lowest, highest] = std::minmax_element(velocities.begin(), velocities.end());
+  figures.extremeSpread = *highest - *lowest;
+  if (velocities.size() > 1) {
+    long double squares = 0;
+    for (const double velocity : velocities) squares += (velocity - mean) * (velocity - mean);
+    figures.standardDeviation = static_cast<double>(std::sqrt(squares / (velocities.size() - 1)));
+  }
+  return figures;
+}
+
+}  // namespace karvello

@@ -1,0 +1,23 @@
+// The figures handloaders read off a string of shots: count, mean, extreme spread and
+// sample standard deviation, over velocities in ft/s.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace karvello {
+
+struct ShotStatistics {
+  std::size_t count = 0;
+  double mean = 0;
+  double extremeSpread = 0;  // highest less lowest; 0 for one shot
+  // The sample deviation (n - 1 in the divisor). One shot has none: a string of one
+  // says nothing of its spread, and 0 would claim a perfect load.
+  std::optional<double> standardDeviation;
+};
+
+// The figures of a string; `velocities` must hold at least one shot (a reader never
+// gives an empty string).
+ShotStatistics shotStatistics(const std::vector<double>& velocities);
+
+}  // namespace karvello

@@ -1,0 +1,14 @@
+// karvello shots: the strings of shots in a chronograph's file (or a radar's LBR
+// folder) with their figures, or one string's shots; no load book needed.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace karvello {
+
+int runShots(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+std::string shotsHelp();
+
+}  // namespace karvello

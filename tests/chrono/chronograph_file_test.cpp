@@ -1,0 +1,156 @@
+// Each layout's hand-written fixture read to its strings (names, dates, units, shots
+// and figures worked by hand), and each malformed file refused in one line.
+#include "chrono/chronograph_file.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "chrono/chrono_error.h"
+#include "chrono/shot_statistics.h"
+
+namespace karvello {
+namespace {
+
+const std::string kFixtures = KARVELLO_CHRONO_FIXTURES;
+
+// 1 m/s in ft/s.
+constexpr double kFeet = 1 / 0.3048;
+
+struct ExpectedSeries {
+  std::string name;
+  std::string date;
+  VelocityUnit unit;
+  std::vector<double> velocities;  // ft/s
+  double mean;
+  double extremeSpread;
+  std::optional<double> standardDeviation;
+};
+
+void expectSeries(const ShotSeries& series, const ExpectedSeries& expected) {
+  SCOPED_TRACE(series.name);
+  EXPECT_EQ(series.name, expected.name);
+  EXPECT_EQ(series.date, expected.date);
+  EXPECT_EQ(series.fileUnit, expected.unit);
+  ASSERT_EQ(series.velocities.size(), expected.velocities.size());
+  for (std::size_t shot = 0; shot < expected.velocities.size(); ++shot)
+    EXPECT_NEAR(series.velocities[shot], expected.velocities[shot], 1e-9) << "shot " << shot + 1;
+  const ShotStatistics figures = shotStatistics(series.velocities);
+  EXPECT_NEAR(figures.mean, expected.mean, 1e-9);
+  EXPECT_NEAR(figures.extremeSpread, expected.extremeSpread, 1e-9);
+  ASSERT_EQ(figures.standardDeviation.has_value(), expected.standardDeviation.has_value());
+  if (expected.standardDeviation) {
+    EXPECT_NEAR(*figures.standardDeviation, *expected.standardDeviation, 1e-9);
+  }
+}
+
+TEST(ChronographFile, EachLayoutReadsToItsStrings) {
+  const auto ft = VelocityUnit::FeetPerSecond;
+  const auto ms = VelocityUnit::MetresPerSecond;
+  struct Case {
+    std::string path;
+    ChronographLayout layout;
+    std::vector<ExpectedSeries> series;
+  };
+  const Case cases[] = {
+      // The LBR folder: SR0002 is a deleted series (no shot rows), SR0003 UTF-16 in m/s.
+      {"radar/LBR", ChronographLayout::RadarReport,
+       {{"1", "2024-05-01", ft, {2650, 2641, 2662}, 2651, 21, std::sqrt(111.0)},
+        {"3", "2024-05-02", ms, {807 * kFeet, 809 * kFeet}, 808 * kFeet, 2 * kFeet, std::sqrt(2.0) * kFeet}}},
+      {"radar", ChronographLayout::RadarReport,
+       {{"1", "2024-05-01", ft, {2650, 2641, 2662}, 2651, 21, std::sqrt(111.0)},
+        {"3", "2024-05-02", ms, {807 * kFeet, 809 * kFeet}, 808 * kFeet, 2 * kFeet, std::sqrt(2.0) * kFeet}}},
+      {"radar/LBR/SR0001/SR0001 Report.csv", ChronographLayout::RadarReport,
+       {{"1", "2024-05-01", ft, {2650, 2641, 2662}, 2651, 21, std::sqrt(111.0)}}},
+      {"barrel/LOG.CSV", ChronographLayout::BarrelLog,
+       {{"Ladder 42.0 gr", "", ft, {2701.5, 2701.5}, 2701.5, 0, 0},
+        {"2", "", ms, {823 * kFeet}, 823 * kFeet, 0, std::nullopt}}},
+      {"barrel/APPLOG.CSV", ChronographLayout::BarrelLog,
+       {{"1", "2024-05-04 10:15", ft, {2650, 2660, 2670}, 2660, 20, 10}}},
+      {"light-screen/SHOTS.CSV", ChronographLayout::LightScreen,
+       {{"Load A", "2024-05-01", ft, {2600, 2610}, 2605, 10, 10 / std::sqrt(2.0)},
+        {"Load B", "2024-05-01", ft, {2700, 2710, 2720}, 2710, 20, 10}}},
+      {"radar-app/export.csv", ChronographLayout::RadarApp,
+       {{"308 Win, 44.0 gr", "2024-05-05", ms, {807.5 * kFeet, 808.5 * kFeet}, 808 * kFeet, kFeet,
+         std::sqrt(0.5) * kFeet}}},
+      {"lists/velocities.csv", ChronographLayout::VelocityColumn,
+       {{"velocities", "2024-06-01", ms, {800 * kFeet, 802 * kFeet}, 801 * kFeet, 2 * kFeet, std::sqrt(2.0) * kFeet}}},
+      {"lists/string.txt", ChronographLayout::PlainList,
+       {{"string", "", ft, {2650, 2660}, 2655, 10, 10 / std::sqrt(2.0)}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const ChronographFile file = readChronographPath(kFixtures + "/" + c.path);
+    EXPECT_EQ(file.layout, c.layout);
+    ASSERT_EQ(file.series.size(), c.series.size());
+    for (std::size_t series = 0; series < c.series.size(); ++series) expectSeries(file.series[series], c.series[series]);
+  }
+}
+
+TEST(ChronographFile, EachSeriesNamesTheFileItCameFrom) {
+  const ChronographFile folder = readChronographPath(kFixtures + "/radar/LBR");
+  EXPECT_EQ(folder.series[1].file, kFixtures + "/radar/LBR/SR0003/SR0003 Report.csv");
+  EXPECT_EQ(readChronographPath(kFixtures + "/barrel/LOG.CSV").series[1].file, kFixtures + "/barrel/LOG.CSV");
+}
+
+TEST(ChronographFile, AForcedLayoutReadsTheFileAsThatLayoutAlone) {
+  // Detected, the one line is a velocity column's header with no rows; forced, a list.
+  EXPECT_THROW(readChronographText("2650 speed\n", "x.txt"), ChronoError);
+  EXPECT_EQ(readChronographText("2650\n", "x.txt", ChronographLayout::PlainList).series[0].velocities,
+            std::vector<double>{2650});
+  EXPECT_THROW(readChronographText("Series,1,Shots:,1\n1,0,2650,ft/s\n----\n", "LOG.CSV", ChronographLayout::PlainList),
+               ChronoError);
+  EXPECT_EQ(layoutNamed("barrel-log"), ChronographLayout::BarrelLog);
+  EXPECT_EQ(layoutNamed("LOG.CSV"), std::nullopt);
+}
+
+std::string refusal(const std::string& path, std::optional<ChronographLayout> forced = std::nullopt) {
+  try {
+    readChronographPath(path, forced);
+  } catch (const ChronoError& error) {
+    return error.what();
+  }
+  return "(read)";
+}
+
+TEST(ChronographFile, EachMalformedFileIsRefusedInOneLine) {
+  struct Case {
+    std::string path;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"malformed/radar no unit Report.csv", "no 'Units velocity' row"},
+      {"malformed/radar truncated Report.csv", "line 8: a shot row of 6 cells, 17 expected"},
+      {"malformed/radar deleted Report.csv", "series 6 has no shots"},
+      {"malformed/barrel no end.CSV", "line 5: series 2 has no end row '----'"},
+      {"malformed/barrel no shots.CSV", "series 1 has no shots"},
+      {"malformed/barrel truncated.CSV", "line 3: a shot row without its velocity and unit"},
+      {"malformed/barrel nul.CSV", "holds NUL bytes"},
+      {"malformed/radar app no unit.csv", "no unit row"},
+      {"malformed/light screen truncated.csv", "line 3: a shot row of 3 cells, 9 expected"},
+      {"malformed/light screen columns.csv", "series-in-columns export"},
+      {"malformed/not a chronograph.txt", "not a chronograph file: looked for a radar report"},
+      {"malformed/no such file", "cannot read"},
+      {"lists", "no radar series folder"},
+  };
+  for (const Case& c : cases) {
+    const std::string message = refusal(kFixtures + "/" + c.path);
+    EXPECT_NE(message.find(c.says), std::string::npos) << c.path << ": " << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_TRUE(message.starts_with(kFixtures)) << message;
+  }
+}
+
+TEST(ChronographFile, TheBytesAreRefusedBeforeTheyCanFillMemory) {
+  EXPECT_NE(refusal("/dev/zero").find("larger than 8 MiB"), std::string::npos);
+  EXPECT_NE(refusal("/dev/null").find("empty"), std::string::npos);
+  EXPECT_THROW(readChronographText(std::string_view("2650\n\0" "2651\n", 11), "x.txt"), ChronoError);
+  EXPECT_THROW(readChronographText(std::string("PK\x03\x04", 4) + "rest", "book.xlsx"), ChronoError);
+  EXPECT_THROW(readChronographText("2650\n-5\n", "x.txt"), ChronoError);
+  EXPECT_THROW(readChronographText("2650\n2.6e3\n", "x.txt", ChronographLayout::PlainList), ChronoError);
+}
+
+}  // namespace
+}  // namespace karvello
