@@ -15,8 +15,8 @@ run_packages=("${program_packages[@]}" pkg-config libcairo2-dev libfontconfig-de
 test_packages=("${run_packages[@]}" libgtest-dev tmux python3 procps poppler-utils groff-base sqlite3)
 # The benchmarks' harness and the peers they measure against: vim beside Karvello on the
 # terminal; enscript with ps2pdf (ghostscript) and paps beside karvello-print, timed by
-# GNU time.
-bench_packages=("${run_packages[@]}" python3 tmux vim enscript ghostscript paps time)
+# GNU time; dialog and the sqlite3 shell beside the start-up and the load book.
+bench_packages=("${run_packages[@]}" python3 tmux vim enscript ghostscript paps time dialog sqlite3)
 
 usage() {
   echo "usage: ./karvello.sh run [karvello options] | test [ctest options] | bench | packages program|run|test|bench" >&2
@@ -86,7 +86,9 @@ case $command in
     install_missing "${bench_packages[@]}"
     cmake --preset default
     cmake --build --preset default --target bench
-    exec cmake --build --preset default --target print_bench
+    cmake --build --preset default --target print_bench
+    cmake --build --preset default --target speed_bench
+    exec cmake --build --preset default --target book_bench
     ;;
   packages)
     (($# == 1)) || usage
