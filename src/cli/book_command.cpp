@@ -11,11 +11,12 @@
 #include "book/load_book.h"
 #include "book_fields.h"
 #include "core/failure.h"
+#include "printer/printer_destination.h"
 #include "printer/printer_port.h"
 #include "printer/termination_signals.h"
 #include "option_reader.h"
 #include "output_format.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 #include "utf8_text.h"
 
 namespace karvello {
@@ -175,10 +176,9 @@ int wholeNumber(const std::string& text, const std::string& what) {
   return static_cast<int>(number);
 }
 
-std::string printerDestination(const std::optional<std::string>& option) {
-  if (option) return *option;
+std::optional<std::string> environmentPrinter() {
   const char* environment = std::getenv("KARVELLO_PRINTER");
-  return environment && *environment ? environment : "karvello.prn";
+  return environment ? std::optional<std::string>(environment) : std::nullopt;
 }
 
 }  // namespace
@@ -198,28 +198,27 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   unsigned given = 0;
   while (reader.next()) {
     const std::string& word = reader.word();
-    if (word == "--book") {
+    if (reader.is("--book")) {
       bookFile = reader.text();
-      if (bookFile->empty()) throw UsageError("option --book needs a file");
-    } else if (word == "--format") {
+      if (bookFile->empty()) throw UsageError("option --book: needs a file");
+    } else if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
       given |= kFormat;
-    } else if (word == "--cartridge") {
+    } else if (reader.is("--cartridge")) {
       const std::optional<std::string> cartridge = utf8ToCp437(reader.text());
       if (!cartridge) throw UsageError("option --cartridge: a character no cartridge name can hold");
       request.filter.cartridge = *cartridge;
       given |= kFilter;
-    } else if (word == "--since") {
+    } else if (reader.is("--since")) {
       request.filter.since = sinceDate(reader.text());
       given |= kFilter;
-    } else if (word == "--printer") {
+    } else if (reader.is("--printer")) {
       printer = reader.text();
-      if (printer->empty()) throw UsageError("option --printer needs a destination");
       given |= kPrinter;
-    } else if (word == "--shots") {
+    } else if (reader.is("--shots")) {
       request.shots = wholeNumber(reader.text(), "option --shots");
       given |= kReading;
-    } else if (word == "--sd") {
+    } else if (reader.is("--sd")) {
       request.deviation = numberValue(reader.text(), "option --sd");
       if (*request.deviation < 0) throw UsageError("option --sd: a standard deviation is not below 0");
       given |= kReading;
@@ -241,7 +240,8 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   if (request.operands.size() < wanted) throw UsageError(usage + ": missing " + std::string(verb->operands));
   if (request.operands.size() > wanted) throw UsageError(usage + ": unexpected word " + request.operands[wanted]);
   request.format = format.value_or(verb->format);
-  request.printer = printerDestination(printer);
+  // Only the verb that prints judges the destination: a bad KARVELLO_PRINTER stops no listing.
+  if (verb->takes & kPrinter) request.printer = printerDestination(printer, environmentPrinter());
 
   const std::string command = "karvello book " + name;
   try {

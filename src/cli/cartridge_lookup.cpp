@@ -12,7 +12,7 @@
 #include "option_reader.h"
 #include "reference/nomenclature_table.h"
 #include "reference/saami_pressure_table.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 namespace {

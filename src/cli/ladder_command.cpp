@@ -11,7 +11,7 @@
 #include "load_options.h"
 #include "output_format.h"
 #include "pressure_bar.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 namespace {
@@ -101,11 +101,11 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   std::optional<std::vector<Rung>> rungs;
   while (reader.next()) {
     if (load.take(reader)) continue;
-    if (reader.word() == "--format") {
+    if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
-    } else if (reader.word() == "--charges") {
+    } else if (reader.is("--charges")) {
       rungs = parseChargeLadder(reader.text());
-    } else if (reader.word() == "--charge") {
+    } else if (reader.is("--charge")) {
       throw UsageError("option --charge: a ladder takes --charges FROM:TO:STEP or a list");
     } else {
       reader.refuseUnknown();

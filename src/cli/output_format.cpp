@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "usage_error.h"
+#include "core/usage_error.h"
 #include "utf8_text.h"
 
 namespace karvello {

@@ -12,7 +12,7 @@
 #include "option_reader.h"
 #include "shots_command.h"
 #include "table_command.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 namespace {
@@ -51,8 +51,10 @@ int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, 
     status = subcommand->run(words, out, err);
   } catch (const HelpRequest&) {
     if (subcommand->help) out << subcommand->help();
+  } catch (const VersionRequest&) {
+    out << versionLine();
   } catch (const UsageError& error) {
-    err << name << ": " << error.what() << " (see '" << name << " --help')\n";
+    err << usageLine(name, error.what());
     return kBadUse;
   } catch (const std::exception& error) {
     err << name << ": " << error.what() << "\n";
@@ -66,6 +68,8 @@ int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, 
   }
   return status;
 }
+
+std::string versionLine() { return "Karvello " KARVELLO_VERSION "\n"; }
 
 std::string subcommandList() {
   std::ostringstream list;

@@ -13,7 +13,7 @@
 #include "reference/nomenclature_table.h"
 #include "reference/powder_quickness_table.h"
 #include "reference/saami_pressure_table.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 namespace {
@@ -77,7 +77,7 @@ int runTable(const std::vector<std::string>& words, std::ostream& out, std::ostr
   OutputFormat format = OutputFormat::Text;
   const NamedTable* chosen = nullptr;
   while (reader.next()) {
-    if (reader.word() == "--format") {
+    if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
       continue;
     }

@@ -2,20 +2,16 @@
 // the files it writes. Reading, rendering and writing are left to main.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/usage_error.h"
 #include "print/paper_size.h"
 
 namespace karvello {
 
-// Bad use: of the command line, or an input that cannot be read, or an output that
-// cannot be written (exit status 2). The message is one line, without the program name.
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// Bad use is a UsageError (core/usage_error.h): of the command line, or an input that
+// cannot be read, or an output that cannot be written (exit status 2).
 
 inline constexpr int kDefaultMaxPages = 1000;
 
@@ -32,7 +28,8 @@ struct PrintOptions {
   int maxPages = kDefaultMaxPages;  // a stream that would run past it is refused
 };
 
-// The arguments after the program name. Throws UsageError.
+// The arguments after the program name. Throws UsageError; -h or -V anywhere gives
+// the action ShowHelp or ShowVersion.
 PrintOptions parseCommandLine(const std::vector<std::string>& arguments);
 
 std::string helpText();

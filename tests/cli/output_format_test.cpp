@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/output_format.h"
-#include "cli/usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 namespace {
