@@ -1,8 +1,12 @@
 // The differences of each load and their mean and sample standard deviation.
 #include "book_accuracy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
+
+#include "reference/cartridge_name.h"
 
 namespace karvello {
 namespace {
@@ -25,17 +29,25 @@ AccuracySummary summaryOf(std::string cartridge, const std::vector<double>& diff
 AccuracyReport accuracyOf(const std::vector<BookLoad>& loads) {
   AccuracyReport report;
   std::vector<double> all;
-  std::map<std::string, std::vector<double>> byCartridge;
+  // By cartridgeKey, so "308 Win." and ".308 Winchester" are one cartridge, shown under
+  // the first spelling met.
+  std::map<std::string, std::pair<std::string, std::vector<double>>> byCartridge;
   for (const BookLoad& load : loads) {
     const std::optional<double> measured = measuredVelocity(load.readings);
     if (!measured) continue;
+    if (!std::all_of(load.readings.begin(), load.readings.end(), readingWithinBounds)) {
+      ++report.outOfBounds;
+      continue;
+    }
     const double estimated = load.sheet.velocity;
     const double difference = 100 * (estimated - *measured) / *measured;
     report.loads.push_back({load.id, load.sheet.cartridgeName, estimated, *measured, measuredShots(load.readings), difference});
     all.push_back(difference);
-    byCartridge[load.sheet.cartridgeName].push_back(difference);
+    auto& [shown, differences] = byCartridge[cartridgeKey(load.sheet.cartridgeName)];
+    if (differences.empty()) shown = load.sheet.cartridgeName;
+    differences.push_back(difference);
   }
-  for (const auto& [cartridge, differences] : byCartridge) report.cartridges.push_back(summaryOf(cartridge, differences));
+  for (const auto& [key, set] : byCartridge) report.cartridges.push_back(summaryOf(set.first, set.second));
   if (!all.empty()) report.overall = summaryOf("", all);
   return report;
 }

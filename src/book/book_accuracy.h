@@ -18,7 +18,7 @@ struct LoadAccuracy {
   std::string cartridge;
   double estimated = 0;  // ft/s, the estimate's velocity as stored
   double measured = 0;   // ft/s
-  int shots = 0;         // behind the measured velocity
+  std::int64_t shots = 0;  // behind the measured velocity
   double difference = 0; // percent: 100 * (estimated - measured) / measured; above 0, the estimate was high
 };
 
@@ -35,8 +35,9 @@ struct AccuracySummary {
 
 struct AccuracyReport {
   std::vector<LoadAccuracy> loads;           // in the order given, the loads without readings left out
-  std::vector<AccuracySummary> cartridges;   // by cartridge name, exactly as typed
+  std::vector<AccuracySummary> cartridges;   // by cartridgeKey, under a name as typed
   std::optional<AccuracySummary> overall;    // nothing when no load has a reading
+  int outOfBounds = 0;  // loads left out: a reading outside ReadingBounds, stored by another tool
 };
 
 AccuracyReport accuracyOf(const std::vector<BookLoad>& loads);

@@ -18,8 +18,16 @@ std::string recordedAt(const BookLoad& load) {
   return date.substr(6, 4) + "-" + date.substr(0, 2) + "-" + date.substr(3, 2) + " " + load.timeText;
 }
 
-int measuredShots(const std::vector<VelocityReading>& readings) {
-  int shots = 0;
+bool readingWithinBounds(const VelocityReading& reading) {
+  using Bounds = ReadingBounds;
+  const bool shots = !reading.shots || (*reading.shots >= 1 && *reading.shots <= Bounds::kMostShots);
+  const bool deviation = !reading.deviation || (*reading.deviation >= 0 && *reading.deviation <= Bounds::kWidestDeviation);
+  return shots && deviation && reading.velocity >= Bounds::kSlowest && reading.velocity <= Bounds::kFastest;
+}
+
+// 64 bits: a book written by another tool may hold any shot count SQLite takes.
+std::int64_t measuredShots(const std::vector<VelocityReading>& readings) {
+  std::int64_t shots = 0;
   for (const VelocityReading& reading : readings) shots += reading.shots.value_or(1);
   return shots;
 }
@@ -28,7 +36,7 @@ std::optional<double> measuredVelocity(const std::vector<VelocityReading>& readi
   if (readings.empty()) return std::nullopt;
   double weighted = 0;
   for (const VelocityReading& reading : readings) weighted += reading.velocity * reading.shots.value_or(1);
-  return weighted / measuredShots(readings);
+  return weighted / static_cast<double>(measuredShots(readings));
 }
 
 }  // namespace karvello

@@ -22,10 +22,20 @@ const char* printoutName(Printout printout);
 // their standard deviation.
 struct VelocityReading {
   double velocity = 0;  // ft/s
-  std::optional<int> shots;
+  std::optional<std::int64_t> shots;
   std::optional<double> deviation;  // ft/s
   std::string recordedAt;           // "yyyy-mm-dd hh:mm:ss", local time; set by the book
 };
+
+// What a chronograph string can be: a reading outside these is refused when it is
+// entered, and one some other tool stored is shown but never summed.
+struct ReadingBounds {
+  static constexpr int kMostShots = 10'000;
+  static constexpr double kSlowest = 100;     // ft/s
+  static constexpr double kFastest = 10'000;  // ft/s
+  static constexpr double kWidestDeviation = 1'000;  // ft/s
+};
+bool readingWithinBounds(const VelocityReading& reading);
 
 struct BookLoad {
   std::int64_t id = 0;     // set by the book; never reused after a delete
@@ -49,6 +59,6 @@ std::optional<double> measuredVelocity(const std::vector<VelocityReading>& readi
 
 // The shots behind measuredVelocity: the readings' shot counts, one for a reading
 // without one.
-int measuredShots(const std::vector<VelocityReading>& readings);
+std::int64_t measuredShots(const std::vector<VelocityReading>& readings);
 
 }  // namespace karvello

@@ -1,12 +1,26 @@
 // Recording without ever failing: errors become the one trouble line.
 #include "book_recorder.h"
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <optional>
+#include <utility>
 
 #include "book_error.h"
 #include "load_book.h"
 
 namespace karvello {
+namespace {
+
+// The file at the path, by device and inode; nothing when there is none.
+std::optional<std::pair<dev_t, ino_t>> fileAt(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return std::pair(status.st_dev, status.st_ino);
+}
+
+}  // namespace
 
 BookRecorder::BookRecorder(BookLocation location) : location_(std::move(location)) {
   // A book that reaches the file size limit must fail its write, not end Karvello
@@ -14,13 +28,16 @@ BookRecorder::BookRecorder(BookLocation location) : location_(std::move(location
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
-BookRecorder::~BookRecorder() = default;
-
 void BookRecorder::record(const BookLoad& load) noexcept {
   try {
-    if (!book_) book_ = std::make_unique<LoadBook>(location_, LoadBook::Access::Record);
-    book_->record(load);
-    return;
+    {
+      LoadBook book(location_, LoadBook::Access::Record);
+      const auto opened = fileAt(location_.path);
+      book.record(load);
+      if (opened && fileAt(location_.path) == opened) return;
+    }
+    throw BookError(BookError::Kind::Unwritable,
+                    "the load book " + location_.path + " was removed or replaced while a load was recorded");
   } catch (const std::exception& error) {
     if (firstTrouble_.empty()) firstTrouble_ = error.what();
   } catch (...) {

@@ -3,7 +3,6 @@
 // keeps the first trouble, and the shell writes it as one line when Karvello ends.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "book_load.h"
@@ -11,16 +10,16 @@
 
 namespace karvello {
 
-class LoadBook;
-
 class BookRecorder {
  public:
-  // The book is opened by the first record, so a run that prints nothing never
-  // touches it.
+  // The book is opened by each record and closed after it, as a printout opens its
+  // path: a run that prints nothing never touches it, and a book removed, moved or
+  // replaced between two printouts is created afresh or written where the path now
+  // points.
   explicit BookRecorder(BookLocation location);
-  ~BookRecorder();
 
-  // Never throws. A book that could not be opened is tried again at the next record.
+  // Never throws. A file that changes identity at the path while a load is recorded
+  // (removed, moved over) makes that record fail: its row may have gone with the old file.
   void record(const BookLoad& load) noexcept;
 
   // "2 printed loads were not recorded: the load book ... is read-only", or empty
@@ -29,7 +28,6 @@ class BookRecorder {
 
  private:
   BookLocation location_;
-  std::unique_ptr<LoadBook> book_;
   std::string firstTrouble_;
   int unrecorded_ = 0;
 };

@@ -66,6 +66,57 @@ CREATE TABLE velocity_readings (
 ) STRICT;
 CREATE INDEX velocity_readings_by_load ON velocity_readings (load_id);
 )sql",
+    // 2: a pressure the estimate could not compute is NULL, not a figure carried over
+    // from another load or a 0. The loads an older Karvello kept with a ratio outside
+    // the bands of the pressure formula (above 5, up to 13) lose what they held there.
+    // SQLite changes a column's constraint only by rebuilding its table.
+    R"sql(
+CREATE TABLE loads_new (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  recorded_at TEXT NOT NULL,  -- local time, 'yyyy-mm-dd hh:mm:ss', from the two texts below
+  date_text TEXT NOT NULL,    -- 'mm-dd-yyyy', as the report prints it
+  time_text TEXT NOT NULL,    -- 'hh:mm:ss'
+  printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')),
+  printed_bytes BLOB,         -- every byte sent to the printer; NULL when never printed
+  note TEXT NOT NULL DEFAULT '',
+  cartridge_name TEXT NOT NULL,
+  case_length REAL NOT NULL,
+  case_capacity REAL NOT NULL,
+  bullet_length REAL NOT NULL,
+  boattail_length REAL NOT NULL,
+  boattail_diameter REAL NOT NULL,
+  bullet_diameter REAL NOT NULL,
+  bullet_weight REAL NOT NULL,
+  overall_length REAL NOT NULL,
+  barrel_length REAL NOT NULL,
+  saami_pressure REAL NOT NULL,
+  primer TEXT NOT NULL,
+  seating_depth REAL NOT NULL,
+  seated_bullet_volume REAL NOT NULL,
+  boattail_relief REAL NOT NULL,
+  chamber_capacity REAL NOT NULL,
+  bullet_travel REAL NOT NULL,
+  powder_chamber_volume REAL NOT NULL,
+  bore_volume REAL NOT NULL,
+  expansion_ratio REAL NOT NULL,
+  charge_weight REAL NOT NULL,
+  loading_density REAL NOT NULL,
+  mass_ratio REAL NOT NULL,
+  sectional_density REAL NOT NULL,
+  powder_index REAL NOT NULL,
+  velocity REAL NOT NULL,
+  muzzle_energy REAL NOT NULL,
+  pressure_factor REAL,       -- NULL: the expansion ratio is outside the pressure bands
+  chamber_pressure REAL,      -- NULL with pressure_factor
+  powder_advice TEXT NOT NULL
+) STRICT;
+INSERT INTO loads_new SELECT * FROM loads;
+UPDATE loads_new SET pressure_factor = NULL, chamber_pressure = NULL
+  WHERE NOT (expansion_ratio > 5 AND expansion_ratio <= 13);
+DROP TABLE loads;
+ALTER TABLE loads_new RENAME TO loads;
+CREATE INDEX loads_by_time ON loads (recorded_at);
+)sql",
 };
 
 // The first column of a statement's first row, the statement done with at once.

@@ -3,11 +3,15 @@
 // are CP437 inside Karvello and UTF-8 in the file, as SQLite expects of TEXT.
 #include "load_book.h"
 
+#include <unistd.h>
+
 #include <string_view>
 #include <unordered_map>
 
+#include "book_header.h"
 #include "book_schema.h"
 #include "core/cp437.h"
+#include "reference/cartridge_name.h"
 #include "sqlite_database.h"
 
 namespace karvello {
@@ -18,6 +22,7 @@ struct SheetColumn {
   std::string_view name;
   float LoadSheet::*number;
   std::string LoadSheet::*text;
+  std::optional<float> LoadSheet::*estimated = nullptr;  // NULL when not estimated
 };
 constexpr SheetColumn kSheetColumns[] = {
     {"cartridge_name", nullptr, &LoadSheet::cartridgeName},
@@ -47,8 +52,8 @@ constexpr SheetColumn kSheetColumns[] = {
     {"powder_index", &LoadSheet::powderIndex, nullptr},
     {"velocity", &LoadSheet::velocity, nullptr},
     {"muzzle_energy", &LoadSheet::muzzleEnergy, nullptr},
-    {"pressure_factor", &LoadSheet::pressureFactor, nullptr},
-    {"chamber_pressure", &LoadSheet::chamberPressure, nullptr},
+    {"pressure_factor", nullptr, nullptr, &LoadSheet::pressureFactor},
+    {"chamber_pressure", nullptr, nullptr, &LoadSheet::chamberPressure},
     {"powder_advice", nullptr, &LoadSheet::powderAdvice},
 };
 
@@ -74,7 +79,7 @@ const std::string& selectLoadsSql() {
   static const std::string sql =
       "SELECT id, date_text, time_text, printout, note, CASE WHEN ?4 THEN printed_bytes END" + sheetColumnList() +
       " FROM loads WHERE (?1 IS NULL OR id = ?1)"
-      " AND (?2 = '' OR instr(lower(cartridge_name), lower(?2)) > 0)"
+      " AND (?2 = '' OR instr(cartridge_key(cartridge_name), cartridge_key(?2)) > 0)"
       " AND (?3 = '' OR recorded_at >= ?3)"
       " ORDER BY recorded_at DESC, id DESC";
   return sql;
@@ -105,16 +110,24 @@ BookLoad loadFromRow(const SqliteStatement& row) {
   for (const SheetColumn& field : kSheetColumns) {
     if (field.number) load.sheet.*field.number = static_cast<float>(row.real(column));
     if (field.text) load.sheet.*field.text = bookText(row.text(column));
+    if (field.estimated && !row.isNull(column)) load.sheet.*field.estimated = static_cast<float>(row.real(column));
     ++column;
   }
   return load;
 }
 
+void cartridgeKeyOfSql(sqlite3_context* context, int, sqlite3_value** arguments) {
+  const unsigned char* name = sqlite3_value_text(arguments[0]);
+  const std::string key = cartridgeKey(name ? reinterpret_cast<const char*>(name) : "");
+  sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
 bool changedOneRow(SqliteDatabase& database) { return sqlite3_changes(database.handle()) == 1; }
 
-// The path as an SQLite URI: file: and the path with %, ? and # escaped.
+// The path as an SQLite URI: %, ? and # escaped, and an absolute path behind an empty
+// authority, so one that starts with // is not read as a host.
 std::string immutableUri(const std::string& path) {
-  std::string uri = "file:";
+  std::string uri = path.starts_with('/') ? "file://" : "file:";
   for (const char c : path) {
     if (c == '%' || c == '?' || c == '#') {
       static constexpr char kHex[] = "0123456789ABCDEF";
@@ -128,8 +141,23 @@ std::string immutableUri(const std::string& path) {
   return uri + "?immutable=1";
 }
 
+// A book read as immutable ignores its journal: with a write-ahead log or a rollback
+// journal beside it, that would show the book without its latest changes.
+void refuseStaleReading(const std::string& path, const BookError& cause) {
+  constexpr std::pair<const char*, const char*> kJournals[] = {{"-wal", "write-ahead log"}, {"-journal", "journal"}};
+  for (const auto& [beside, journal] : kJournals) {
+    if (::access((path + beside).c_str(), F_OK) != 0) continue;
+    const bool full = cause.kind() == BookError::Kind::Full;
+    throw BookError(BookError::Kind::Unwritable,
+                    "the load book " + path + " cannot be read consistently: it has a " + journal +
+                        (full ? " and the disk has no room for its shared-memory index"
+                              : " and its place is read-only, so SQLite cannot make its shared-memory index"));
+  }
+}
+
 std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, BookAccess access,
                                            const std::string& uri = "") {
+  checkBookFile(path, access);
   auto database = std::make_unique<SqliteDatabase>(path, flags, uri);
   sqlite3* handle = database->handle();
   sqlite3_busy_timeout(handle, LoadBook::kBusyTimeoutMilliseconds);
@@ -137,6 +165,9 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, B
   // write-ahead log into it.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   prepareBook(*database, access);
+  // The --cartridge filter compares names as every other part of Karvello does.
+  sqlite3_create_function_v2(handle, "cartridge_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, cartridgeKeyOfSql,
+                             nullptr, nullptr, nullptr);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   database->execute("PRAGMA foreign_keys = ON");
   return database;
@@ -153,8 +184,11 @@ LoadBook::LoadBook(const BookLocation& location, Access access) {
   try {
     database_ = openedBook(location.path, SQLITE_OPEN_READWRITE, access);
   } catch (const BookError& error) {
-    const bool noIndex = error.kind() == BookError::Kind::ReadOnly || error.kind() == BookError::Kind::Full;
+    // SQLite says "no such file" of a shared-memory index it cannot make beside a log.
+    const bool noIndex = error.kind() == BookError::Kind::ReadOnly || error.kind() == BookError::Kind::Full ||
+                         (error.kind() == BookError::Kind::Missing && ::access(location.path.c_str(), F_OK) == 0);
     if (access == Access::Change || !noIndex) throw;
+    refuseStaleReading(location.path, error);
     // A write-ahead-logged book in a directory this user cannot write to (a read-only
     // mount, another user's files) or on a full disk has no shared-memory index to read
     // it through; it is read as a file that nothing changes.
@@ -182,10 +216,21 @@ std::int64_t LoadBook::record(const BookLoad& load) {
   for (const SheetColumn& field : kSheetColumns) {
     if (field.number) insert.bind(parameter, static_cast<double>(load.sheet.*field.number));
     if (field.text) insert.bindText(parameter, storedText(load.sheet.*field.text));
+    if (field.estimated) {
+      const std::optional<float>& figure = load.sheet.*field.estimated;
+      insert.bind(parameter, figure ? std::optional<double>(*figure) : std::nullopt);
+    }
     ++parameter;
   }
   insert.step();
   const std::int64_t id = sqlite3_last_insert_rowid(database_->handle());
+  // A trigger some other program put in the book could take the row away again; an ID
+  // reported for a row that is gone would be false.
+  SqliteStatement kept(*database_, "SELECT count(*) FROM loads WHERE id = ?1");
+  kept.bind(1, id).step();
+  if (kept.integer(0) != 1)
+    throw BookError(BookError::Kind::NotABook, "the load book " + database_->path() +
+                                                   " did not keep the load it was given (another program's trigger?); it is left as it is");
   transaction.commit();
   return id;
 }
@@ -209,7 +254,7 @@ std::vector<BookLoad> LoadBook::loads(std::int64_t id, const BookFilter& filter,
     if (load == byId.end()) continue;
     VelocityReading reading;
     reading.velocity = readings.real(1);
-    if (!readings.isNull(2)) reading.shots = static_cast<int>(readings.integer(2));
+    if (!readings.isNull(2)) reading.shots = readings.integer(2);
     if (!readings.isNull(3)) reading.deviation = readings.real(3);
     reading.recordedAt = readings.text(4);
     found[load->second].readings.push_back(std::move(reading));
@@ -240,8 +285,7 @@ bool LoadBook::addReading(std::int64_t id, const VelocityReading& reading) {
   SqliteStatement insert(*database_,
                          "INSERT INTO velocity_readings (load_id, velocity, shots, deviation)"
                          " SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM loads WHERE id = ?1)");
-  const std::optional<std::int64_t> shots = reading.shots ? std::optional<std::int64_t>(*reading.shots) : std::nullopt;
-  insert.bind(1, id).bind(2, reading.velocity).bind(3, shots).bind(4, reading.deviation).step();
+  insert.bind(1, id).bind(2, reading.velocity).bind(3, reading.shots).bind(4, reading.deviation).step();
   const bool added = changedOneRow(*database_);
   transaction.commit();
   return added;

@@ -3,8 +3,8 @@
 #include "book_command.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 
 #include "book/book_accuracy.h"
@@ -39,10 +39,17 @@ struct VerbRefusal : std::runtime_error {
 };
 
 std::int64_t loadId(const std::string& word) {
-  const bool digits = !word.empty() && word.size() <= 18 && std::all_of(word.begin(), word.end(), ::isdigit);
+  const bool digits = !word.empty() && word.size() <= 18 && std::all_of(word.begin(), word.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
   const std::int64_t id = digits ? std::stoll(word) : 0;
   if (id <= 0) throw UsageError("'" + word + "' is not a load ID (the number 'karvello book list' shows)");
   return id;
+}
+
+// The whole number, never cut to a buffer: to_chars reports a short buffer instead.
+std::string oneDecimal(double number) {
+  char text[400];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed, 1);
+  return error == std::errc() ? std::string(text, end) : "?";
 }
 
 BookError noSuchLoad(std::int64_t id, const LoadBook& book) {
@@ -56,26 +63,26 @@ BookLoad foundLoad(LoadBook& book, const std::string& word) {
   return std::move(*load);
 }
 
-int listLoads(LoadBook& book, const BookRequest& request, std::ostream& out) {
+int listLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
   std::vector<std::vector<Field>> rows;
   for (const BookLoad& load : book.list(request.filter)) rows.push_back(bookListRow(load));
   writeTable(out, labelsOf(bookListRow({})), rows, request.format);
   return 0;
 }
 
-int showLoad(LoadBook& book, const BookRequest& request, std::ostream& out) {
+int showLoad(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
   writeRecord(out, bookRecord(foundLoad(book, request.operands[0])), request.format);
   return 0;
 }
 
-int exportLoads(LoadBook& book, const BookRequest& request, std::ostream& out) {
+int exportLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
   std::vector<std::vector<Field>> rows;
   for (const BookLoad& load : book.list(request.filter)) rows.push_back(bookRecord(load));
   writeTable(out, labelsOf(bookRecord({})), rows, request.format);
   return 0;
 }
 
-int noteLoad(LoadBook& book, const BookRequest& request, std::ostream&) {
+int noteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream&) {
   const std::int64_t id = loadId(request.operands[0]);
   const std::optional<std::string> note = utf8ToCp437(request.operands[1]);
   if (!note) throw UsageError("the note holds a character Karvello cannot keep (a control character or one outside code page 437)");
@@ -83,22 +90,23 @@ int noteLoad(LoadBook& book, const BookRequest& request, std::ostream&) {
   return 0;
 }
 
-int addVelocity(LoadBook& book, const BookRequest& request, std::ostream& out) {
+int addVelocity(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
   const std::int64_t id = loadId(request.operands[0]);
   const double velocity = numberValue(request.operands[1], "the velocity");
-  if (velocity <= 0) throw UsageError("the velocity must be above 0 feet per second");
+  if (velocity < ReadingBounds::kSlowest || velocity > ReadingBounds::kFastest)
+    throw UsageError("the velocity: " + request.operands[1] + " is not from 100 to 10000 feet per second");
   if (!book.addReading(id, {velocity, request.shots, request.deviation, ""})) throw noSuchLoad(id, book);
+  // A delete or another program's trigger may take the load between the two statements.
   const std::optional<BookLoad> load = book.find(id);
+  if (!load) throw noSuchLoad(id, book);
   const std::vector<VelocityReading>& readings = load->readings;
-  char line[160];
-  std::snprintf(line, sizeof line, "load %lld: measured %.1f ft/s over %d shot%s (%zu reading%s)\n",
-                static_cast<long long>(id), *measuredVelocity(readings), measuredShots(readings),
-                measuredShots(readings) == 1 ? "" : "s", readings.size(), readings.size() == 1 ? "" : "s");
-  out << line;
+  const std::int64_t shots = measuredShots(readings);
+  out << "load " << id << ": measured " << oneDecimal(*measuredVelocity(readings)) << " ft/s over " << shots << " shot"
+      << (shots == 1 ? "" : "s") << " (" << readings.size() << " reading" << (readings.size() == 1 ? "" : "s") << ")\n";
   return 0;
 }
 
-int printLoad(LoadBook& book, const BookRequest& request, std::ostream&) {
+int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream&) {
   const BookLoad load = foundLoad(book, request.operands[0]);
   const std::string id = "load " + std::to_string(load.id);
   if (load.printout == Printout::None)
@@ -120,16 +128,19 @@ int printLoad(LoadBook& book, const BookRequest& request, std::ostream&) {
   return 0;
 }
 
-int deleteLoad(LoadBook& book, const BookRequest& request, std::ostream&) {
+int deleteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream&) {
   const std::int64_t id = loadId(request.operands[0]);
   if (!book.remove(id)) throw noSuchLoad(id, book);
   return 0;
 }
 
-int showAccuracy(LoadBook& book, const BookRequest& request, std::ostream& out) {
+int showAccuracy(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream& err) {
   const AccuracyReport report = accuracyOf(book.list(request.filter));
+  if (report.outOfBounds > 0)
+    err << "karvello book accuracy: " << report.outOfBounds << (report.outOfBounds == 1 ? " load" : " loads")
+        << " left out: a reading outside 1 to 10000 shots, 100 to 10000 ft/s or an SD of 0 to 1000 ft/s\n";
   BookLoad sample;
-  sample.readings.push_back({1, 1, std::nullopt, ""});
+  sample.readings.push_back({ReadingBounds::kSlowest, 1, std::nullopt, ""});
   writeTable(out, labelsOf(accuracyRows(accuracyOf({sample})).front()), accuracyRows(report), request.format);
   return 0;
 }
@@ -146,7 +157,7 @@ struct Verb {
   unsigned takes;
   LoadBook::Access access;
   OutputFormat format;  // the default
-  int (*run)(LoadBook& book, const BookRequest& request, std::ostream& out);
+  int (*run)(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream& err);
 };
 constexpr Verb kVerbs[] = {
     {"list", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Text, listLoads},
@@ -172,13 +183,9 @@ std::string sinceDate(const std::string& text) {
 
 int wholeNumber(const std::string& text, const std::string& what) {
   const double number = numberValue(text, what);
-  if (number < 1 || number != static_cast<int>(number)) throw UsageError(what + ": '" + text + "' is not a count of shots");
+  if (number < 1 || number > ReadingBounds::kMostShots || number != static_cast<int>(number))
+    throw UsageError(what + ": '" + text + "' is not a count of shots from 1 to 10000");
   return static_cast<int>(number);
-}
-
-std::optional<std::string> environmentPrinter() {
-  const char* environment = std::getenv("KARVELLO_PRINTER");
-  return environment ? std::optional<std::string>(environment) : std::nullopt;
 }
 
 }  // namespace
@@ -220,7 +227,8 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
       given |= kReading;
     } else if (reader.is("--sd")) {
       request.deviation = numberValue(reader.text(), "option --sd");
-      if (*request.deviation < 0) throw UsageError("option --sd: a standard deviation is not below 0");
+      if (*request.deviation < 0 || *request.deviation > ReadingBounds::kWidestDeviation)
+        throw UsageError("option --sd: a standard deviation is from 0 to 1000 feet per second");
       given |= kReading;
     } else if (reader.isOption() && !isNumberText(word)) {
       reader.refuseUnknown();
@@ -241,12 +249,12 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   if (request.operands.size() > wanted) throw UsageError(usage + ": unexpected word " + request.operands[wanted]);
   request.format = format.value_or(verb->format);
   // Only the verb that prints judges the destination: a bad KARVELLO_PRINTER stops no listing.
-  if (verb->takes & kPrinter) request.printer = printerDestination(printer, environmentPrinter());
+  if (verb->takes & kPrinter) request.printer = printerDestination(printer, printerFromEnvironment());
 
   const std::string command = "karvello book " + name;
   try {
     LoadBook book(chosenBookLocation(bookFile), verb->access);
-    return verb->run(book, request, out);
+    return verb->run(book, request, out, err);
   } catch (const BookError& error) {
     return reportBookError(error, command, err);
   } catch (const VerbRefusal& refusal) {

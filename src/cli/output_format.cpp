@@ -35,14 +35,17 @@ double jsonNumber(double value) {
 nlohmann::ordered_json jsonObject(const std::vector<Field>& fields) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
   for (const Field& field : fields) {
-    if (field.number) {
+    if (field.notEstimated) {
+      object[field.key] = nullptr;
+      object[field.key + "_text"] = cp437ToUtf8(field.text);
+    } else if (field.number) {
       // Whole numbers (IDs, counts, most entries) are written without a fraction.
       const double number = jsonNumber(*field.number);
       if (std::trunc(number) == number && std::fabs(number) < 9.0e15)
         object[field.key] = static_cast<long long>(number);
       else
         object[field.key] = number;
-      object[field.key + "_text"] = cp437ToUtf8(field.text);
+      object[field.key + "_text"] = cp437ToUtf8(field.screenText.value_or(field.text));
     } else {
       object[field.key] = cp437ToUtf8(field.text);
     }
@@ -84,6 +87,12 @@ std::vector<std::string> textsOf(const std::vector<Field>& fields) {
   return texts;
 }
 
+std::vector<std::string> cellsOf(const std::vector<Field>& fields) {
+  std::vector<std::string> cells;
+  for (const Field& field : fields) cells.push_back(field.notEstimated ? "" : field.text);
+  return cells;
+}
+
 }  // namespace
 
 std::string trimmedText(std::string_view text) {
@@ -115,7 +124,7 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
     case OutputFormat::Csv:
     case OutputFormat::Tsv:
       writeDelimitedRow(out, keysOf(fields), format);
-      writeDelimitedRow(out, textsOf(fields), format);
+      writeDelimitedRow(out, cellsOf(fields), format);
       break;
     case OutputFormat::Json:
       out << jsonObject(fields).dump(2) << "\n";
@@ -153,7 +162,7 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header,
     case OutputFormat::Csv:
     case OutputFormat::Tsv:
       writeDelimitedRow(out, rows.empty() ? header : keysOf(rows.front()), format);
-      for (const std::vector<Field>& row : rows) writeDelimitedRow(out, textsOf(row), format);
+      for (const std::vector<Field>& row : rows) writeDelimitedRow(out, cellsOf(row), format);
       break;
     case OutputFormat::Json: {
       nlohmann::ordered_json array = nlohmann::ordered_json::array();

@@ -24,6 +24,12 @@ struct Field {
   // The raw value; JSON gives it beside the text. NaN stands for a figure a table does
   // not know ("--"): JSON null.
   std::optional<double> number;
+  // JSON's "key_text" where it differs from `text`: the screens' own form of a figure
+  // too wide for its picture, overflow marker and all, where `text` has it whole.
+  std::optional<std::string> screenText = std::nullopt;
+  // A figure the estimate did not compute: `text` says why, CSV and TSV leave the cell
+  // empty and JSON gives null.
+  bool notEstimated = false;
 };
 
 // The text without the blanks at either end: the bare number form's sign position and

@@ -10,8 +10,12 @@
 
 namespace karvello {
 
-// Bad use is a UsageError (core/usage_error.h): of the command line, or an input that
-// cannot be read, or an output that cannot be written (exit status 2).
+// Bad use of the command line is a UsageError (core/usage_error.h).
+// An input that cannot be read or an output that cannot be written: not bad use, but
+// the same exit status 2. The message is one line, without the program name.
+struct FileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 inline constexpr int kDefaultMaxPages = 1000;
 

@@ -1,46 +1,16 @@
-// The rows libcsv hands over, the header's columns, and each row's three figures.
+// The header's columns and each row's three figures.
 #include "ladder_csv.h"
 
-#include <csv.h>
+#include <limits>
 
 #include <algorithm>
 #include <charconv>
 #include <memory>
 
+#include "print/csv_rows.h"
+
 namespace karvello {
 namespace {
-
-using Row = std::vector<std::string>;
-
-struct Rows {
-  std::vector<Row> rows;
-  Row current;
-};
-
-void endOfField(void* field, std::size_t length, void* data) {
-  static_cast<Rows*>(data)->current.emplace_back(static_cast<const char*>(field), length);
-}
-
-void endOfRow(int, void* data) {
-  Rows& rows = *static_cast<Rows*>(data);
-  rows.rows.push_back(std::move(rows.current));
-  rows.current.clear();
-}
-
-struct ParserDeleter {
-  void operator()(csv_parser* parser) const { csv_free(parser); }
-};
-
-std::vector<Row> csvRows(const std::string& bytes) {
-  csv_parser parser;
-  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) throw std::runtime_error("cannot start the CSV reader");
-  const std::unique_ptr<csv_parser, ParserDeleter> owned(&parser);
-  Rows rows;
-  if (csv_parse(&parser, bytes.data(), bytes.size(), endOfField, endOfRow, &rows) != bytes.size() ||
-      csv_fini(&parser, endOfField, endOfRow, &rows) != 0)
-    throw LadderFormatError(std::string("not CSV: ") + csv_strerror(csv_error(&parser)));
-  return rows.rows;
-}
 
 std::size_t columnOf(const Row& header, const std::string& key) {
   const auto found = std::find(header.begin(), header.end(), key);
@@ -61,7 +31,12 @@ std::optional<double> ladderFigure(const std::string& text) {
 }
 
 Ladder readLadderCsv(const std::string& bytes) {
-  const std::vector<Row> rows = csvRows(bytes);
+  std::vector<Row> rows;
+  try {
+    rows = csvRows(bytes);
+  } catch (const CsvFormatError& error) {
+    throw LadderFormatError(error.what());
+  }
   if (rows.empty()) throw LadderFormatError("the input is empty");
   const Row& header = rows.front();
   const std::size_t charge = columnOf(header, "charge"), velocity = columnOf(header, "velocity"),
@@ -76,7 +51,10 @@ Ladder readLadderCsv(const std::string& bytes) {
         throw LadderFormatError("row " + std::to_string(line + 1) + ": no number in column '" + header[column] + "'");
       return *value;
     };
-    ladder.points.push_back({figure(charge), figure(velocity), figure(pressure)});
+    // An empty pressure is one the estimate could not give: that point is left out.
+    const bool noPressure = pressure < row.size() && row[pressure].empty();
+    ladder.points.push_back({figure(charge), figure(velocity),
+                             noPressure ? std::numeric_limits<double>::quiet_NaN() : figure(pressure)});
     if (saami != header.end()) {
       const double saamiPressure = figure(static_cast<std::size_t>(saami - header.begin()));
       if (saamiPressure > 0) ladder.saamiPressure = saamiPressure;

@@ -64,7 +64,7 @@ class Input {
   }
 
  private:
-  [[noreturn]] void fail(int error) const { throw UsageError("cannot read " + name_ + ": " + std::strerror(error)); }
+  [[noreturn]] void fail(int error) const { throw FileError("cannot read " + name_ + ": " + std::strerror(error)); }
 
   std::string name_;
   int fd_ = STDIN_FILENO;
@@ -164,7 +164,7 @@ int run(const std::vector<std::string>& arguments) {
       case PrintOptions::Action::ShowVersion: std::cout << "karvello-print " KARVELLO_VERSION "\n"; return 0;
       case PrintOptions::Action::Print: print(options); return 0;
     }
-  } catch (const UsageError& error) {
+  } catch (const FileError& error) {
     std::cerr << "karvello-print: " << error.what() << "\n";
     return kBadUse;
   } catch (const Interrupted& interrupted) {

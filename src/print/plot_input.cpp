@@ -19,9 +19,9 @@ std::string readInput(const std::string& input) {
     return std::move(bytes).str();
   }
   std::ifstream file(input, std::ios::binary);
-  if (!file) throw UsageError("cannot read " + input + ": " + std::strerror(errno));
+  if (!file) throw FileError("cannot read " + input + ": " + std::strerror(errno));
   std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) throw UsageError("cannot read " + input + ": " + std::strerror(errno));
+  if (file.bad()) throw FileError("cannot read " + input + ": " + std::strerror(errno));
   return bytes;
 }
 

@@ -1,5 +1,5 @@
 // karvello-plot's input: the ladder's CSV read whole, from a path or, for "-", standard
-// input. A file that cannot be read is bad use (UsageError, print/command_line.h); the
+// input. A file that cannot be read is a FileError (print/command_line.h); the
 // chart's output is AtomicOutput's.
 #pragma once
 

@@ -1,6 +1,8 @@
 // The order of the destination's sources, and the check of the one chosen.
 #include "printer_destination.h"
 
+#include <cstdlib>
+
 #include "core/usage_error.h"
 
 namespace karvello {
@@ -21,6 +23,11 @@ std::string printerDestination(const std::optional<std::string>& option,
   // An empty variable counts as unset, as the shell's ${KARVELLO_PRINTER:-...} would.
   if (environment && !environment->empty()) return checked(*environment, "KARVELLO_PRINTER");
   return kDefaultPrinterDestination;
+}
+
+std::optional<std::string> printerFromEnvironment() {
+  const char* value = std::getenv("KARVELLO_PRINTER");
+  return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
 }  // namespace karvello

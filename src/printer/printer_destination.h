@@ -15,4 +15,7 @@ inline constexpr const char* kDefaultPrinterDestination = "karvello.prn";
 std::string printerDestination(const std::optional<std::string>& option,
                                const std::optional<std::string>& environment);
 
+// The value of KARVELLO_PRINTER, if it is set.
+std::optional<std::string> printerFromEnvironment();
+
 }  // namespace karvello

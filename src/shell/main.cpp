@@ -18,9 +18,9 @@
 #include "console/console.h"
 #include "core/usage_error.h"
 #include "terminal/curses_terminal.h"
+#include "printer/printer_destination.h"
 #include "printer/termination_signals.h"
 #include "dispatch.h"
-#include "load/load_report_printout.h"
 
 int main(int argc, char** argv) {
   using namespace karvello;
@@ -33,9 +33,7 @@ int main(int argc, char** argv) {
   }
   CommandLine commandLine;
   try {
-    const char* environmentPrinter = std::getenv("KARVELLO_PRINTER");
-    commandLine = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
-                                   environmentPrinter ? std::optional<std::string>(environmentPrinter) : std::nullopt);
+    commandLine = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), printerFromEnvironment());
   } catch (const UsageError& error) {
     std::fputs(usageLine("karvello", error.what()).c_str(), stderr);
     return 2;
@@ -55,16 +53,21 @@ int main(int argc, char** argv) {
   auto printer = openPrinterPort(commandLine.printer);
   std::unique_ptr<BookRecorder> book;
   if (commandLine.book) book = std::make_unique<BookRecorder>(chosenBookLocation(commandLine.bookFile));
-  reportBook = book.get();
+  Session session;
+  session.reportRecording.book = book.get();
   int status = 0;
   try {
     CursesTerminal terminal;
     Console console(terminal, *printer);
-    status = runKarvello(console);
+    status = runKarvello(console, session);
     ignoreTerminationSignals();
   } catch (const TerminalUnavailable& error) {
     std::fprintf(stderr, "karvello: %s\n", error.what());
     return 2;
+  } catch (const std::exception& error) {
+    // Whatever escaped the screens: the terminal is already back, by its destructor.
+    std::fprintf(stderr, "karvello: %s\n", error.what());
+    return 1;
   }
   // The terminal is back as it was, so the line stays readable below the last screen.
   if (book && !book->trouble().empty()) std::fprintf(stderr, "karvello: %s\n", book->trouble().c_str());

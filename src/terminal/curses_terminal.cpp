@@ -126,6 +126,16 @@ void writeToTerminal(const char* bytes) {
 // ncurses switches to the alternate screen as it starts and back as it ends, which
 // would take Karvello's last screen away. Flush its start, switch straight back, and
 // have it repaint the normal screen from scratch.
+// What a crash writes after putting the settings back: the keypad out of application
+// mode, plain colours and attributes, the cursor shown and below the screen.
+std::string crashResetText() {
+  std::string text;
+  for (const char* name : {"rmkx", "sgr0", "op", "cnorm"})
+    if (const char* value = capability(name)) text += value;
+  if (const char* address = capability("cup")) text += tiparm(address, LINES - 1, 0);
+  return text + "\r\n";
+}
+
 void leaveAlternateScreen() {
   doupdate();
   writeToTerminal(capability("rmcup"));
@@ -158,6 +168,8 @@ CursesTerminal::CursesTerminal() : input_(STDIN_FILENO) {
     throw TerminalUnavailable("this terminal type cannot position the cursor");
   del_curterm(cur_term);
 
+  termios shellSettings{};
+  const bool haveShellSettings = ::tcgetattr(STDIN_FILENO, &shellSettings) == 0;
   // Before newterm, so ncurses leaves these signals to us.
   installTerminationSignals();
   installTerminalSignals();
@@ -178,6 +190,7 @@ CursesTerminal::CursesTerminal() : input_(STDIN_FILENO) {
   typeahead(-1);
   keypad(stdscr, TRUE);
   curs_set(0);
+  if (haveShellSettings) armCrashRestore(shellSettings, crashResetText());
   decoder_ = KeyDecoder(localeCharacters(), terminfoKeys());
   escapeDelay_ = escapeDelayMilliseconds(std::getenv("ESCDELAY"));
 
@@ -197,6 +210,7 @@ CursesTerminal::CursesTerminal() : input_(STDIN_FILENO) {
 }
 
 CursesTerminal::~CursesTerminal() {
+  disarmCrashRestore();
   curs_set(1);
   handBack();
   // Leaving the alternate screen once more restores the cursor to where it stood
@@ -406,6 +420,13 @@ std::string CursesTerminal::readKey(bool wait) {
       pending_.pop_front();
       if (key.size() == 1 && key[0] == keys::kCtrlL) {
         repaint();
+      } else if (key.size() == 1 && key[0] == keys::kCtrlZ) {
+        // The raw terminal sends Ctrl+Z as a byte; it stops Karvello as the
+        // terminal's own suspend character would, and no screen sees it.
+        handBack();
+        stopNow();
+        takeContinued();
+        takeBack();
       } else if (noticeRows_ != 0) {
         beep();  // nothing is acted on while the screen cannot be seen
       } else {

@@ -1,6 +1,7 @@
 // Files that are not a load book this Karvello can use: each is refused with a message
 // that names it and says why, for reading and for writing, and is left byte for byte.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <random>
 
@@ -61,6 +62,21 @@ TEST(BookFiles, WhatIsNotAUsableBookIsRefusedAndLeftAsItIs) {
       {"another program's empty database",
        [](const std::string& path) { testing::sqliteExecute(path, "PRAGMA application_id = 1234; PRAGMA user_version = 1"); },
        BookError::Kind::NotABook, "an SQLite database of another program"},
+      {"another program's database of no tables",
+       [](const std::string& path) { testing::sqliteExecute(path, "CREATE TABLE scratch (x); DROP TABLE scratch"); },
+       BookError::Kind::NotABook, "an SQLite database of another program"},
+      {"another program's database with a hot journal",
+       [](const std::string& path) {
+         testing::sqliteExecute(path, "CREATE TABLE recipes (name TEXT, grains REAL)");
+         testing::writeFile(path + "-journal", randomBytes(1024));
+       },
+       BookError::Kind::NotABook, "an SQLite database of another program"},
+      {"an empty file with another program's journal",
+       [](const std::string& path) {
+         testing::writeFile(path, "");
+         testing::writeFile(path + "-journal", randomBytes(1024));
+       },
+       BookError::Kind::NotABook, "has a journal of another program"},
       {"a book from a newer Karvello",
        [&](const std::string& path) {
          testing::writeFile(path, book);
@@ -73,8 +89,12 @@ TEST(BookFiles, WhatIsNotAUsableBookIsRefusedAndLeftAsItIs) {
       SCOPED_TRACE(std::string(c.name) + (access == LoadBook::Access::Read ? ", read" : ", written"));
       const std::string path = directory.file("refused.sqlite3");
       std::filesystem::remove(path);
+      std::filesystem::remove(path + "-journal");
       c.make(path);
-      const std::string before = testing::fileBytes(path);
+      const auto bytes = [&] {
+        return testing::fileBytes(path) + (std::filesystem::exists(path + "-journal") ? testing::fileBytes(path + "-journal") : "");
+      };
+      const std::string before = bytes();
       try {
         LoadBook opened({path, false}, access);
         ADD_FAILURE() << "opened";
@@ -85,7 +105,29 @@ TEST(BookFiles, WhatIsNotAUsableBookIsRefusedAndLeftAsItIs) {
         EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
         EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos) << error.what();
       }
-      EXPECT_EQ(testing::fileBytes(path), before);
+      EXPECT_EQ(bytes(), before);
+    }
+  }
+}
+
+// A device, a FIFO or a directory is refused before anything is opened, so nothing
+// appears beside it (a journal beside /dev/null, as root).
+TEST(BookFiles, APathThatIsNoRegularFileIsRefusedBeforeOpening) {
+  TemporaryDirectory directory;
+  const std::string fifo = directory.file("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {std::string("/dev/null"), fifo, directory.path().string()}) {
+    for (const LoadBook::Access access : {LoadBook::Access::Read, LoadBook::Access::Record}) {
+      SCOPED_TRACE(path);
+      try {
+        LoadBook opened({path, false}, access);
+        ADD_FAILURE() << "opened";
+      } catch (const BookError& error) {
+        EXPECT_EQ(error.kind(), BookError::Kind::NotABook) << error.what();
+        EXPECT_NE(std::string(error.what()).find("it is not a regular file"), std::string::npos) << error.what();
+      }
+      EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+      EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
     }
   }
 }
@@ -106,6 +148,15 @@ TEST(BookFiles, ReadingNeedsABookWritingCreatesOne) {
   testing::writeFile(path, "");
   EXPECT_THROW(LoadBook({path, false}, LoadBook::Access::Read), BookError);
   EXPECT_EQ(LoadBook({path, false}, LoadBook::Access::Record).record(testing::workedBookLoad()), 1);
+
+  // A book made afresh is its owner's alone, whatever the umask lets through.
+  const std::string made = directory.file("made.sqlite3");
+  const mode_t umask = ::umask(022);
+  LoadBook({made, false}, LoadBook::Access::Record).record(testing::workedBookLoad());
+  ::umask(umask);
+  struct stat status {};
+  ASSERT_EQ(::stat(made.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
 }  // namespace

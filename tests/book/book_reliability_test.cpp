@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <set>
 
@@ -125,6 +127,8 @@ TEST(BookReliability, AReadOnlyBookIsReadButNotWrittenAndSaysSo) {
     }
     try {
       if (LoadBook({path, false}, LoadBook::Access::Read).list().size() != 1) return 14;
+      // A path that starts with // is still a path, not an SQLite URI's host.
+      if (LoadBook({"/" + path, false}, LoadBook::Access::Read).list().size() != 1) return 16;
     } catch (const BookError& error) {
       std::fprintf(stderr, "%s\n", error.what());
       return 15;
@@ -133,6 +137,39 @@ TEST(BookReliability, AReadOnlyBookIsReadButNotWrittenAndSaysSo) {
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(testing::fileBytes(path), before);
+}
+
+// A write-ahead log left beside a book in a read-only place: SQLite cannot make the
+// shared-memory index that reads it, and a reading without the log would show the
+// book without its latest load. It is refused, exit 1, and nothing is changed.
+TEST(BookReliability, ABookWithALogItCannotReadIsRefusedNotShownStale) {
+  TemporaryDirectory directory;
+  const std::string path = directory.file("logged.sqlite3");
+  { LoadBook(BookLocation{path, false}, LoadBook::Access::Record).record(workedBookLoad()); }
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &writer), SQLITE_OK);
+  sqlite3_db_config(writer, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  ASSERT_EQ(sqlite3_exec(writer, "UPDATE loads SET note = 'latest'", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(writer);
+  ASSERT_EQ(::unlink((path + "-shm").c_str()), 0);
+  ::chmod(path.c_str(), 0644);
+  ::chmod((path + "-wal").c_str(), 0644);
+  ::chmod(directory.path().c_str(), 0555);
+  const std::string before = testing::fileBytes(path) + testing::fileBytes(path + "-wal");
+  const int status = inChild([&] {
+    if (::geteuid() == 0 && ::setresuid(65534, 65534, 65534) != 0) return 10;
+    try {
+      LoadBook({path, false}, LoadBook::Access::Read).list();
+      return 11;
+    } catch (const BookError& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      if (error.refusesTheFile() || std::string(error.what()).find("cannot be read consistently") == std::string::npos) return 12;
+    }
+    return 0;
+  });
+  ::chmod(directory.path().c_str(), 0755);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(testing::fileBytes(path) + testing::fileBytes(path + "-wal"), before);
 }
 
 TEST(BookReliability, AFullDiskFailsTheWriteAndKeepsTheBook) {

@@ -38,7 +38,8 @@ TEST_F(BookCommandTest, ASavedLoadShowsEveryFigureAsTheEstimateGivesIt) {
   const auto estimated = tsvRows(runWords(workedEstimate({"--format", "tsv"})).out);
   const auto shown = tsvRows(runWords(with({"book", "show", "1", "--format", "tsv"})).out);
   ASSERT_EQ(shown.size(), 1u);
-  for (const auto& [key, text] : estimated[0]) EXPECT_EQ(shown[0].at(key), text) << key;
+  for (const auto& [key, text] : estimated[0])
+    if (key != "charge_asked") EXPECT_EQ(shown[0].at(key), text) << key;
   EXPECT_EQ(shown[0].at("printout"), "none");
   EXPECT_EQ(shown[0].at("charge_weight_printed"), "42.48");
 }
@@ -158,9 +159,14 @@ TEST_F(BookCommandTest, BadUseIsOneLineAndStatusTwo) {
       {{"book", "note", "1"}, "missing ID TEXT"},
       {{"book", "note", "1", "tab\there"}, "the note holds a character"},
       {{"book", "velocity", "1", "fast"}, "'fast' is not a number"},
-      {{"book", "velocity", "1", "-2600"}, "above 0"},
-      {{"book", "velocity", "1", "2600", "--shots", "0"}, "not a count of shots"},
-      {{"book", "velocity", "1", "2600", "--sd", "-1"}, "not below 0"},
+      {{"book", "velocity", "1", "-2600"}, "not from 100 to 10000 feet per second"},
+      {{"book", "velocity", "1", "99.9"}, "not from 100 to 10000"},
+      {{"book", "velocity", "1", "3.4e38"}, "not from 100 to 10000"},
+      {{"book", "velocity", "1", "2600", "--shots", "0"}, "not a count of shots from 1 to 10000"},
+      {{"book", "velocity", "1", "2600", "--shots", "2000000000"}, "not a count of shots from 1 to 10000"},
+      {{"book", "velocity", "1", "2600", "--sd", "-1"}, "from 0 to 1000"},
+      {{"book", "velocity", "1", "2600", "--sd", "1e38"}, "from 0 to 1000"},
+      {{"book", "show", "\xc3\xa9"}, "is not a load ID"},
       {{"book", "list", "--since", "2024-02-30"}, "not a date yyyy-mm-dd"},
       {{"book", "list", "--printer", "x.prn"}, "book list takes no option --printer"},
       {{"book", "note", "1", "x", "--format", "csv"}, "book note ID TEXT takes no option --format"},

@@ -79,8 +79,8 @@ TEST(LoadOptions, BadUseNamesTheOption) {
   const Case cases[] = {
       {{"--cartridge", "308"}, "option --cartridge: '308' names more than one cartridge: 308 Winchester, 308 Norma Magnum"},
       {{"--cartridge", "Winchester 308 Magnum"},
-       "option --cartridge: no cartridge 'Winchester 308 Magnum' in the table; closest: 338 Winchester Magnum, "
-       "458 Winchester Magnum, 308 Winchester"},
+       "option --cartridge: no cartridge 'Winchester 308 Magnum' in the table; closest: 264 Winchester Mag., "
+       "308 Winchester, 300 Winchester Mag."},
       {{"--cartridge", "7mm-08"}, "missing --case-length, --case-capacity (the table has no figure for 7mm-08 Remington)"},
       {{"--case-length", "2", "--case-capacity", "56"}, "missing --overall-length"},
       {{"--cartridge", "308 Winchester", "--boattail-length", ".17"}, "missing --boattail-diameter"},

@@ -194,6 +194,50 @@ class Accuracy(unittest.TestCase):
                                places=9)
 
 
+class ABookThatMovesWhileTheScreensPrint(unittest.TestCase):
+    """Each printout opens the book at its path and closes it after, as a printout opens
+    the printer's path: whatever lies at the path when a report is printed receives it."""
+
+    def test_removed_moved_over_or_copied_into(self):
+        directory = tempfile.mkdtemp(prefix="karvello-book-")
+        self.addCleanup(shutil.rmtree, directory, True)
+        backup = os.path.join(directory, "backup.sqlite3")
+        karvello("estimate", *WORKED_LOAD, "--save", book=backup)
+        backup_rows = json.loads(karvello("book", "list", "--format", "json", book=backup).stdout)
+
+        def removed(book):
+            os.remove(book)
+            return []
+
+        def moved_over(book):
+            copy = os.path.join(directory, "moved.sqlite3")
+            shutil.copyfile(backup, copy)
+            os.rename(copy, book)
+            return ["none"]
+
+        def copied_into(book):
+            shutil.copyfile(backup, book)
+            return ["none"]
+
+        for change in (removed, moved_over, copied_into):
+            with self.subTest(change.__name__):
+                book = os.path.join(directory, change.__name__ + ".sqlite3")
+                errors = os.path.join(directory, change.__name__ + ".stderr")
+                with Session(args=["--book", book], launcher=stderr_to(errors)) as k:
+                    print_the_worked_load(k)
+                    left = change(book)
+                    k.type("r")
+                    k.wait_for(lambda: k.printed().count(b"\r\n") >= 2 * REPORT_LINES, timeout=10)
+                    k.settle()
+                    self.assertEqual(quit_from_the_report(k), 0)
+                with open(errors) as f:
+                    self.assertEqual(f.read(), "")
+                rows = json.loads(karvello("book", "list", "--format", "json", book=book).stdout)
+                self.assertEqual([row["printout"] for row in rows], ["printed", *left])
+                if left:
+                    self.assertEqual(rows[1]["id"], backup_rows[0]["id"])
+
+
 class ABookThatCannotBeWritten(unittest.TestCase):
     """Each broken book: the report still prints the same bytes, the screen is the same as
     without a book, nothing reaches standard error while Karvello runs, and one line says

@@ -46,6 +46,17 @@ class TerminationSignals(unittest.TestCase):
                 self.assertTrue(k.terminal_restored(), "stty -g differs after the run")
                 assert_last_screen_stays(self, k, screen)
 
+    @unittest.skipIf("ASAN_OPTIONS" in os.environ, "the sanitizers' own handlers report a crash; the build leaves ours out")
+    def test_a_crash_restores_the_terminal_and_ends_as_the_crash_would(self):
+        for signal_number in (signal.SIGSEGV, signal.SIGABRT, signal.SIGBUS, signal.SIGFPE):
+            with self.subTest(signal=signal.Signals(signal_number).name), Session() as k:
+                open_entry(k)
+                k.settle()
+                os.kill(k.program_pid(), signal_number)
+                self.assertEqual(k.wait_exit(), 128 + signal_number)
+                self.assertTrue(k.terminal_restored(), "stty -g differs after the crash")
+                self.assertFalse(k.alternate_screen())
+
     def test_sigpipe_is_ignored(self):
         with Session() as k:
             open_entry(k)
@@ -164,6 +175,26 @@ class Repaint(unittest.TestCase):
 
 
 class StopAndContinue(unittest.TestCase):
+    def test_ctrl_z_stops_like_a_full_screen_program_and_fg_repaints(self):
+        with Session(launcher=FOREGROUND_JOB) as k:
+            open_entry(k)
+            k.settle()
+            before = k.screen_state()
+            running_settings = k.terminal_settings()
+            pid = k.program_pid()
+            k.press("C-z")
+            k.wait_for(lambda: process_state(pid) == "T")
+            self.assertEqual(k.terminal_settings(), k.recorded_settings_before())
+            with open(k.pane_tty(), "w") as tty:
+                tty.write("\x1b[2J\x1b[H$ ")
+            os.kill(pid, signal.SIGCONT)
+            k.wait_for(lambda: k.screen_state() == before)
+            self.assertEqual(k.terminal_settings(), running_settings)
+            k.type("field")
+            k.press("Enter")
+            k.wait_for_text("Enter Empty Case Length")
+            self.assertIn("CARTRIDGE NAME: 30-06 Sprfield ", k.text(), "the key reached no screen")
+
     def test_a_stopped_job_hands_the_terminal_back_and_redraws_on_continue(self):
         with Session(launcher=FOREGROUND_JOB) as k:
             open_entry(k)

@@ -1,0 +1,88 @@
+// The SQLite header read by hand: the magic text, the user version at offset 60 and
+// the application id at offset 68, both big-endian.
+#include "book_header.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "book_error.h"
+
+namespace karvello {
+namespace {
+
+constexpr char kSqliteMagic[] = "SQLite format 3";  // with its terminating NUL, 16 bytes
+constexpr std::size_t kHeaderSize = 100;
+
+std::uint32_t bigEndianAt(const unsigned char* header, std::size_t offset) {
+  return std::uint32_t{header[offset]} << 24 | std::uint32_t{header[offset + 1]} << 16 |
+         std::uint32_t{header[offset + 2]} << 8 | std::uint32_t{header[offset + 3]};
+}
+
+BookError notABook(const std::string& path, const std::string& because) {
+  return BookError(BookError::Kind::NotABook, path + " is not a load book: " + because);
+}
+
+// A journal beside an empty file is hot, as SQLite judges it, when no process holds the
+// file's reserved lock: a Karvello making the book holds it while its journal exists.
+// Karvello holds at most one connection to a book at a time and opens this descriptor
+// before it, so closing it drops no lock of Karvello's own.
+bool hasHotJournal(const std::string& path) {
+  struct stat status {};
+  if (::stat((path + "-journal").c_str(), &status) != 0 || status.st_size == 0) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct flock reserved {};
+  reserved.l_type = F_WRLCK;
+  reserved.l_whence = SEEK_SET;
+  reserved.l_start = 0x40000001;  // SQLite's reserved byte, beside its pending byte at 1 GiB
+  reserved.l_len = 1;
+  const bool hot = ::fcntl(fd, F_GETLK, &reserved) == 0 && reserved.l_type == F_UNLCK;
+  ::close(fd);
+  return hot;
+}
+
+void makeEmptyBook(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd >= 0) {
+    ::close(fd);
+    return;
+  }
+  // SQLite's own open then says what is wrong (a read-only place, a missing directory).
+}
+
+}  // namespace
+
+void checkBookFile(const std::string& path, BookAccess access) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT && access == BookAccess::Record) makeEmptyBook(path);
+    return;
+  }
+  if (!S_ISREG(status.st_mode)) throw notABook(path, "it is not a regular file");
+  if (status.st_size == 0) {
+    if (hasHotJournal(path)) throw notABook(path, "it is empty and has a journal of another program beside it");
+    return;
+  }
+  unsigned char header[kHeaderSize];
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return;  // unreadable: SQLite's open says why
+  const ssize_t length = ::pread(fd, header, sizeof header, 0);
+  ::close(fd);
+  if (length != static_cast<ssize_t>(sizeof header) || std::memcmp(header, kSqliteMagic, sizeof kSqliteMagic) != 0)
+    throw notABook(path, "it is not an SQLite database");
+  const std::uint32_t version = bigEndianAt(header, 60);
+  const std::uint32_t application = bigEndianAt(header, 68);
+  if (application != static_cast<std::uint32_t>(kBookApplicationId))
+    throw notABook(path, "it is an SQLite database of another program");
+  if (version > static_cast<std::uint32_t>(bookSchemaVersion()))
+    throw BookError(BookError::Kind::Newer, "the load book " + path + " was written by a newer Karvello (book version " +
+                                                std::to_string(version) + ", this Karvello knows up to " +
+                                                std::to_string(bookSchemaVersion()) + "); it is left as it is");
+}
+
+}  // namespace karvello

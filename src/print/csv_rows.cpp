@@ -1,0 +1,43 @@
+// The fields and rows libcsv hands over, collected in order.
+#include "csv_rows.h"
+
+#include <csv.h>
+
+#include <memory>
+
+namespace karvello {
+namespace {
+
+struct Rows {
+  std::vector<Row> rows;
+  Row current;
+};
+
+void endOfField(void* field, std::size_t length, void* data) {
+  static_cast<Rows*>(data)->current.emplace_back(static_cast<const char*>(field), length);
+}
+
+void endOfRow(int, void* data) {
+  Rows& rows = *static_cast<Rows*>(data);
+  rows.rows.push_back(std::move(rows.current));
+  rows.current.clear();
+}
+
+struct ParserDeleter {
+  void operator()(csv_parser* parser) const { csv_free(parser); }
+};
+
+}  // namespace
+
+std::vector<Row> csvRows(const std::string& bytes) {
+  csv_parser parser;
+  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) throw std::runtime_error("cannot start the CSV reader");
+  const std::unique_ptr<csv_parser, ParserDeleter> owned(&parser);
+  Rows rows;
+  if (csv_parse(&parser, bytes.data(), bytes.size(), endOfField, endOfRow, &rows) != bytes.size() ||
+      csv_fini(&parser, endOfField, endOfRow, &rows) != 0)
+    throw CsvFormatError(std::string("not CSV: ") + csv_strerror(csv_error(&parser)));
+  return rows.rows;
+}
+
+}  // namespace karvello
