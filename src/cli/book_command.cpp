@@ -11,10 +11,10 @@
 #include "book/load_book.h"
 #include "book_fields.h"
 #include "core/failure.h"
+#include "printer/printer_destination.h"
 #include "printer/printer_port.h"
 #include "printer/termination_signals.h"
 #include "option_reader.h"
-#include "printer_destination.h"
 #include "output_format.h"
 #include "core/usage_error.h"
 #include "utf8_text.h"
@@ -223,28 +223,27 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   unsigned given = 0;
   while (reader.next()) {
     const std::string& word = reader.word();
-    if (word == "--book") {
+    if (reader.is("--book")) {
       bookFile = reader.text();
-      if (bookFile->empty()) throw UsageError("option --book needs a file");
-    } else if (word == "--format") {
+      if (bookFile->empty()) throw UsageError("option --book: needs a file");
+    } else if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
       given |= kFormat;
-    } else if (word == "--cartridge") {
+    } else if (reader.is("--cartridge")) {
       const std::optional<std::string> cartridge = utf8ToCp437(reader.text());
       if (!cartridge) throw UsageError("option --cartridge: a character no cartridge name can hold");
       request.filter.cartridge = *cartridge;
       given |= kFilter;
-    } else if (word == "--since") {
+    } else if (reader.is("--since")) {
       request.filter.since = sinceDate(reader.text());
       given |= kFilter;
-    } else if (word == "--printer") {
+    } else if (reader.is("--printer")) {
       printer = reader.text();
-      if (printer->empty()) throw UsageError("option --printer needs a destination");
       given |= kPrinter;
-    } else if (word == "--shots") {
+    } else if (reader.is("--shots")) {
       request.shots = wholeNumber(reader.text(), "option --shots");
       given |= kReading;
-    } else if (word == "--sd") {
+    } else if (reader.is("--sd")) {
       request.deviation = numberValue(reader.text(), "option --sd");
       if (*request.deviation < 0 || *request.deviation > ReadingBounds::kWidestDeviation)
         throw UsageError("option --sd: a standard deviation is from 0 to 1000 feet per second");
@@ -267,7 +266,8 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   if (request.operands.size() < wanted) throw UsageError(usage + ": missing " + std::string(verb->operands));
   if (request.operands.size() > wanted) throw UsageError(usage + ": unexpected word " + request.operands[wanted]);
   request.format = format.value_or(verb->format);
-  request.printer = printerDestination(printer);
+  // Only the verb that prints judges the destination: a bad KARVELLO_PRINTER stops no listing.
+  if (verb->takes & kPrinter) request.printer = printerDestination(printer, printerFromEnvironment());
 
   const std::string command = "karvello book " + name;
   try {

@@ -89,7 +89,7 @@ TEST(LoadOptions, BadUseNamesTheOption) {
       {{"--cartridge", "308 Winchester", "--saami", "52,000"}, "option --saami: '52,000' is not a number"},
       {{"--cartridge", "308 Winchester", "--saami", ""}, "option --saami: '' is not a number"},
       {{"--cartridge", "308 Winchester", "--saami", "1E39"}, "option --saami: 1E39 is too large"},
-      {{"--cartridge", "308 Winchester", "--saami"}, "option --saami needs a value"},
+      {{"--cartridge", "308 Winchester", "--saami"}, "option --saami: needs a value"},
       {{"--cartridge", "308 Winchester", "--name", "tab\there"}, "option --name: 'tab\there' holds a character Karvello cannot show"},
   };
   for (const Case& c : cases) {
