@@ -26,7 +26,7 @@ int pageCountOf(const std::string& text) {
 
 }  // namespace
 
-PrintOptions parseCommandLine(const std::vector<std::string>& arguments) {
+PrintOptions parsePrintCommandLine(const std::vector<std::string>& arguments) {
   PrintOptions options;
   options.paper = *findPaperSize("letter");
   options.font = kDefaultPrintFont;

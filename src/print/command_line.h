@@ -34,7 +34,7 @@ struct PrintOptions {
 
 // The arguments after the program name. Throws UsageError; -h or -V anywhere gives
 // the action ShowHelp or ShowVersion.
-PrintOptions parseCommandLine(const std::vector<std::string>& arguments);
+PrintOptions parsePrintCommandLine(const std::vector<std::string>& arguments);
 
 std::string helpText();
 

@@ -153,7 +153,7 @@ void print(const PrintOptions& options) {
 int run(const std::vector<std::string>& arguments) {
   PrintOptions options;
   try {
-    options = parseCommandLine(arguments);
+    options = parsePrintCommandLine(arguments);
   } catch (const UsageError& error) {
     std::cerr << usageLine("karvello-print", error.what());
     return kBadUse;

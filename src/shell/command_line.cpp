@@ -33,7 +33,7 @@ const char* const kUsageText =
     "or print straight to PDF with: karvello --printer '|karvello-print - -o last.pdf'\n"
     "\n";
 
-CommandLine parseCommandLine(const std::vector<std::string>& arguments,
+CommandLine parseKarvelloCommandLine(const std::vector<std::string>& arguments,
                              std::optional<std::string> printerFromEnvironment) {
   CommandLine line;
   std::optional<std::string> printer;

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   }
   CommandLine commandLine;
   try {
-    commandLine = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), printerFromEnvironment());
+    commandLine = parseKarvelloCommandLine(std::vector<std::string>(argv + 1, argv + argc), printerFromEnvironment());
   } catch (const UsageError& error) {
     std::fputs(usageLine("karvello", error.what()).c_str(), stderr);
     return 2;
