@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Start-up, the charge ladder and PNG pages, each beside its peer in one run:
 'karvello estimate' beside /bin/true and 'karvello --help' beside 'dialog --version'
-(least and median of many starts); 10,000 ladder rows in each format beside 'seq'
+(least and median of many starts); the first screen on an 80 x 25 pseudo-terminal beside
+dialog's menu (least of several starts, until the screen's last byte); 10,000 ladder rows in each format beside 'seq'
 writing as many lines (time and peak memory); karvello-print's PNG pages per page.
 Scratch files go in a directory removed afterwards."""
 import argparse
@@ -11,6 +12,8 @@ import statistics
 import subprocess
 import tempfile
 import time
+
+from terminal_bench import PtyProgram
 
 LOAD = ["--cartridge", "308 Winchester", "--case-length", "2.015", "--bullet-length", "1.2",
         "--boattail-length", ".17", "--boattail-diameter", ".21", "--bullet-diameter", ".308",
@@ -28,6 +31,34 @@ def timed(command, runs, cwd=None):
     return min(times), statistics.median(times), peak
 
 
+def first_screen(argv, starts, cwd):
+    """Least and median seconds from the start to the last byte of the first screen (the
+    end of the first burst of output), and its bytes, over several starts."""
+    env = dict(os.environ, LANG="C.UTF-8", TERM="xterm-256color")
+    env.pop("NO_COLOR", None)
+    times, size = [], 0
+    for _ in range(starts):
+        previous = os.getcwd()
+        os.chdir(cwd)
+        try:
+            program = PtyProgram(argv, env)
+        finally:
+            os.chdir(previous)
+        data, last = program.read_burst()
+        program.stop()
+        if last is None:
+            raise SystemExit(f"no screen from {' '.join(argv)}")
+        times.append(last - program.started)
+        size = len(data)
+    return min(times), statistics.median(times), size
+
+
+# dialog's nearest to Karvello's main menu: a titled menu of six choices.
+DIALOG_MENU = ["dialog", "--backtitle", "Karvello", "--title", "Main menu", "--menu", "Choose a subsystem", "20", "60",
+               "6", "1", "Cartridge entry and load report", "2", "Tables", "3", "Conversions", "4", "Box labels",
+               "5", "Load book", "6", "Quit"]
+
+
 def show(name, ours, peer_name, peer):
     print(f"  {name:<34} {ours[0] * 1000:7.2f} ms least {ours[1] * 1000:7.2f} median {ours[2]:6.1f} MB"
           f" | {peer_name} {peer[0] * 1000:7.2f} ms {peer[2]:6.1f} MB | ratio {ours[0] / peer[0]:5.2f}")
@@ -38,6 +69,7 @@ def main():
     parser.add_argument("--karvello", required=True)
     parser.add_argument("--karvello-print")
     parser.add_argument("--runs", type=int, default=30)
+    parser.add_argument("--starts", type=int, default=9, help="starts on the pseudo-terminal for each first screen")
     args = parser.parse_args()
     karvello = os.path.abspath(args.karvello)
     scratch = tempfile.mkdtemp(prefix="karvello-speed-bench-")
@@ -48,6 +80,11 @@ def main():
         if shutil.which("dialog"):
             show("karvello --help", timed([karvello, "--help"], args.runs), "dialog --version",
                  timed(["dialog", "--version"], args.runs))
+        if shutil.which("dialog"):
+            ours = first_screen([karvello, "--printer", os.path.join(scratch, "bench.prn")], args.starts, scratch)
+            peer = first_screen(DIALOG_MENU, args.starts, scratch)
+            print(f"  {'first screen (80 x 25 pty)':<34} {ours[0] * 1000:7.2f} ms least {ours[1] * 1000:7.2f} median"
+                  f" {ours[2]:6} B | dialog --menu {peer[0] * 1000:7.2f} ms {peer[2]:6} B | ratio {ours[0] / peer[0]:5.2f}")
         print("ladder, 10,000 rows:")
         peer = timed(["seq", "10000"], 10)
         for form in ("csv", "tsv", "text", "json"):
