@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "clean_close.h"
 #include "sqlite_database.h"
 
 namespace karvello {
@@ -117,6 +118,17 @@ DROP TABLE loads;
 ALTER TABLE loads_new RENAME TO loads;
 CREATE INDEX loads_by_time ON loads (recorded_at);
 )sql",
+    // 3: the mark of the last clean close (clean_close.h), one row from the start so
+    // that marking never grows the file.
+    R"sql(
+CREATE TABLE clean_close (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  file_size INTEGER NOT NULL,
+  modified_ns INTEGER NOT NULL,
+  inode INTEGER NOT NULL
+) STRICT;
+INSERT INTO clean_close VALUES (1, 0, 0, 0);
+)sql",
 };
 
 // The first column of a statement's first row, the statement done with at once.
@@ -154,9 +166,12 @@ void refuseNewer(SqliteDatabase& database, std::int64_t version) {
                                               std::to_string(bookSchemaVersion()) + "); it is left as it is");
 }
 
-// SQLite finds most damage only when it reaches the damaged page; a book is checked
-// whole when it is opened, so a write never builds on a cut-short file and a reading
-// says at once what is wrong. The message keeps the check's first finding, one line.
+}  // namespace
+
+// SQLite finds most damage only when it reaches the damaged page; a book that may have
+// been touched from outside is checked whole when it is opened, so a write never
+// builds on a cut-short file and a reading says at once what is wrong. The message
+// keeps the check's first finding, one line.
 void refuseDamaged(SqliteDatabase& database) {
   SqliteStatement check(database, "PRAGMA quick_check(1)");
   if (!check.step() || check.text(0) == "ok") return;
@@ -166,6 +181,8 @@ void refuseDamaged(SqliteDatabase& database) {
   throw BookError(BookError::Kind::Damaged,
                   "the load book " + database.path() + " is damaged (" + finding + "); it is left as it is");
 }
+
+namespace {
 
 // Two Karvellos may meet an empty file at once: the second finds the first one's book
 // inside its own transaction and has nothing left to do.
@@ -213,7 +230,7 @@ void prepareBook(SqliteDatabase& database, BookAccess access) {
                     database.path() + " is not a load book: it is " +
                         (state == FileState::Empty ? "an empty database" : "an SQLite database of another program"));
   refuseNewer(database, version);
-  if (state == FileState::Ours) refuseDamaged(database);
+  if (state == FileState::Ours && !closedCleanly(database)) refuseDamaged(database);
   // Reading a book of this version writes nothing at all.
   if (!forWriting && version == bookSchemaVersion()) return;
   if (sqlite3_db_readonly(database.handle(), "main") == 1)

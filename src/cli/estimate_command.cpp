@@ -46,15 +46,15 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
   std::optional<std::string> bookFile;
   while (reader.next()) {
     if (load.take(reader)) continue;
-    if (reader.word() == "--format") {
+    if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
-    } else if (reader.word() == "--quiet") {
+    } else if (reader.is("--quiet")) {
       quiet = true;
-    } else if (reader.word() == "--save") {
+    } else if (reader.is("--save")) {
       save = true;
-    } else if (reader.word() == "--book") {
+    } else if (reader.is("--book")) {
       bookFile = reader.text();
-      if (bookFile->empty()) throw UsageError("option --book needs a file");
+      if (bookFile->empty()) throw UsageError("option --book: needs a file");
     } else {
       reader.refuseUnknown();
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/load_options.h"
+#include "cli/option_reader.h"
 #include "core/usage_error.h"
 
 namespace karvello {
@@ -88,7 +89,7 @@ TEST(LoadOptions, BadUseNamesTheOption) {
       {{"--cartridge", "308 Winchester", "--saami", "52,000"}, "option --saami: '52,000' is not a number"},
       {{"--cartridge", "308 Winchester", "--saami", ""}, "option --saami: '' is not a number"},
       {{"--cartridge", "308 Winchester", "--saami", "1E39"}, "option --saami: 1E39 is too large"},
-      {{"--cartridge", "308 Winchester", "--saami"}, "option --saami needs a value"},
+      {{"--cartridge", "308 Winchester", "--saami"}, "option --saami: needs a value"},
       {{"--cartridge", "308 Winchester", "--name", "tab\there"}, "option --name: 'tab\there' holds a character Karvello cannot show"},
   };
   for (const Case& c : cases) {
@@ -109,6 +110,16 @@ TEST(LoadOptions, NumbersAreReadAsTheEntryFormStoresThem) {
   EXPECT_EQ(sheet.boattailLength, 0.17f);
   EXPECT_EQ(sheet.boattailDiameter, 0.21f);
   EXPECT_EQ(sheet.cartridgeName, "M\x81ller \xAB");  // code page 437
+}
+
+TEST(LoadOptions, NumberTextIsASignedDecimalWithAnOptionalExponent) {
+  for (const char* text : {"52000", "-1", "+.5", "5.", "0.308", "1E39", "2.5e-3", "7D+2", "00"}) {
+    EXPECT_TRUE(isNumberText(text)) << text;
+  }
+  for (const char* text : {"", ".", "-", "+.", "1E", "1e+", "E5", "1.2.3", "1 ", " 1", "52,000", "&H10",
+                           "1E5.0", "--1", "0x10", "inf", "nan"}) {
+    EXPECT_FALSE(isNumberText(text)) << text;
+  }
 }
 
 }  // namespace
