@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/shown_text.h"
 #include "book/book_accuracy.h"
 #include "book/load_book.h"
 #include "book_fields.h"
@@ -197,7 +198,7 @@ std::string printerDestination(const std::optional<std::string>& option) {
 }  // namespace
 
 int reportBookError(const BookError& error, std::string_view command, std::ostream& err) {
-  err << command << ": " << error.what() << "\n";
+  err << command << ": " << shownText(error.what()) << "\n";
   return error.refusesTheFile() ? 2 : 1;
 }
 
@@ -260,11 +261,16 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   const std::string command = "karvello book " + name;
   try {
     LoadBook book(chosenBookLocation(bookFile), verb->access);
-    return verb->run(book, request, out, err);
+    const int status = verb->run(book, request, out, err);
+    if (!out.flush()) {
+      err << command << ": cannot write the output\n";
+      return 1;
+    }
+    return status;
   } catch (const BookError& error) {
     return reportBookError(error, command, err);
   } catch (const VerbRefusal& refusal) {
-    err << command << ": " << refusal.what() << "\n";
+    err << command << ": " << shownText(refusal.what()) << "\n";
     return 1;
   }
 }

@@ -2,6 +2,8 @@
 // its entry in the load book.
 #include "estimate_command.h"
 
+#include <optional>
+
 #include "book/load_book.h"
 #include "book_command.h"
 #include "estimate/report_clock.h"
@@ -36,18 +38,26 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
   LoadSheet sheet = calculatedLoad(load.entries());
   if (load.charge()) sheet = recalculatedLoad(sheet, *load.charge());
   std::vector<Field> fields = loadFigures(sheet);
+  std::optional<std::int64_t> recorded;
   if (save) {
     // Dated like a report printed now; the book marks it as never printed.
     const ClockReading now = systemClockReading();
     const BookLoad saved{0, sheet, reportDateText(now), reportTimeText(now), Printout::None, "", "", {}};
     try {
-      const std::int64_t id = LoadBook(chosenBookLocation(bookFile), LoadBook::Access::Record).record(saved);
-      fields.insert(fields.begin(), Field{"book_id", "Load book ID", std::to_string(id), static_cast<double>(id)});
+      recorded = LoadBook(chosenBookLocation(bookFile), LoadBook::Access::Record).record(saved);
+      fields.insert(fields.begin(),
+                    Field{"book_id", "Load book ID", std::to_string(*recorded), static_cast<double>(*recorded)});
     } catch (const BookError& error) {
       return reportBookError(error, "karvello estimate --save", err);
     }
   }
   writeRecord(out, fields, format);
+  // The load is in the book whatever becomes of the output; saying which one keeps a
+  // retry from recording it twice.
+  if (recorded && !out.flush()) {
+    err << "karvello estimate --save: cannot write the output; the load is recorded as book ID " << *recorded << "\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <sstream>
 
+#include "core/shown_text.h"
 #include "book_command.h"
 #include "core/failure.h"
 #include "estimate_command.h"
@@ -41,7 +42,7 @@ bool isSubcommand(const std::string& word) { return findSubcommand(word) != null
 int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const Subcommand* subcommand = arguments.empty() ? nullptr : findSubcommand(arguments.front());
   if (!subcommand) {
-    err << "karvello: no subcommand '" << (arguments.empty() ? "" : arguments.front()) << "'\n";
+    err << "karvello: no subcommand '" << shownText(arguments.empty() ? "" : arguments.front()) << "'\n";
     return kBadUse;
   }
   const std::string name = "karvello " + std::string(subcommand->name);
@@ -52,10 +53,10 @@ int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, 
   } catch (const HelpRequest&) {
     if (subcommand->help) out << subcommand->help();
   } catch (const UsageError& error) {
-    err << name << ": " << error.what() << " (see '" << name << " --help')\n";
+    err << name << ": " << shownText(error.what()) << " (see '" << name << " --help')\n";
     return kBadUse;
   } catch (const std::exception& error) {
-    err << name << ": " << error.what() << "\n";
+    err << name << ": " << shownText(error.what()) << "\n";
     return kFailed;
   } catch (const ProgramEnd& end) {
     return end.status;

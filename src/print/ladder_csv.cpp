@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <memory>
 
 namespace karvello {
@@ -12,20 +13,41 @@ namespace {
 
 using Row = std::vector<std::string>;
 
+// Past these the rows are counted, not kept: libcsv's callbacks cannot throw, and a
+// file of commas or newlines must not grow into gigabytes of empty fields.
+constexpr std::size_t kMostRows = 100'000 + 1;  // the header and the rows
+constexpr std::size_t kMostFields = 1'000;
+
 struct Rows {
   std::vector<Row> rows;
   Row current;
+  bool tooMany = false;
 };
 
 void endOfField(void* field, std::size_t length, void* data) {
-  static_cast<Rows*>(data)->current.emplace_back(static_cast<const char*>(field), length);
+  Rows& rows = *static_cast<Rows*>(data);
+  if (rows.tooMany) return;
+  if (rows.current.size() == kMostFields) {
+    rows.tooMany = true;
+    return;
+  }
+  rows.current.emplace_back(static_cast<const char*>(field), length);
 }
 
 void endOfRow(int, void* data) {
   Rows& rows = *static_cast<Rows*>(data);
-  rows.rows.push_back(std::move(rows.current));
+  if (rows.tooMany) return;
+  if (rows.rows.size() == kMostRows) rows.tooMany = true;
+  else rows.rows.push_back(std::move(rows.current));
   rows.current.clear();
 }
+
+// Plausible figures of a ladder, wide enough for any load; beyond them the chart's
+// scales would be nonsense.
+struct FigureBounds {
+  double lowest, highest;
+};
+constexpr FigureBounds kChargeBounds{0, 1'000}, kVelocityBounds{0, 20'000}, kPressureBounds{0, 1'000'000};
 
 struct ParserDeleter {
   void operator()(csv_parser* parser) const { csv_free(parser); }
@@ -39,6 +61,8 @@ std::vector<Row> csvRows(const std::string& bytes) {
   if (csv_parse(&parser, bytes.data(), bytes.size(), endOfField, endOfRow, &rows) != bytes.size() ||
       csv_fini(&parser, endOfField, endOfRow, &rows) != 0)
     throw LadderFormatError(std::string("not CSV: ") + csv_strerror(csv_error(&parser)));
+  if (rows.tooMany)
+    throw LadderFormatError("more than 100000 rows or 1000 columns: not a ladder CSV");
   return rows.rows;
 }
 
@@ -47,6 +71,8 @@ std::size_t columnOf(const Row& header, const std::string& key) {
   if (found == header.end()) throw LadderFormatError("no column '" + key + "' in the header: not a ladder CSV");
   return static_cast<std::size_t>(found - header.begin());
 }
+
+std::string numberText(double value) { return std::to_string(static_cast<long long>(value)); }
 
 }  // namespace
 
@@ -70,15 +96,21 @@ Ladder readLadderCsv(const std::string& bytes) {
   Ladder ladder;
   for (std::size_t line = 1; line < rows.size(); ++line) {
     const Row& row = rows[line];
-    const auto figure = [&](std::size_t column) {
+    const auto figure = [&](std::size_t column, FigureBounds bounds) {
       const std::optional<double> value = column < row.size() ? ladderFigure(row[column]) : std::nullopt;
-      if (!value)
-        throw LadderFormatError("row " + std::to_string(line + 1) + ": no number in column '" + header[column] + "'");
-      return *value;
+      const std::string where = "row " + std::to_string(line + 1) + ", column '" + header[column] + "': ";
+      const double number = value.value_or(std::nan(""));
+      if (!value) throw LadderFormatError(where + "no number");
+      if (!std::isfinite(number)) throw LadderFormatError(where + "not a finite number");
+      if (number < bounds.lowest || number > bounds.highest)
+        throw LadderFormatError(where + row[column] + " is outside " + numberText(bounds.lowest) +
+                                " to " + numberText(bounds.highest));
+      return number;
     };
-    ladder.points.push_back({figure(charge), figure(velocity), figure(pressure)});
+    ladder.points.push_back(
+        {figure(charge, kChargeBounds), figure(velocity, kVelocityBounds), figure(pressure, kPressureBounds)});
     if (saami != header.end()) {
-      const double saamiPressure = figure(static_cast<std::size_t>(saami - header.begin()));
+      const double saamiPressure = figure(static_cast<std::size_t>(saami - header.begin()), kPressureBounds);
       if (saamiPressure > 0) ladder.saamiPressure = saamiPressure;
     }
   }
