@@ -86,7 +86,7 @@ std::string helpText() {
          "                   code page 437 (box drawing, accents, Greek)\n"
          "  --max-pages N    refuse a stream of more than N pages (default 1000):\n"
          "                   stop with status 1 and leave OUTPUT as it was; a stream\n"
-         "                   longer than N x 64 KiB is refused the same way\n"
+         "                   longer than N x 256 KiB is refused the same way\n"
          "  -h, --help       show this help\n"
          "  -V, --version    show the version\n"
          "\n"

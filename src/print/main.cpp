@@ -33,7 +33,7 @@ constexpr std::size_t kPieceSize = std::size_t{1} << 16;
 // The bytes a page may take, for the bound on a stream that never finishes a page (NUL
 // bytes, carriage returns): --max-pages times this. A printed page of Karvello's is a
 // few kilobytes.
-constexpr std::uint64_t kBytesPerPage = std::uint64_t{1} << 16;
+constexpr std::uint64_t kBytesPerPage = std::uint64_t{1} << 18;
 
 // The stream runs past --max-pages.
 class PageLimitReached : public std::runtime_error {
@@ -156,7 +156,7 @@ std::string pageLimitMessage(const PrintOptions& options, const std::string& inp
 }
 
 std::string byteLimitMessage(const PrintOptions& options, const std::string& input) {
-  return input + " is longer than " + std::to_string(options.maxPages) + " x 64 KiB (see --max-pages); " +
+  return input + " is longer than " + std::to_string(options.maxPages) + " x 256 KiB (see --max-pages); " +
          leftBehind(options);
 }
 
