@@ -61,9 +61,11 @@ int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, 
   } catch (const ProgramEnd& end) {
     return end.status;
   }
+  // A subcommand that failed has said its one line already (one that names its verb,
+  // or the load it recorded before the output failed).
   if (!out.flush()) {
-    err << name << ": cannot write the output\n";
-    return kFailed;
+    if (status == 0) err << name << ": cannot write the output\n";
+    return status == 0 ? kFailed : status;
   }
   return status;
 }
