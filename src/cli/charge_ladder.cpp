@@ -11,7 +11,7 @@
 
 #include "core/number_text.h"
 #include "option_reader.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cartridge_lookup.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 #include "utf8_text.h"
 
 namespace karvello {
@@ -72,6 +72,29 @@ bool LoadOptions::take(OptionReader& reader) {
     return true;
   }
   return false;
+}
+
+bool LoadOptions::anyGivenBut(std::initializer_list<std::string_view> options) const {
+  if (cartridge_ || charge_) return true;
+  for (std::size_t index = 0; index < std::size(kEntryOptions); ++index)
+    if ((givenMask_ & (1u << index)) &&
+        std::find(options.begin(), options.end(), kEntryOptions[index].option) == options.end())
+      return true;
+  return false;
+}
+
+std::optional<float> LoadOptions::givenNumber(std::string_view option) const {
+  for (std::size_t index = 0; index < std::size(kEntryOptions); ++index)
+    if (kEntryOptions[index].option == option && kEntryOptions[index].number && (givenMask_ & (1u << index)))
+      return given_.*kEntryOptions[index].number;
+  return std::nullopt;
+}
+
+std::optional<std::string> LoadOptions::givenText(std::string_view option) const {
+  for (std::size_t index = 0; index < std::size(kEntryOptions); ++index)
+    if (kEntryOptions[index].option == option && kEntryOptions[index].text && (givenMask_ & (1u << index)))
+      return given_.*kEntryOptions[index].text;
+  return std::nullopt;
 }
 
 LoadSheet LoadOptions::entries() const {

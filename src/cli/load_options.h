@@ -3,8 +3,10 @@
 // Shared by estimate, ladder and the load book; the subcommands own their other options.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "estimate/load_sheet.h"
 #include "option_reader.h"
@@ -26,6 +28,17 @@ class LoadOptions {
 
   // --charge GRAINS: the estimate reruns from this charge, as the adjustment does.
   std::optional<double> charge() const { return charge_; }
+
+  // Whether any entry, --cartridge or --charge was given, besides the entries named
+  // here by their options.
+  bool anyGivenBut(std::initializer_list<std::string_view> options) const;
+
+  // The number given for an entry, by its option ("--bullet-weight"); nothing when
+  // it was not given.
+  std::optional<float> givenNumber(std::string_view option) const;
+
+  // The text given for a text entry ("--name"); nothing when it was not given.
+  std::optional<std::string> givenText(std::string_view option) const;
 
  private:
   bool chargeTaken_;

@@ -14,7 +14,7 @@
 #include "chrono/shot_statistics.h"
 #include "option_reader.h"
 #include "output_format.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 namespace {

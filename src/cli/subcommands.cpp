@@ -13,7 +13,8 @@
 #include "option_reader.h"
 #include "shots_command.h"
 #include "table_command.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
+#include "trajectory_command.h"
 
 namespace karvello {
 namespace {
@@ -27,6 +28,7 @@ const Subcommand kSubcommands[] = {
     {"table", "the reference tables as data: powders, cartridges, saami", runTable, tableHelp},
     {"shots", "a chronograph's file: its strings of shots, mean, spread and deviation", runShots, shotsHelp},
     {"book", "the load book: list, show, export, note, velocity, print, delete, accuracy", runBook, bookHelp},
+    {"trajectory", "where a load hits: drop, drift and velocity by range, or a dope card", runTrajectory, trajectoryHelp},
 };
 
 const Subcommand* findSubcommand(const std::string& name) {
@@ -75,7 +77,7 @@ std::string subcommandList() {
   list << "Subcommands ('karvello SUBCOMMAND --help' gives the options of each):\n";
   for (const Subcommand& row : kSubcommands) {
     std::string name(row.name);
-    name.resize(10, ' ');
+    name.resize(std::max<std::size_t>(10, name.size() + 2), ' ');
     list << "  karvello " << name << row.summary << "\n";
   }
   return list.str();

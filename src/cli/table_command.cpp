@@ -13,7 +13,7 @@
 #include "reference/nomenclature_table.h"
 #include "reference/powder_quickness_table.h"
 #include "reference/saami_pressure_table.h"
-#include "usage_error.h"
+#include "core/usage_error.h"
 
 namespace karvello {
 namespace {

@@ -125,7 +125,7 @@ std::string Console::waitKey() {
   for (;;) {
     const std::string key = readKey(true);
     if (key.size() == 1) return key;  // a character, or NUL alone for a key without one
-    if (!key.empty()) return std::string(1, '\0');
+    if (!key.empty()) return std::string(keys::kUnknown);
   }
 }
 

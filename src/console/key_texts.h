@@ -10,13 +10,27 @@ namespace karvello::keys {
 
 inline std::string extended(unsigned char scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
 
+// Whether a key text is NUL and a scan code, and that scan code.
+constexpr bool isExtended(std::string_view key) { return key.size() == 2 && key[0] == '\0'; }
+constexpr unsigned char scanCodeOf(std::string_view key) { return static_cast<unsigned char>(key[1]); }
+
+// The character a letter gives with Ctrl held: Ctrl+A is 1, Ctrl+Z is 26.
+constexpr char ctrl(char upperLetter) { return static_cast<char>(upperLetter - 'A' + 1); }
+
 inline constexpr char kEnter = 13;
 inline constexpr char kBackspace = 8;
 inline constexpr char kTab = 9;
 inline constexpr char kEscape = 27;
-inline constexpr char kCtrlC = 3;
-inline constexpr char kCtrlL = 12;  // the terminal's repaint key; no screen sees it
-inline constexpr char kCtrlZ = 26;  // the terminal's suspend key; no screen sees it either
+inline constexpr char kCtrlB = ctrl('B');
+inline constexpr char kCtrlC = ctrl('C');
+inline constexpr char kCtrlE = ctrl('E');
+inline constexpr char kCtrlF = ctrl('F');
+inline constexpr char kCtrlK = ctrl('K');
+inline constexpr char kCtrlL = ctrl('L');  // the terminal's repaint key; no screen sees it
+inline constexpr char kCtrlN = ctrl('N');
+inline constexpr char kCtrlR = ctrl('R');
+inline constexpr char kCtrlU = ctrl('U');
+inline constexpr char kCtrlZ = ctrl('Z');  // the terminal's suspend key; no screen sees it either
 
 // A key that produces no character and that the PC does not report: key loops skip it,
 // the line editor beeps, waitKey returns it as it is.

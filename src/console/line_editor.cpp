@@ -73,8 +73,8 @@ std::string LineEditor::run(bool stayOnRow) {
 }
 
 bool LineEditor::handle(const std::string& key) {
-  if (key.size() == 2 && key[0] == '\0') {
-    handleExtended(static_cast<unsigned char>(key[1]));
+  if (keys::isExtended(key)) {
+    handleExtended(keys::scanCodeOf(key));
   } else if (key.size() == 1) {
     if (key[0] == keys::kEnter) return false;
     handleCharacter(static_cast<unsigned char>(key[0]));
@@ -100,19 +100,19 @@ void LineEditor::handleCharacter(unsigned char character) {
       return;
     }
     case keys::kEscape:
-    case 21:  // Ctrl+U
+    case keys::kCtrlU:
       erase(0, text_.size());
       moveTo(0);
       return;
-    case 11: moveTo(0); return;             // Ctrl+K: Home
-    case 14: moveTo(text_.size()); return;  // Ctrl+N: End
-    case 2: previousWord(); return;         // Ctrl+B
-    case 6: nextWord(); return;             // Ctrl+F
-    case 5:                                 // Ctrl+E: Ctrl+End
+    case keys::kCtrlK: moveTo(0); return;             // Home
+    case keys::kCtrlN: moveTo(text_.size()); return;  // End
+    case keys::kCtrlB: previousWord(); return;
+    case keys::kCtrlF: nextWord(); return;
+    case keys::kCtrlE:                                // Ctrl+End
       erase(position_, text_.size());
       insert_ = false;
       return;
-    case 18: insert_ = !insert_; return;    // Ctrl+R: Ins
+    case keys::kCtrlR: insert_ = !insert_; return;    // Ins
     case keys::kCtrlC: breakProgram();
     default: break;
   }

@@ -6,6 +6,7 @@
 
 #include "console/key_texts.h"
 #include "length_conversion.h"
+#include "ui/colors.h"
 #include "ui/hot_keys.h"
 #include "ui/mode_line.h"
 #include "ui/screen_frame.h"
@@ -16,15 +17,15 @@ namespace {
 // The bar from row 3, column 8, written without moving the cursor; red hot letters,
 // black words, on light cyan. The hot key of millimeters is the capital L of "MiLlimeters".
 struct BarText {
-  int foreground;
+  Color foreground;
   std::string_view text;
 };
 constexpr BarText kModeBar[] = {
-    {4, "M"}, {0, "eters   "}, {4, "Y"}, {0, "ards   "},      {4, "E"}, {0, "nergy   "}, {4, "F"},
-    {0, "ractions   "}, {0, "Mi"},       {4, "L"}, {0, "limeters   "}, {4, "I"}, {0, "nches   "}, {4, "Q"},
-    {0, "uit"},
+    {kFigure, "M"},   {kBodyText, "eters   "},     {kFigure, "Y"},   {kBodyText, "ards   "},
+    {kFigure, "E"},   {kBodyText, "nergy   "},     {kFigure, "F"},   {kBodyText, "ractions   "},
+    {kBodyText, "Mi"}, {kFigure, "L"},             {kBodyText, "limeters   "},
+    {kFigure, "I"},   {kBodyText, "nches   "},     {kFigure, "Q"},   {kBodyText, "uit"},
 };
-
 constexpr HotKey kCalculatorKeys[] = {
     {'F', Screen::FractionCalculator},
     {'E', Screen::EnergyCalculator},
@@ -41,10 +42,10 @@ void drawModeBar(Console& console) {
   };
   drawModeLine(console, kLine);
   console.setPrintWindow(3, 24);
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   console.clearWindow();
   console.moveCursor(3, 1);
-  console.setColors(4, 11);
+  console.setColors(kFigure, kBarBackground);
   console.putLine(frame.blankLine);
   console.moveCursor(3, 8);
   for (std::size_t item = 0; item < std::size(kModeBar); ++item) {

@@ -5,6 +5,7 @@
 #include "core/checked_math.h"
 #include "console/key_texts.h"
 #include "core/number_text.h"
+#include "ui/colors.h"
 #include "ui/mode_line.h"
 
 namespace karvello {
@@ -12,7 +13,7 @@ namespace {
 
 void drawOpening(Console& console, const CalculatorScreen& calculator) {
   // The print window is still rows 3 to 24 of the menu, so this wipes its hot-key bar.
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   console.clearWindow();
   console.setPrintWindow();
   const ModeLineText line[] = {
@@ -26,9 +27,9 @@ void drawOpening(Console& console, const CalculatorScreen& calculator) {
 
 void drawQuitLine(Console& console, const CalculatorScreen& calculator) {
   console.moveCursor(calculator.quitRow, 8);
-  console.setColors(14);
+  console.setColors(kHotLetter);
   console.putText("Q");
-  console.setColors(0);
+  console.setColors(kBodyText);
   console.putLine(calculator.quitText);
 }
 
@@ -46,7 +47,7 @@ Screen runCalculator(Console& console, const CalculatorScreen& calculator) {
 
 void startPass(Console& console, WorkArea workArea, std::initializer_list<std::string_view> frameRows) {
   console.setPrintWindow(3, 24);
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   if (workArea == WorkArea::Clear) console.clearWindow();
   int row = 7;
   for (std::string_view frameRow : frameRows) {
@@ -56,7 +57,7 @@ void startPass(Console& console, WorkArea workArea, std::initializer_list<std::s
 }
 
 Entry readEntry(Console& console) {
-  console.setColors(4);
+  console.setColors(kFigure);
   Entry entry;
   entry.text = console.readLine(false);
   entry.value = storeSingle(parseNumber(entry.text));

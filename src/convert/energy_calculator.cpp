@@ -5,6 +5,7 @@
 
 #include "calculator.h"
 #include "core/checked_math.h"
+#include "ui/colors.h"
 #include "ui/screen_frame.h"
 
 namespace karvello {
@@ -18,12 +19,12 @@ PassEnd calculateEnergy(Console& console) {
   startPass(console, WorkArea::Keep,
             {frame.frameTop, frame.frameRow, frame.frameRuleJoin, frame.frameWideRow, frameWideBottom()});
   console.moveCursor(8, 4);
-  console.setColors(1);
+  console.setColors(kLabel);
   console.putText("WHAT IS BULLET WEIGHT: ");
   const Entry weight = readEntry(console);
   if (weight.leavesForMainMenu()) return PassEnd::LeaveToMainMenu;
   console.moveCursor(8, 48);
-  console.setColors(1);
+  console.setColors(kLabel);
   console.putText("WHAT IS VELOCITY: ");
   const Entry velocity = readEntry(console);
   if (velocity.leavesForMainMenu()) return PassEnd::LeaveToMainMenu;
@@ -32,20 +33,20 @@ PassEnd calculateEnergy(Console& console) {
   const float energy = storeSingle(divide(weight.value * (speed * speed), kEnergyDivisor));
 
   console.moveCursor(10, 4);
-  console.setColors(1);
+  console.setColors(kLabel);
   console.putText("A");
-  console.setColors(4);
+  console.setColors(kFigure);
   console.putNumber(weight.value);
-  console.setColors(1);
+  console.setColors(kLabel);
   console.putText("GRAIN BULLET TRAVELING ");
-  console.setColors(4);
+  console.setColors(kFigure);
   console.putNumber(velocity.value);
-  console.setColors(1);
+  console.setColors(kLabel);
   console.putText(" FPS CREATES ");
-  console.setColors(4);
+  console.setColors(kFigure);
   console.putPicture("####.#", energy);
-  console.setColors(1);
-  console.putLine(" PSI ENERGY.");
+  console.setColors(kLabel);
+  console.putLine(" FT.LBS. ENERGY.");
   return PassEnd::ResultShown;
 }
 

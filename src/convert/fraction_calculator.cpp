@@ -4,6 +4,7 @@
 
 #include "calculator.h"
 #include "core/checked_math.h"
+#include "ui/colors.h"
 #include "ui/screen_frame.h"
 
 namespace karvello {
@@ -14,12 +15,12 @@ PassEnd convertFraction(Console& console) {
   startPass(console, WorkArea::Clear,
             {frame.frameTop, frame.frameRow, frame.frameRuleJoin, frame.frameWideRow, frameWideBottom()});
   console.moveCursor(8, 4);
-  console.setColors(1);
+  console.setColors(kLabel);
   console.putText("ENTER TOP NUMBER: ");
   const Entry top = readEntry(console);
   if (top.leavesForMainMenu()) return PassEnd::LeaveToMainMenu;
   console.moveCursor(8, 48);
-  console.setColors(1);
+  console.setColors(kLabel);
   console.putText("ENTER BOTTOM NUMBER: ");
   const Entry bottom = readEntry(console);
   if (bottom.leavesForMainMenu()) return PassEnd::LeaveToMainMenu;
@@ -27,13 +28,13 @@ PassEnd convertFraction(Console& console) {
   const float decimal = storeSingle(divide(top.value, bottom.value));
 
   console.moveCursor(10, 4);
-  console.setColors(1);
+  console.setColors(kLabel);
   console.putText("THE DECIMAL EQUIVALENT OF ");
   console.putNumber(top.value);
   console.putText("/");
   console.putNumber(bottom.value);
   console.putText(" IS ");
-  console.setColors(4);
+  console.setColors(kFigure);
   console.putPicture(".####", decimal);
   console.putLine();
   return PassEnd::ResultShown;

@@ -6,6 +6,7 @@
 
 #include "calculator.h"
 #include "core/checked_math.h"
+#include "ui/colors.h"
 #include "ui/screen_frame.h"
 
 namespace karvello {
@@ -15,21 +16,21 @@ PassEnd convertLength(Console& console, const LengthConversion& conversion) {
   const ScreenFrame& frame = screenFrame();
   startPass(console, WorkArea::Clear, {frame.frameTop, frame.frameRow, frame.frameBottom});
   console.moveCursor(8, 4);
-  console.setColors(1);
+  console.setColors(kLabel);
   console.putText(conversion.prompt);
   const Entry entry = readEntry(console);
   if (entry.leavesForMainMenu()) return PassEnd::LeaveToMainMenu;
 
   const long double operand = entry.value;
-  const float result = conversion.factorUse == FactorUse::Multiply ? storeSingle(operand * conversion.factor)
-                                                                   : storeSingle(divide(operand, conversion.factor));
+  const float result = conversion.factorUse == FactorUse::Multiply ? storeSingle(operand * static_cast<long double>(conversion.factor))
+                                                                   : storeSingle(divide(operand, static_cast<long double>(conversion.factor)));
 
   console.moveCursor(8, conversion.resultColumn);
   console.setColors(conversion.operandColor);
   console.putNumber(entry.value);
-  console.setColors(1);
+  console.setColors(kLabel);
   console.putText(conversion.textAfterOperand);
-  console.setColors(4);
+  console.setColors(kFigure);
   console.putPicture(conversion.picture, result);
   console.setColors(conversion.unitColor);
   console.putLine(conversion.unitText);

@@ -1,4 +1,5 @@
-// Names of the failure kinds, for diagnostics in tests and logs; the user never sees them.
+// Names of the failure kinds: the command line prints them when an estimate fails, and
+// tests and logs name failures by them.
 #include "failure.h"
 
 namespace karvello {

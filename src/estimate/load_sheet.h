@@ -1,8 +1,9 @@
 // The LoadSheet: the one record of the cartridge being worked on, what the entry form
-// stores and every figure the estimate derives from it. The screens and the estimate
-// read and write it directly; nothing here computes or draws.
+// stores and every figure the estimate derives from it. The run's session owns one and
+// lends it to the screens and the estimate; nothing here computes or draws.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace karvello {
@@ -38,12 +39,11 @@ struct LoadSheet {
   float powderIndex = 0;
   float velocity = 0;      // ft/s
   float muzzleEnergy = 0;  // ft-lb
-  float pressureFactor = 0;
-  float chamberPressure = 0;  // CUP
+  // Nothing when the expansion ratio lies outside every band of the pressure formula:
+  // the pressure is then not estimated, and no factor of another load stands in.
+  std::optional<float> pressureFactor;
+  std::optional<float> chamberPressure;  // CUP
   std::string powderAdvice;
 };
-
-// Lives for the whole run; screens share it instead of passing figures around.
-extern LoadSheet loadSheet;
 
 }  // namespace karvello

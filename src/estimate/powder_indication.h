@@ -9,7 +9,4 @@ namespace karvello {
 
 void indicatePowder(LoadSheet& sheet);
 
-// The same on the one LoadSheet of the run.
-void indicatePowder();
-
 }  // namespace karvello

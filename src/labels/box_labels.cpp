@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/key_texts.h"
-#include "label_sheet.h"
+#include "ui/colors.h"
 #include "ui/hot_keys.h"
 #include "ui/mode_line.h"
 
@@ -54,7 +54,7 @@ void drawLabelsModeLine(Console& console) {
 // The label outline, rows 8 to 13 from column 15, on a cleared work area.
 void drawOutline(Console& console) {
   constexpr std::size_t kInside = 38;
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   console.setPrintWindow(3, 24);
   console.clearWindow();
   console.moveCursor(8, 15);
@@ -73,22 +73,22 @@ void clearPrompt(Console& console, std::size_t blanks) {
 }
 
 void showPrompt(Console& console, const LabelEntry& entry) {
-  console.setColors(1, 7);
+  console.setColors(kLabel, kWorkArea);
   if (entry.blanksBefore > 0) clearPrompt(console, static_cast<std::size_t>(entry.blanksBefore));
   console.moveCursor(kPromptRow, kPromptColumn);
   console.putLine(entry.prompt);
 }
 
 // Returns false when the text typed is the whole-text exit "m" or "M".
-bool typeEntry(Console& console, const LabelEntry& entry) {
+bool typeEntry(Console& console, LabelSheet& sheet, const LabelEntry& entry) {
   showPrompt(console, entry);
-  console.setColors(4, 7);
+  console.setColors(kFigure, kWorkArea);
   if (!entry.leadIn.empty()) {
     console.moveCursor(entry.row, entry.column - static_cast<int>(entry.leadIn.size()));
     console.putText(entry.leadIn);
   }
   console.moveCursor(entry.row, entry.column);
-  std::string& text = labelSheet.*entry.field;
+  std::string& text = sheet.*entry.field;
   text = console.readLine(true);
   if (keys::isHotKey(text, 'M')) return false;
   if (!entry.echoSuffix.empty()) {
@@ -99,28 +99,28 @@ bool typeEntry(Console& console, const LabelEntry& entry) {
 }
 
 void askConfirmation(Console& console) {
-  console.setColors(4, 7);
+  console.setColors(kFigure, kWorkArea);
   clearPrompt(console, 40);
   console.moveCursor(kPromptRow, kPromptColumn);
-  console.setColors(0);
+  console.setColors(kBodyText);
   console.putText("Is All The Above Information Correct (");
-  console.setColors(14);
+  console.setColors(kHotLetter);
   console.putText("Y");
-  console.setColors(0);
+  console.setColors(kBodyText);
   console.putText("/");
-  console.setColors(14);
+  console.setColors(kHotLetter);
   console.putText("N");
-  console.setColors(0);
+  console.setColors(kBodyText);
   console.putLine(")");
 }
 
 }  // namespace
 
-Screen runBoxLabels(Console& console) {
+Screen runBoxLabels(Console& console, LabelSheet& sheet) {
   drawLabelsModeLine(console);
   drawOutline(console);
   for (const LabelEntry& entry : kEntries)
-    if (!typeEntry(console, entry)) return Screen::MainMenu;
+    if (!typeEntry(console, sheet, entry)) return Screen::MainMenu;
   askConfirmation(console);
 
   // N types the whole label again into an empty outline.

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "console/console.h"
+#include "label_sheet.h"
 #include "ui/screen.h"
 
 namespace karvello {
 
-Screen runBoxLabels(Console& console);
+Screen runBoxLabels(Console& console, LabelSheet& sheet);
 
 }  // namespace karvello

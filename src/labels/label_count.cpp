@@ -8,8 +8,8 @@
 
 #include "core/checked_math.h"
 #include "core/number_text.h"
-#include "label_sheet.h"
 #include "print_label.h"
+#include "ui/colors.h"
 
 namespace karvello {
 namespace {
@@ -18,45 +18,45 @@ constexpr int kMessageRow = 11;
 constexpr int kMessageColumn = 10;
 constexpr std::string_view kTooManyLabels = "At Most 9999 Labels Can Be Printed In One Run.";
 
-void readCount(Console& console, bool refusedBefore) {
-  console.setColors(0, 7);
+void readCount(Console& console, LabelSheet& sheet, bool refusedBefore) {
+  console.setColors(kBodyText, kWorkArea);
   console.clearWindow();
   if (refusedBefore) {
     console.moveCursor(kMessageRow, kMessageColumn);
-    console.setColors(4);
+    console.setColors(kFigure);
     console.putText(kTooManyLabels);
-    console.setColors(0);
+    console.setColors(kBodyText);
   }
   console.moveCursor(7, 10);
   console.putText("How Many Labels To Print:  ");
-  console.setColors(4);
-  labelSheet.labelCount = storeSingle(parseNumber(console.readLine(true)));
+  console.setColors(kFigure);
+  sheet.labelCount = storeSingle(parseNumber(console.readLine(true)));
 }
 
 }  // namespace
 
-Screen runLabelCount(Console& console) {
+Screen runLabelCount(Console& console, LabelSheet& sheet) {
   console.setPrintWindow(3, 24);  // the outline's window; clearWindow keeps row 2
   bool refused = false;
   for (;;) {
-    readCount(console, refused);
-    if (labelSheet.labelCount <= kMostLabels) break;
+    readCount(console, sheet, refused);
+    if (sheet.labelCount <= kMostLabels) break;
     refused = true;
   }
   if (refused) {
-    console.setColors(0);
+    console.setColors(kBodyText);
     console.moveCursor(kMessageRow, kMessageColumn);
     console.putText(std::string(kTooManyLabels.size(), ' '));
   }
 
   console.moveCursor(9, 10);
-  console.setColors(4);
+  console.setColors(kFigure);
   console.putText("ALIGN LABELS, ");
-  console.setColors(0);
+  console.setColors(kBodyText);
   console.putLine("press any key to print.");
   console.waitKey();
 
-  printLabelRun(console);
+  printLabelRun(console, sheet);
   return Screen::MainMenu;
 }
 

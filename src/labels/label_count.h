@@ -4,6 +4,7 @@
 #pragma once
 
 #include "console/console.h"
+#include "label_sheet.h"
 #include "ui/screen.h"
 
 namespace karvello {
@@ -12,6 +13,6 @@ namespace karvello {
 // going down by 1 and the run would never end; no real box of labels comes near it.
 inline constexpr float kMostLabels = 9999;
 
-Screen runLabelCount(Console& console);
+Screen runLabelCount(Console& console, LabelSheet& sheet);
 
 }  // namespace karvello

@@ -1,5 +1,5 @@
 // The LabelSheet: the texts of the box label being printed and the count of labels
-// still to go. One global record for the whole run; the label screens fill it and
+// still to go. The run's session owns one; the label screens fill it and
 // printLabel reads it.
 #pragma once
 
@@ -18,7 +18,5 @@ struct LabelSheet {
   std::string labelDateLoaded;
   float labelCount = 0;  // labels still to print in the current run
 };
-
-extern LabelSheet labelSheet;
 
 }  // namespace karvello

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/checked_math.h"
-#include "label_sheet.h"
 
 namespace karvello {
 namespace {
@@ -16,8 +15,7 @@ const std::string kDoubleWidth = "\x0e";  // lasts until the line end
 
 }  // namespace
 
-void printLabel(Console& console) {
-  const LabelSheet& sheet = labelSheet;
+void printLabel(Console& console, const LabelSheet& sheet) {
   console.printerLine(kDoubleStrikeOn);
   console.printerText(kDoubleWidth);
   console.printerLine(sheet.labelCartridge);
@@ -27,12 +25,12 @@ void printLabel(Console& console) {
   console.printerLine(kDoubleStrikeOff);
 }
 
-void printLabelRun(Console& console) {
+void printLabelRun(Console& console, LabelSheet& sheet) {
   // The first label goes out before the count is looked at.
   do {
-    printLabel(console);
-    labelSheet.labelCount = storeSingle(static_cast<long double>(labelSheet.labelCount) - 1);
-  } while (labelSheet.labelCount >= 1);
+    printLabel(console, sheet);
+    sheet.labelCount = storeSingle(static_cast<long double>(sheet.labelCount) - 1);
+  } while (sheet.labelCount >= 1);
   console.endPrintout();
 }
 

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "console/console.h"
+#include "label_sheet.h"
 
 namespace karvello {
 
 // One label: ESC G line, double-width cartridge name, bullet, charge, date, ESC H line.
-void printLabel(Console& console);
+void printLabel(Console& console, const LabelSheet& sheet);
 
 // Prints labels until labelCount drops below 1 (always at least one), as one printout.
-void printLabelRun(Console& console);
+void printLabelRun(Console& console, LabelSheet& sheet);
 
 }  // namespace karvello

@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "estimate/estimate.h"
 #include "estimate/load_sheet.h"
+#include "ui/colors.h"
 #include "ui/mode_line.h"
 #include "ui/screen_frame.h"
 
@@ -58,7 +59,7 @@ void drawEntryModeLine(Console& console) {
 // Rows 5 to 17: the top edge, then boxes and rules alternately, then the bottom edge.
 void drawFrameAndLabels(Console& console) {
   const ScreenFrame& frame = screenFrame();
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   console.moveCursor(5, 2);
   console.putLine(frame.frameTop);
   for (int row = 6; row <= 16; ++row) {
@@ -67,7 +68,7 @@ void drawFrameAndLabels(Console& console) {
   }
   console.moveCursor(17, 2);
   console.putLine(frame.frameBottom);
-  console.setColors(1, 7);
+  console.setColors(kLabel, kWorkArea);
   for (const EntryField& field : kFields) {
     console.moveCursor(field.row, field.labelColumn);
     console.putLine(field.label);
@@ -75,7 +76,7 @@ void drawFrameAndLabels(Console& console) {
 }
 
 // The hint replaces columns 14 to 68 of the mode line; "INSERT MODE:" and "{M}enu" stay.
-void showHint(Console& console, int foreground, std::string_view hint) {
+void showHint(Console& console, Color foreground, std::string_view hint) {
   const ModeLineText line[] = {
       {14, foreground, modeLineBlanks(55), ModeLineText::kPutLine},
       {16, foreground, hint, ModeLineText::kPutLine},
@@ -85,29 +86,29 @@ void showHint(Console& console, int foreground, std::string_view hint) {
 
 }  // namespace
 
-Screen runCartridgeEntry(Console& console) {
+Screen runCartridgeEntry(Console& console, LoadSheet& sheet) {
   drawEntryModeLine(console);
   drawFrameAndLabels(console);
 
   for (std::size_t index = 0; index < std::size(kFields); ++index) {
     const EntryField& field = kFields[index];
-    if (!field.hint.empty()) showHint(console, 11, field.hint);
-    console.setColors(4, 7);
+    if (!field.hint.empty()) showHint(console, kModeText, field.hint);
+    console.setColors(kFigure, kWorkArea);
     console.moveCursor(field.row, field.entryColumn);
     const std::string entry = console.readLine(false);
     if (field.text)
-      loadSheet.*field.text = entry;
+      sheet.*field.text = entry;
     else
-      loadSheet.*field.number = storeSingle(parseNumber(entry));
+      sheet.*field.number = storeSingle(parseNumber(entry));
     // Stored first, so a number field left this way reads 0 until it is entered again.
     if (index != kPrimerField && keys::isHotKey(entry, 'M')) return Screen::MainMenu;
   }
 
-  showHint(console, 14, kConfirmation);
+  showHint(console, kHotLetter, kConfirmation);
   for (;;) {
     const std::string key = console.nextKey();
     if (keys::isHotKey(key, 'Y')) {
-      calculateLoad(loadSheet);
+      calculateLoad(sheet);
       return Screen::Report;
     }
     if (keys::isHotKey(key, 'N')) return Screen::CartridgeEntry;

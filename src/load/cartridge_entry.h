@@ -4,12 +4,13 @@
 #pragma once
 
 #include "console/console.h"
+#include "estimate/load_sheet.h"
 #include "ui/screen.h"
 
 namespace karvello {
 
 // Returns the main menu on an "m"/"M" entry, itself on N, and the report on Y after
 // the estimate (whose failures go to the dispatch loop).
-Screen runCartridgeEntry(Console& console);
+Screen runCartridgeEntry(Console& console, LoadSheet& sheet);
 
 }  // namespace karvello

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "estimate/estimate.h"
 #include "estimate/load_sheet.h"
+#include "ui/colors.h"
 #include "ui/mode_line.h"
 #include "ui/screen_frame.h"
 
@@ -44,30 +45,30 @@ void drawBox(Console& console) {
 
 }  // namespace
 
-Screen adjustLoad(Console& console) {
+Screen adjustLoad(Console& console, LoadSheet& sheet) {
   console.setPrintWindow();
   drawAdjustmentModeLine(console);
   console.setPrintWindow(3, 24);
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   console.clearWindow();
   drawBox(console);
   console.moveCursor(9, 4);
-  console.setColors(1, 7);
+  console.setColors(kLabel, kWorkArea);
   console.putText("PRESENT CHARGE WGT. IS: ");
   console.moveCursor(9, 28);
-  console.setColors(4, 7);
-  console.putPicture("##.#", loadSheet.chargeWeight);
+  console.setColors(kFigure, kWorkArea);
+  console.putPicture("##.#", sheet.chargeWeight);
   console.putText(" grains with a load density of ");
-  console.putPicture(".###", loadSheet.loadingDensity);
+  console.putPicture(".###", sheet.loadingDensity);
   console.putLine(" % .");
   console.moveCursor(11, 4);
-  console.setColors(1, 7);
+  console.setColors(kLabel, kWorkArea);
   const std::string entry = console.readLine("ENTER DESIRED CHARGE WEIGHT: ", false);
   console.setPrintWindow();
 
   if (keys::isHotKey(entry, 'G')) return Screen::Report;
   if (keys::isHotKey(entry, 'M')) return Screen::MainMenu;
-  recalculateWithCharge(loadSheet, parseNumber(entry));
+  recalculateWithCharge(sheet, parseNumber(entry));
   return Screen::Report;
 }
 

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "console/console.h"
+#include "estimate/load_sheet.h"
 #include "ui/screen.h"
 
 namespace karvello {
 
 // "g"/"G" back to the report unchanged, "m"/"M" to the main menu; anything else is
 // the new charge, and the report shows what it gives.
-Screen adjustLoad(Console& console);
+Screen adjustLoad(Console& console, LoadSheet& sheet);
 
 }  // namespace karvello

@@ -1,8 +1,10 @@
 // The printed report's line table, the sending of the 67 lines and their record.
 #include "load_report_printout.h"
 
+#include <optional>
 #include <string_view>
 
+#include "estimate/estimate.h"
 #include "estimate/load_sheet.h"
 
 namespace karvello {
@@ -21,6 +23,9 @@ struct PrintedLine {
   std::string_view picture = {};
   const std::string LoadSheet::*text = nullptr;
   std::string_view unit = {};
+  // A figure the estimate may leave not estimated, through `picture`; the line then
+  // says why instead, without the unit.
+  std::optional<float> LoadSheet::*estimated = nullptr;
 };
 const PrintedLine kBodyLines[] = {
     {"         Full Case Capacity: ", &LoadSheet::caseCapacity, "", nullptr, " grains of water."},
@@ -49,7 +54,7 @@ const PrintedLine kBodyLines[] = {
     {"     Powder Selection Index: ", &LoadSheet::powderIndex, "###.#", nullptr, ""},
     {"           Powder Indicated: ", nullptr, "", &LoadSheet::powderAdvice, ""},
     {},
-    {" Estimated Chamber Pressure: ", &LoadSheet::chamberPressure, "#####.#", nullptr, " Copper Units of Pressure."},
+    {" Estimated Chamber Pressure: ", nullptr, "#####.#", nullptr, " Copper Units of Pressure.", &LoadSheet::chamberPressure},
     {},
     {"         Estimated Velocity: ", &LoadSheet::velocity, "####.#", nullptr, " feet per second."},
     {"    Estimated Muzzle Energy: ", &LoadSheet::muzzleEnergy, "####.#", nullptr, " ft/pounds."},
@@ -64,50 +69,53 @@ const PrintedLine kBodyLines[] = {
 constexpr int kTopMargin = 8;
 constexpr int kBottomMargin = 15;
 
-void printLine(Console& console, const PrintedLine& line) {
+void printLine(Console& console, const LoadSheet& sheet, const PrintedLine& line) {
   if (!line.label.empty()) console.printerText(line.label);
-  if (line.figure && line.picture.empty()) console.printerNumber(loadSheet.*line.figure);
-  if (line.figure && !line.picture.empty()) console.printerPicture(line.picture, loadSheet.*line.figure);
-  if (line.text) console.printerText(loadSheet.*line.text);
+  if (line.figure && line.picture.empty()) console.printerNumber(sheet.*line.figure);
+  if (line.figure && !line.picture.empty()) console.printerPicture(line.picture, sheet.*line.figure);
+  if (line.text) console.printerText(sheet.*line.text);
+  if (line.estimated) {
+    const std::optional<float>& figure = sheet.*line.estimated;
+    if (!figure) return console.printerLine(pressureNotEstimatedPrinted());
+    console.printerPicture(line.picture, *figure);
+  }
   console.printerLine(line.unit);
 }
 
-void sendReport(Console& console, const std::string& dateText, const std::string& timeText) {
+void sendReport(Console& console, const LoadSheet& sheet, const std::string& dateText,
+                const std::string& timeText) {
   for (int line = 0; line < kTopMargin; ++line) console.printerLine();
   console.printerLine(kDoubleStrikeOn);
   console.printerSpaces(20);
   console.printerText(kExpanded);
-  console.printerLine(loadSheet.cartridgeName);
+  console.printerLine(sheet.cartridgeName);
   console.printerLine();
   console.printerLine();
   console.printerLine(dateText);
   console.printerLine(timeText);
   console.printerLine();
-  for (const PrintedLine& line : kBodyLines) printLine(console, line);
+  for (const PrintedLine& line : kBodyLines) printLine(console, sheet, line);
   for (int line = 0; line < kBottomMargin; ++line) console.printerLine();
   console.endPrintout();
 }
 
 }  // namespace
 
-ClockReading (*reportClock)() = systemClockReading;
-BookRecorder* reportBook = nullptr;
-
-Screen printLoadReport(Console& console) {
-  const ClockReading now = reportClock();
-  BookLoad sent{0, loadSheet, reportDateText(now), reportTimeText(now), Printout::Printed, "", "", {}};
+Screen printLoadReport(Console& console, const LoadSheet& sheet, const ReportRecording& recording) {
+  const ClockReading now = recording.clock();
+  BookLoad sent{0, sheet, reportDateText(now), reportTimeText(now), Printout::Printed, "", "", {}};
   console.capturePrinter(&sent.printedBytes);
   try {
-    sendReport(console, sent.dateText, sent.timeText);
+    sendReport(console, sheet, sent.dateText, sent.timeText);
   } catch (...) {
     // A printer failure goes on to the error screen; the book keeps what was sent.
     console.capturePrinter(nullptr);
     sent.printout = Printout::Failed;
-    if (reportBook) reportBook->record(sent);
+    if (recording.book) recording.book->record(sent);
     throw;
   }
   console.capturePrinter(nullptr);
-  if (reportBook) reportBook->record(sent);
+  if (recording.book) recording.book->record(sent);
   return Screen::Report;
 }
 

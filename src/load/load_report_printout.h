@@ -6,18 +6,19 @@
 
 #include "book/book_recorder.h"
 #include "console/console.h"
+#include "estimate/load_sheet.h"
 #include "estimate/report_clock.h"
 #include "ui/screen.h"
 
 namespace karvello {
 
-// Where the report takes its date and time; tests put a fixed clock here.
-extern ClockReading (*reportClock)();
+// Where each printed report is recorded (no book when none is in use) and the clock
+// that dates it. Recording never changes the printout or a screen.
+struct ReportRecording {
+  BookRecorder* book = nullptr;
+  ClockReading (*clock)() = systemClockReading;
+};
 
-// Where each printed report is recorded; the shell sets it when a load book is in use.
-// Recording never changes the printout or a screen.
-extern BookRecorder* reportBook;
-
-Screen printLoadReport(Console& console);
+Screen printLoadReport(Console& console, const LoadSheet& sheet, const ReportRecording& recording);
 
 }  // namespace karvello

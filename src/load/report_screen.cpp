@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "estimate/estimate.h"
 #include "estimate/load_sheet.h"
+#include "ui/colors.h"
 #include "ui/hot_keys.h"
 #include "ui/mode_line.h"
 #include "ui/screen_frame.h"
@@ -17,33 +19,37 @@ struct ReportItem {
   int row;
   int column;
   std::string_view label;
-  void (*writeValue)(Console&);
+  void (*writeValue)(Console&, const LoadSheet&);
 };
 const ReportItem kItems[] = {
-    {6, 4, "CARTRIDGE:  ", [](Console& c) { c.putLine(loadSheet.cartridgeName); }},
-    {6, 48, "CARTRIDGE LENGTH: ", [](Console& c) { c.putNumber(loadSheet.overallLength); c.putLine(" in."); }},
+    {6, 4, "CARTRIDGE:  ", [](Console& c, const LoadSheet& sheet) { c.putLine(sheet.cartridgeName); }},
+    {6, 48, "CARTRIDGE LENGTH: ", [](Console& c, const LoadSheet& sheet) { c.putNumber(sheet.overallLength); c.putLine(" in."); }},
     {8, 4, "BULLET WGT/LENGTH: ",
-     [](Console& c) {
-       c.putNumber(loadSheet.bulletWeight);
+     [](Console& c, const LoadSheet& sheet) {
+       c.putNumber(sheet.bulletWeight);
        c.putText(" grs. /");
-       c.putNumber(loadSheet.bulletLength);
+       c.putNumber(sheet.bulletLength);
        c.putLine(" in.");
      }},
-    {8, 48, "SEATING DEPTH: ", [](Console& c) { c.putPicture(".##", loadSheet.seatingDepth); c.putLine(" in."); }},
-    {10, 4, "BULLET TRAVEL: ", [](Console& c) { c.putPicture("##.##", loadSheet.bulletTravel); c.putLine(" inches"); }},
-    {10, 48, "SECTIONAL DENSITY: ", [](Console& c) { c.putPicture(".###", loadSheet.sectionalDensity); c.putLine(); }},
-    {12, 4, "EXPANSION RATIO: ", [](Console& c) { c.putPicture("##.##", loadSheet.expansionRatio); c.putLine(); }},
-    {12, 48, "MASS RATIO: ", [](Console& c) { c.putPicture(".##", loadSheet.massRatio); c.putLine(); }},
-    {14, 4, "VOLUME OF BORE: ", [](Console& c) { c.putPicture("#.##", loadSheet.boreVolume); c.putLine(" cu.in."); }},
+    {8, 48, "SEATING DEPTH: ", [](Console& c, const LoadSheet& sheet) { c.putPicture(".##", sheet.seatingDepth); c.putLine(" in."); }},
+    {10, 4, "BULLET TRAVEL: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("##.##", sheet.bulletTravel); c.putLine(" inches"); }},
+    {10, 48, "SECTIONAL DENSITY: ", [](Console& c, const LoadSheet& sheet) { c.putPicture(".###", sheet.sectionalDensity); c.putLine(); }},
+    {12, 4, "EXPANSION RATIO: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("##.##", sheet.expansionRatio); c.putLine(); }},
+    {12, 48, "MASS RATIO: ", [](Console& c, const LoadSheet& sheet) { c.putPicture(".##", sheet.massRatio); c.putLine(); }},
+    {14, 4, "VOLUME OF BORE: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("#.##", sheet.boreVolume); c.putLine(" cu.in."); }},
     // The bare number form ends in a blank, so these units need none of their own.
-    {14, 48, "BARREL LENGTH: ", [](Console& c) { c.putNumber(loadSheet.barrelLength); c.putLine("inches"); }},
-    {16, 4, "CHARGE WEIGHT: ", [](Console& c) { c.putPicture("##.#", loadSheet.chargeWeight); c.putLine(" grains"); }},
-    {16, 48, "LOADING DENSITY: ", [](Console& c) { c.putPicture(".###", loadSheet.loadingDensity); c.putLine(" %"); }},
-    {18, 4, "POWDER INDICATED: ", [](Console& c) { c.putText(loadSheet.powderAdvice); }},
-    {20, 4, "CHAMBER PRESSURE: ", [](Console& c) { c.putPicture("#####.#", loadSheet.chamberPressure); c.putLine(" C.U.P."); }},
-    {20, 48, "SAAMI PRESSURE: ", [](Console& c) { c.putNumber(loadSheet.saamiPressure); c.putLine("C.U.P."); }},
-    {22, 4, "VELOCITY: ", [](Console& c) { c.putPicture("####.#", loadSheet.velocity); c.putLine(" ft. per sec."); }},
-    {22, 48, "MUZZLE ENERGY: ", [](Console& c) { c.putPicture("####.#", loadSheet.muzzleEnergy); c.putLine(" ft.lbs."); }},
+    {14, 48, "BARREL LENGTH: ", [](Console& c, const LoadSheet& sheet) { c.putNumber(sheet.barrelLength); c.putLine("inches"); }},
+    {16, 4, "CHARGE WEIGHT: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("##.#", sheet.chargeWeight); c.putLine(" grains"); }},
+    {16, 48, "LOADING DENSITY: ", [](Console& c, const LoadSheet& sheet) { c.putPicture(".###", sheet.loadingDensity); c.putLine(" %"); }},
+    {18, 4, "POWDER INDICATED: ", [](Console& c, const LoadSheet& sheet) { c.putText(sheet.powderAdvice); }},
+    {20, 4, "CHAMBER PRESSURE: ", [](Console& c, const LoadSheet& sheet) {
+       if (!sheet.chamberPressure) return c.putLine(kPressureNotEstimated);
+       c.putPicture("#####.#", *sheet.chamberPressure);
+       c.putLine(" C.U.P.");
+     }},
+    {20, 48, "SAAMI PRESSURE: ", [](Console& c, const LoadSheet& sheet) { c.putNumber(sheet.saamiPressure); c.putLine("C.U.P."); }},
+    {22, 4, "VELOCITY: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("####.#", sheet.velocity); c.putLine(" ft. per sec."); }},
+    {22, 48, "MUZZLE ENERGY: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("####.#", sheet.muzzleEnergy); c.putLine(" ft.lbs."); }},
 };
 
 // The frame of rows 5 to 23; row 18, the powder advice, is the one full-width cell.
@@ -58,12 +64,12 @@ constexpr int kFrameTopRow = 5;
 
 // Row 2 from column 54. The "{" at 73 and "}enu" at 75 to 78 are left there by the
 // screen before this one (entry form, adjustment, or this screen itself).
-void drawReportModeLine(Console& console) {
+void drawReportModeLine(Console& console, const LoadSheet& sheet) {
   const ModeLineText line[] = {
       {2, kModeText, modeLineBlanks(55), ModeLineText::kPutLine},
       {2, kModeText, "REPORT MODE:", ModeLineText::kPutLine},
       {16, kHotLetter, "DATA FOR "},
-      {0, kHotLetter, loadSheet.cartridgeName},
+      {0, kHotLetter, sheet.cartridgeName},
       {54, kModeText, "{"},
       {55, kHotLetter, "A"},
       {56, kModeText, "}djust  {"},
@@ -76,10 +82,10 @@ void drawReportModeLine(Console& console) {
 
 }  // namespace
 
-Screen showReport(Console& console) {
-  drawReportModeLine(console);
+Screen showReport(Console& console, const LoadSheet& sheet) {
+  drawReportModeLine(console, sheet);
   console.setPrintWindow(3, 24);
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   console.clearWindow();
   const ScreenFrame& frame = screenFrame();
   for (std::size_t index = 0; index < std::size(kFrameRows); ++index) {
@@ -88,11 +94,11 @@ Screen showReport(Console& console) {
   }
   for (const ReportItem& item : kItems) {
     console.moveCursor(item.row, item.column);
-    console.setColors(1);
+    console.setColors(kLabel);
     console.putText(item.label);
     console.moveCursor(item.row, item.column + static_cast<int>(item.label.size()));
-    console.setColors(4);
-    item.writeValue(console);
+    console.setColors(kFigure);
+    item.writeValue(console, sheet);
   }
   console.setPrintWindow();
 

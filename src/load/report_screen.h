@@ -4,10 +4,11 @@
 #pragma once
 
 #include "console/console.h"
+#include "estimate/load_sheet.h"
 #include "ui/screen.h"
 
 namespace karvello {
 
-Screen showReport(Console& console);
+Screen showReport(Console& console, const LoadSheet& sheet);
 
 }  // namespace karvello

@@ -130,7 +130,7 @@ void AtomicOutput::writeAll(const char* data, std::size_t length) noexcept {
 }
 
 void AtomicOutput::fail(int error) const {
-  throw UsageError("cannot write " + name_ + ": " + std::strerror(error));
+  throw FileError("cannot write " + name_ + ": " + std::strerror(error));
 }
 
 }  // namespace karvello

@@ -12,7 +12,7 @@ namespace karvello {
 
 class AtomicOutput {
  public:
-  // "-" is standard output. Throws UsageError when the file cannot be created.
+  // "-" is standard output. Throws FileError when the file cannot be created.
   explicit AtomicOutput(const std::string& path);
   // Without commit, the temporary file is removed.
   ~AtomicOutput();
@@ -21,11 +21,11 @@ class AtomicOutput {
 
   // For cairo's write callback: false once a write has failed; the reason is kept.
   bool write(const unsigned char* data, std::size_t length) noexcept;
-  // Throws UsageError, naming the file and the reason, if a write has failed.
+  // Throws FileError, naming the file and the reason, if a write has failed.
   void checkWritten() const;
   // Flushes and closes the file; it is put in place by commit.
   void close();
-  // Puts the written file in place of the earlier one. Throws UsageError.
+  // Puts the written file in place of the earlier one. Throws FileError.
   void commit();
 
  private:

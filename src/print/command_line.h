@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/usage_error.h"
 #include "print/paper_size.h"
 
 namespace karvello {
 
-// Bad use: of the command line, or an input that cannot be read, or an output that
-// cannot be written (exit status 2). The message is one line, without the program name.
-class UsageError : public std::runtime_error {
- public:
+// An input that cannot be read or an output that cannot be written: not bad use, but
+// the same exit status 2. The message is one line, without the program name.
+struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 

@@ -16,7 +16,7 @@ namespace karvello {
 inline constexpr int kChartWidth = 1000;
 inline constexpr int kChartHeight = 700;
 
-// Throw std::runtime_error when cairo fails and UsageError (print/command_line.h) when
+// Throw std::runtime_error when cairo fails and FileError (print/command_line.h) when
 // the output cannot be written; putting the output in place is the caller's commit.
 // The title is UTF-8.
 void writeChartPdf(const Ladder& ladder, const std::string& title, const PrintFont& font, AtomicOutput& out);

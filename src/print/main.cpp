@@ -74,7 +74,7 @@ class Input {
   }
 
  private:
-  [[noreturn]] void fail(int error) const { throw UsageError("cannot read " + name_ + ": " + std::strerror(error)); }
+  [[noreturn]] void fail(int error) const { throw FileError("cannot read " + name_ + ": " + std::strerror(error)); }
 
   std::string name_;
   int fd_ = STDIN_FILENO;
@@ -204,6 +204,9 @@ int run(const std::vector<std::string>& arguments) {
       case PrintOptions::Action::Print: print(options); return 0;
     }
   } catch (const UsageError& error) {
+    std::cerr << "karvello-print: " << shownText(error.what()) << "\n";
+    return kBadUse;
+  } catch (const FileError& error) {
     std::cerr << "karvello-print: " << shownText(error.what()) << "\n";
     return kBadUse;
   } catch (const Interrupted& interrupted) {

@@ -22,7 +22,7 @@ class PagePainter;
 
 // A PDF document: each page is drawn and handed to cairo's PDF stream as it comes, so
 // the pages already written are not kept. Throws std::runtime_error when cairo fails,
-// UsageError when the output cannot be written.
+// FileError when the output cannot be written.
 class PdfDocument {
  public:
   PdfDocument(const PaperSize& paper, const PrintFont& font, AtomicOutput& out);

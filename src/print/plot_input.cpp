@@ -60,7 +60,7 @@ class InputFile {
 
  private:
   [[noreturn]] void fail(int error) const {
-    throw UsageError("cannot read " + name_ + ": " + std::strerror(error));
+    throw FileError("cannot read " + name_ + ": " + std::strerror(error));
   }
 
   std::string name_;

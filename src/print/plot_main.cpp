@@ -1,8 +1,9 @@
-// karvello-plot: reads a charge ladder's CSV and draws it as a PDF or PNG chart, which
-// replaces the output file only once it is complete. Bad use, an unreadable input or
-// an unwritable output end with one line on standard error and exit status 2; an
-// input that is not a ladder, or a drawing that fails, with status 1. SIGTERM, SIGHUP
-// and SIGINT end it by the signal, the earlier output left as it was.
+// karvello-plot: reads a charge ladder's or a trajectory's CSV, told apart by the
+// header, and draws it as a PDF or PNG chart, which replaces the output file only once
+// it is complete. Bad use, an unreadable input or an unwritable output end with one
+// line on standard error and exit status 2; an input that is neither, or a drawing that
+// fails, with status 1. SIGTERM, SIGHUP and SIGINT end it by the signal, the earlier
+// output left as it was.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "print/plot_options.h"
 #include "print/print_font.h"
 #include "print/stop_signals.h"
+#include "print/trajectory_chart.h"
+#include "print/trajectory_csv.h"
 
 namespace karvello {
 namespace {
@@ -26,15 +29,22 @@ void plot(const PlotOptions& options) {
   installStopSignals();
   const std::string csv = readInput(options.input);
   stopIfInterrupted();  // an interrupted read of standard input is no ladder to judge
+  const bool png = options.kind == PlotOptions::Kind::Png;
+  if (isTrajectoryCsv(csv)) {
+    const std::vector<TrajectoryPoint> points = readTrajectoryCsv(csv);
+    const PrintFont font(options.font);
+    AtomicOutput file(options.output);
+    png ? writeTrajectoryChartPng(points, options.title, font, file) : writeTrajectoryChartPdf(points, options.title, font, file);
+    stopIfInterrupted();
+    file.commit();
+    return;
+  }
   const Ladder ladder = readLadderCsv(csv);
   const PrintFont font(options.font);
   if (font.replaced())
     std::cerr << "karvello-plot: warning: no font '" << shownText(options.font) << "'; using " << font.family() << "\n";
   AtomicOutput file(options.output);
-  if (options.kind == PlotOptions::Kind::Png)
-    writeChartPng(ladder, options.title, font, file);
-  else
-    writeChartPdf(ladder, options.title, font, file);
+  png ? writeChartPng(ladder, options.title, font, file) : writeChartPdf(ladder, options.title, font, file);
   stopIfInterrupted();
   file.commit();
 }
@@ -57,6 +67,9 @@ int run(const std::vector<std::string>& arguments) {
       case PlotOptions::Action::Plot: plot(options); return 0;
     }
   } catch (const UsageError& error) {
+    std::cerr << "karvello-plot: " << shownText(error.what()) << "\n";
+    return kBadUse;
+  } catch (const FileError& error) {
     std::cerr << "karvello-plot: " << shownText(error.what()) << "\n";
     return kBadUse;
   } catch (const Interrupted& interrupted) {

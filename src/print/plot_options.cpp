@@ -49,8 +49,11 @@ std::string plotHelpText() {
          "Draws a charge ladder, as 'karvello ladder --format csv' writes it: velocity and\n"
          "chamber pressure against the charge, in two panels over one charge axis, with the\n"
          "SAAMI pressure as a dashed line and the charges above it marked in red.\n"
+         "Or a trajectory, as 'karvello trajectory --format csv' writes it (its header has\n"
+         "range_yd): drop and wind drift against the range, the ranges where the bullet is\n"
+         "transonic (below Mach 1.2) and subsonic shaded.\n"
          "\n"
-         "  INPUT            the ladder CSV; - or none reads standard input\n"
+         "  INPUT            the ladder or trajectory CSV; - or none reads standard input\n"
          "  -o, --output F   the chart: F ending in .png is a PNG (1000 x 700 pixels),\n"
          "                   F ending in .pdf a PDF page (10 x 7 inches)\n"
          "  --title TEXT     the chart's title (default \"Charge ladder\")\n"
@@ -62,10 +65,12 @@ std::string plotHelpText() {
          "  karvello ladder --cartridge '308 Winchester' --bullet-length 1.2 --bullet-diameter .308 \\\n"
          "    --bullet-weight 165 --barrel-length 24 --charges 40:46:0.5 --format csv | karvello-plot -o ladder.png\n"
          "\n"
-         "The input is read to at most 64 MB and 100000 rows; each figure must be a finite\n"
-         "number in range (charge 0-1000 gr, velocity 0-20000 ft/s, pressure 0-1000000 CUP).\n"
+         "The input is read to at most 64 MB and 100000 rows; each ladder figure must be a\n"
+         "finite number in range (charge 0-1000 gr, velocity 0-20000 ft/s, pressure\n"
+         "0-1000000 CUP).\n"
          "\n"
-         "Exit status: 0 done, 1 the input is not a ladder or drawing failed, 2 bad use\n"
+         "Exit status: 0 done, 1 the input is neither a ladder nor a trajectory or drawing\n"
+         "failed, 2 bad use\n"
          "(unknown option, no output, unreadable input or a directory, unwritable output).\n";
 }
 

@@ -40,15 +40,15 @@ bool readyNow(int fd, short events) {
 }
 
 // One printout on its way: where it goes, the bytes queued for it, and when it began.
-class Printout {
+class QueuedPrintout {
  public:
   // Takes over `fd` when `owned`.
-  Printout(int fd, bool owned) : fd_(fd), owned_(owned), started_(std::chrono::steady_clock::now()) {}
-  ~Printout() {
+  QueuedPrintout(int fd, bool owned) : fd_(fd), owned_(owned), started_(std::chrono::steady_clock::now()) {}
+  ~QueuedPrintout() {
     if (owned_) ::close(fd_);
   }
-  Printout(const Printout&) = delete;
-  Printout& operator=(const Printout&) = delete;
+  QueuedPrintout(const QueuedPrintout&) = delete;
+  QueuedPrintout& operator=(const QueuedPrintout&) = delete;
 
   void queue(std::string_view bytes) { pending_.append(bytes); }
 
@@ -125,7 +125,7 @@ class FilePort final : public PrinterPort {
   }
 
   std::string path_;
-  std::optional<Printout> printout_;
+  std::optional<QueuedPrintout> printout_;
 };
 
 class SpoolerPort final : public PrinterPort {
@@ -164,7 +164,7 @@ class SpoolerPort final : public PrinterPort {
  private:
   std::string command_;
   std::optional<SpoolerJob> job_;
-  std::optional<Printout> printout_;
+  std::optional<QueuedPrintout> printout_;
 };
 
 }  // namespace

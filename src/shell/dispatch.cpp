@@ -24,15 +24,15 @@
 namespace karvello {
 namespace {
 
-Screen runScreen(Screen screen, Console& console) {
+Screen runScreen(Screen screen, Console& console, Session& session) {
   switch (screen) {
     case Screen::MainScreen: return drawMainScreen(console);
     case Screen::MainMenu: return runMainMenu(console);
     case Screen::ErrorScreen: return showErrorScreen(console);
-    case Screen::CartridgeEntry: return runCartridgeEntry(console);
-    case Screen::Report: return showReport(console);
-    case Screen::LoadAdjustment: return adjustLoad(console);
-    case Screen::PrintLoadReport: return printLoadReport(console);
+    case Screen::CartridgeEntry: return runCartridgeEntry(console, session.loadSheet);
+    case Screen::Report: return showReport(console, session.loadSheet);
+    case Screen::LoadAdjustment: return adjustLoad(console, session.loadSheet);
+    case Screen::PrintLoadReport: return printLoadReport(console, session.loadSheet, session.reportRecording);
     case Screen::CalculationMode: return runCalculationMode(console);
     case Screen::MetersToYards:
     case Screen::YardsToMeters:
@@ -44,20 +44,20 @@ Screen runScreen(Screen screen, Console& console) {
     case Screen::PowderQuicknessTable: return runPowderQuicknessTable(console);
     case Screen::NomenclatureTable: return runNomenclatureTable(console);
     case Screen::SaamiPressureTable: return runSaamiPressureTable(console);
-    case Screen::BoxLabels: return runBoxLabels(console);
-    case Screen::LabelCount: return runLabelCount(console);
+    case Screen::BoxLabels: return runBoxLabels(console, session.labelSheet);
+    case Screen::LabelCount: return runLabelCount(console, session.labelSheet);
   }
   return Screen::MainMenu;
 }
 
 }  // namespace
 
-int runKarvello(Console& console, Screen first) {
+int runKarvello(Console& console, Session& session, Screen first) {
   screenFrame();  // the frame strings are built before the first screen
   Screen next = first;
   for (;;) {
     try {
-      next = runScreen(next, console);
+      next = runScreen(next, console, session);
     } catch (const Failure&) {
       console.abandonPrintout();
       next = Screen::ErrorScreen;

@@ -2,22 +2,23 @@
 #include "error_trap.h"
 
 #include "console/key_texts.h"
+#include "ui/colors.h"
 
 namespace karvello {
 
 Screen showErrorScreen(Console& console) {
   console.clearWindow();
-  console.setColors(4);
+  console.setColors(kFigure);
   console.moveCursor(7, 8);
   console.putLine("THE PROGRAM HAS DETECTED AN INPUT ERROR !");
   console.moveCursor(9, 9);
-  console.setColors(14);
+  console.setColors(kHotLetter);
   console.putText("A");
-  console.setColors(0);
+  console.setColors(kBodyText);
   console.putText("bort, ");
-  console.setColors(14);
+  console.setColors(kHotLetter);
   console.putText("R");
-  console.setColors(0);
+  console.setColors(kBodyText);
   console.putLine("etry");
   for (;;) {
     const std::string key = console.nextKey();

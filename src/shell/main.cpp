@@ -20,7 +20,6 @@
 #include "terminal/curses_terminal.h"
 #include "printer/termination_signals.h"
 #include "dispatch.h"
-#include "load/load_report_printout.h"
 
 int main(int argc, char** argv) {
   using namespace karvello;
@@ -42,7 +41,7 @@ int main(int argc, char** argv) {
   }
   if (commandLine.action != CommandLine::Action::Run) {
     const std::string text =
-        commandLine.action == CommandLine::Action::Help ? kUsageText + subcommandList() : "Karvello 3.1\n";
+        commandLine.action == CommandLine::Action::Help ? kUsageText + subcommandList() : "Karvello " KARVELLO_VERSION "\n";
     std::fputs(text.c_str(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
       std::fprintf(stderr, "karvello: cannot write to standard output: %s\n", std::strerror(errno));
@@ -55,12 +54,13 @@ int main(int argc, char** argv) {
   auto printer = openPrinterPort(commandLine.printer);
   std::unique_ptr<BookRecorder> book;
   if (commandLine.book) book = std::make_unique<BookRecorder>(chosenBookLocation(commandLine.bookFile));
-  reportBook = book.get();
+  Session session;
+  session.reportRecording.book = book.get();
   int status = 0;
   try {
     CursesTerminal terminal;
     Console console(terminal, *printer);
-    status = runKarvello(console);
+    status = runKarvello(console, session);
     ignoreTerminationSignals();
   } catch (const TerminalUnavailable& error) {
     std::fprintf(stderr, "karvello: %s\n", shownText(error.what()).c_str());

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/key_texts.h"
+#include "ui/colors.h"
 #include "ui/hot_keys.h"
 #include "ui/mode_line.h"
 #include "ui/screen_frame.h"
@@ -35,12 +36,12 @@ constexpr HotKey kMenuKeys[] = {
 }  // namespace
 
 Screen drawMainScreen(Console& console) {
-  console.setColors(11, 1, 0);
+  console.setColors(kModeText, kModeLineBackground, kBorder);
   console.clearWindow();
-  console.setColors(0, 11);
+  console.setColors(kBodyText, kBarBackground);
   console.moveCursor(1, 1);
   console.putLine(screenFrame().blankLine);
-  console.setColors(7, 4);
+  console.setColors(kTitleText, kTitleBackground);
   console.moveCursor(1, 1);
   console.putLine(" KARVELLO V 3.1 ");
   return Screen::MainMenu;
@@ -50,18 +51,18 @@ Screen runMainMenu(Console& console) {
   console.setPrintWindow();
   drawModeLine(console, kMenuModeLine);
   console.moveCursor(1, 29);
-  console.setColors(4, 11);
+  console.setColors(kFigure, kBarBackground);
   for (std::size_t item = 0; item < std::size(kMenuBar); ++item) {
-    console.setColors(4);
+    console.setColors(kFigure);
     console.putText(kMenuBar[item].hotLetter);
-    console.setColors(0);
+    console.setColors(kBodyText);
     if (item + 1 < std::size(kMenuBar))
       console.putText(kMenuBar[item].rest);
     else
       console.putLine(kMenuBar[item].rest);
   }
   console.setPrintWindow(3, 24);
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   console.clearWindow();
   console.setPrintWindow();
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/key_texts.h"
+#include "ui/colors.h"
 #include "ui/mode_line.h"
 #include "reference/nomenclature_table.h"
 
@@ -30,16 +31,15 @@ constexpr ModeLineText kNomenclatureModeLine[] = {
 struct Heading {
   int row;
   int column;
-  int foreground;
+  Color foreground;
   std::string_view text;
 };
 constexpr Heading kHeadings[] = {
-    {4, 27, 0, "Full  Case"},     {5, 28, 0, "Capacity"},     {4, 43, 0, "Empty Case"},
-    {5, 45, 0, "Length"},         {4, 62, 0, "Maximum Overall"}, {5, 64, 0, "Case  Length"},
-    {6, 3, 1, "CARTRIDGE"},       {6, 26, 0, "(grs, water)"}, {6, 44, 0, "(inches)"},
-    {6, 66, 0, "(inches)"},
+    {4, 27, kBodyText, "Full  Case"}, {5, 28, kBodyText, "Capacity"},     {4, 43, kBodyText, "Empty Case"},
+    {5, 45, kBodyText, "Length"},     {4, 62, kBodyText, "Maximum Overall"}, {5, 64, kBodyText, "Case  Length"},
+    {6, 3, kLabel, "CARTRIDGE"},      {6, 26, kBodyText, "(grs, water)"}, {6, 44, kBodyText, "(inches)"},
+    {6, 66, kBodyText, "(inches)"},
 };
-
 constexpr int kRowsPerPage = 15;
 constexpr int kPageCount = (static_cast<int>(nomenclatureTable.size()) + kRowsPerPage - 1) / kRowsPerPage;
 constexpr int kWindowTop = 8;
@@ -78,14 +78,14 @@ std::string rule() { return std::string(80, static_cast<char>(196)); }
 void drawNomenclaturePage(Console& console, int page) {
   const std::span<const NomenclatureRow> rows = pageRows(page);
   const int count = static_cast<int>(rows.size());
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   console.clearWindow();
-  console.setColors(1);
+  console.setColors(kLabel);
   for (int i = 1; i <= count; ++i) {
     console.moveCursor(kWindowTop + i, kNameColumn);
     console.putLine(rows[static_cast<std::size_t>(i - 1)].cartridge);
   }
-  console.setColors(0);
+  console.setColors(kBodyText);
   console.moveCursor(kWindowTop + 1 + count, 1);
   console.putLine(rule());
   // On a full page the rule lands on the window's bottom row and its line end scrolls
@@ -102,11 +102,11 @@ Screen runNomenclatureTable(Console& console) {
   drawModeLine(console, kNomenclatureModeLine);
   for (const Heading& heading : kHeadings) {
     console.moveCursor(heading.row, heading.column);
-    console.setColors(heading.foreground, 7);
+    console.setColors(heading.foreground, kWorkArea);
     console.putLine(heading.text);
   }
   console.moveCursor(7, 1);
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   console.putLine(rule());
   console.setPrintWindow(kWindowTop, kWindowBottom);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/key_texts.h"
+#include "ui/colors.h"
 #include "ui/mode_line.h"
 #include "reference/powder_quickness_table.h"
 
@@ -54,7 +55,7 @@ std::vector<PlacedLine> columnLines(const PowderColumn& column) {
 
 Screen runPowderQuicknessTable(Console& console) {
   drawModeLine(console, kPowderModeLine);
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   console.setPrintWindow(3, 24);
   console.clearWindow();
 
@@ -64,7 +65,7 @@ Screen runPowderQuicknessTable(Console& console) {
     columns.push_back(columnLines(column));
     tallest = std::max(tallest, columns.back().size());
   }
-  console.setColors(1, 7);
+  console.setColors(kLabel, kWorkArea);
   for (std::size_t index = 0; index < tallest; ++index) {
     for (const std::vector<PlacedLine>& lines : columns) {
       if (index >= lines.size()) continue;

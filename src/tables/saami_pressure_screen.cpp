@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/key_texts.h"
+#include "ui/colors.h"
 #include "ui/mode_line.h"
 #include "reference/saami_pressure_table.h"
 
@@ -46,7 +47,7 @@ std::span<const SaamiPressureEntry> columnEntries(int page, int pairOnPage) {
 }
 
 void drawColumnPair(Console& console, std::span<const SaamiPressureEntry> entries, ColumnPair pair) {
-  console.setColors(1);
+  console.setColors(kLabel);
   int row = kFirstEntryRow;
   for (const SaamiPressureEntry& entry : entries) {
     console.moveCursor(row, pair.cartridgeColumn);
@@ -63,17 +64,17 @@ std::string doubleRule() { return std::string(80, static_cast<char>(205)); }
 
 void drawSaamiPressurePage(Console& console, int page) {
   if (page == 1) {
-    console.setColors(0, 7);
+    console.setColors(kBodyText, kWorkArea);
     console.setPrintWindow(3, 24);
     console.clearWindow();
     console.setPrintWindow();
     drawModeLine(console, kSaamiModeLine);
     console.setPrintWindow(3, 24);
   } else {
-    console.setColors(0);
+    console.setColors(kBodyText);
     console.clearWindow();
   }
-  console.setColors(0, 7);
+  console.setColors(kBodyText, kWorkArea);
   console.moveCursor(4, 7);
   console.putText("CARTRIDGE");
   console.moveCursor(4, 26);
@@ -85,7 +86,7 @@ void drawSaamiPressurePage(Console& console, int page) {
   console.moveCursor(5, 1);
   console.putLine(doubleRule());
   drawColumnPair(console, columnEntries(page, 0), kLeftPair);
-  console.setColors(0);
+  console.setColors(kBodyText);
   console.moveCursor(23, 1);
   console.putLine(doubleRule());
   drawColumnPair(console, columnEntries(page, 1), kRightPair);

@@ -1,6 +1,7 @@
 // The table menu's row 2 and its keys. Q leaves like M although row 2 does not offer it.
 #include "table_menu.h"
 
+#include "ui/colors.h"
 #include "ui/hot_keys.h"
 #include "ui/mode_line.h"
 

@@ -6,17 +6,15 @@
 #include <span>
 #include <string_view>
 
+#include "colors.h"
 #include "console/console.h"
 
 namespace karvello {
 
-inline constexpr int kModeText = 11;   // light cyan on blue
-inline constexpr int kHotLetter = 14;  // yellow on blue
-
 struct ModeLineText {
   enum Ending { kPutText, kPutLine };
   int column;  // 0: straight after the text before
-  int foreground;
+  Color foreground;  // kModeText or kHotLetter
   std::string_view text;
   Ending ending = kPutText;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/charge_ladder.h"
-#include "cli/usage_error.h"
+#include "core/usage_error.h"
 #include "core/checked_math.h"
 #include "core/number_text.h"
 

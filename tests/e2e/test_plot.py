@@ -52,6 +52,27 @@ class Plot(unittest.TestCase):
         for label in ("Velocity (ft/s)", "Chamber pressure (CUP)", "Charge (grains)", "SAAMI 52000 CUP"):
             self.assertIn(label, text)
 
+    def test_a_trajectory_becomes_a_chart_with_its_transonic_range_marked(self):
+        csv = karvello("trajectory", "--bc", ".505", "--velocity", "2600", "--bullet-weight", "175", "--wind", "10",
+                       "--range", "0:1200:50", "--format", "csv").stdout
+        pdf = os.path.join(self.directory, "trajectory.pdf")
+        result = self.plot("-o", pdf, "--title", "175 gr at 2600 ft/s", stdin=csv)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True, check=True).stdout
+        for label in ("Drop (in, + above the line of sight)", "Wind drift (in, + right)", "Range (yd)",
+                      "transonic, below Mach 1.2", "subsonic", "175 gr at 2600 ft/s"):
+            self.assertIn(label, text)
+        # Not marked where the bullet stays fast.
+        short = karvello("trajectory", "--bc", ".505", "--velocity", "2600", "--bullet-weight", "175",
+                         "--range", "0:500:50", "--format", "csv").stdout
+        self.assertEqual(self.plot("-o", pdf, stdin=short).returncode, 0)
+        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True, check=True).stdout
+        self.assertNotIn("transonic", text)
+        broken = short.replace("\n50,", "\nfifty,", 1)
+        result = self.plot("-o", pdf, stdin=broken)
+        self.assertEqual((result.returncode, result.stderr),
+                         (1, "karvello-plot: row 3: no number in column 'range_yd'\n"))
+
     def test_bad_use_exits_2_and_an_input_that_is_no_ladder_1(self):
         table = karvello("table", "saami", "--format", "csv").stdout
         out = os.path.join(self.directory, "x.png")

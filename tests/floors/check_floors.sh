@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The floors of src/, checked from the includes: each folder is one library and may
 # include only its own files and those of the folders it is said to use below. The
-# models (estimate, reference, book, chrono) use the core and lower models only, so the command
+# models (estimate, reference, book, chrono, trajectory) use the core and lower models only, so the command
 # line computes without a Console; the command line never uses a screen; nothing uses
 # the shell. Prints each include that climbs and exits 1 when there is one; a folder
 # missing from the table is an error too, so a new library must say where it stands.
@@ -15,15 +15,16 @@ declare -A uses=(
   [terminal]="core printer console"
   [estimate]="core"
   [reference]="core"
-  [book]="core estimate"
+  [book]="core estimate reference"
   [chrono]="core"
+  [trajectory]="core"
   [print]="core"
   [ui]="core console"
   [load]="core printer console estimate book ui"
   [convert]="core console ui"
   [tables]="core console reference ui"
   [labels]="core console ui"
-  [cli]="core printer estimate reference book chrono"
+  [cli]="core printer estimate reference book chrono trajectory"
   [shell]="core printer console terminal estimate reference book ui load convert tables labels cli"
 )
 

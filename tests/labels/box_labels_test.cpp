@@ -20,7 +20,6 @@ const std::string kLabelModeLine =
 
 class BoxLabelEntry : public ::testing::Test {
  protected:
-  void SetUp() override { labelSheet = LabelSheet{}; }
   ScreenHarness screen;
 };
 

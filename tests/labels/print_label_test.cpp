@@ -21,12 +21,7 @@ using testing::ScreenHarness;
 const std::string kMenuModeText = "MENU MODE:  Select from above";
 const std::string kTooMany = "At Most 9999 Labels Can Be Printed In One Run.";
 
-class LabelRun : public ::testing::Test {
- protected:
-  void SetUp() override { labelSheet = LabelSheet{}; }
-};
-
-TEST_F(LabelRun, CountOfThreeSendsEighteenLinesAndNothingElse) {
+TEST(LabelRun, CountOfThreeSendsEighteenLinesAndNothingElse) {
   ScreenHarness screen;
   screen.keys().type("P" + kTypedLabel + "y3\r ");
   EXPECT_EQ(screen.run(), -1);
@@ -38,7 +33,7 @@ TEST_F(LabelRun, CountOfThreeSendsEighteenLinesAndNothingElse) {
   EXPECT_EQ(screen.text(2, 2, 29), kMenuModeText);
 }
 
-TEST_F(LabelRun, CountScreenReplacesTheOutlineAndKeepsTheModeLine) {
+TEST(LabelRun, CountScreenReplacesTheOutlineAndKeepsTheModeLine) {
   ScreenHarness screen;
   screen.keys().type("P" + kTypedLabel + "Y3\r");
   EXPECT_EQ(screen.run(), -1);  // waiting for the alignment key
@@ -54,7 +49,7 @@ TEST_F(LabelRun, CountScreenReplacesTheOutlineAndKeepsTheModeLine) {
   EXPECT_EQ(screen.printed(), "");
 }
 
-TEST_F(LabelRun, CountGivesTheNumberOfLabelsAndAlwaysAtLeastOne) {
+TEST(LabelRun, CountGivesTheNumberOfLabelsAndAlwaysAtLeastOne) {
   struct Case {
     const char* count;
     int labels;
@@ -72,7 +67,7 @@ TEST_F(LabelRun, CountGivesTheNumberOfLabelsAndAlwaysAtLeastOne) {
   }
 }
 
-TEST_F(LabelRun, CountAboveTheBoundIsAskedAgain) {
+TEST(LabelRun, CountAboveTheBoundIsAskedAgain) {
   struct Case {
     const char* count;
     bool refused;
@@ -108,7 +103,7 @@ TEST_F(LabelRun, CountAboveTheBoundIsAskedAgain) {
   EXPECT_EQ(whole.printed(), repeatedText(kPrintedLabel, 2));
 }
 
-TEST_F(LabelRun, AnyKeyAtTheAlignmentStartsTheRun) {
+TEST(LabelRun, AnyKeyAtTheAlignmentStartsTheRun) {
   const std::string keysToTry[] = {"m", "M", "\x1b", "\r", " ", keys::extended(keys::kF1),
                                    keys::extended(keys::altLetterScanCode('M'))};
   for (const std::string& key : keysToTry) {
@@ -155,7 +150,7 @@ struct RecordedRun {
   explicit RecordedRun(std::string_view script, int failingFlush = 0) : port(failingFlush) { terminal.type(script); }
   int run() {
     try {
-      return runKarvello(console);
+      return runKarvello(console, session);
     } catch (const ScriptEnded&) {
       return -1;
     }
@@ -167,9 +162,10 @@ struct RecordedRun {
   ScriptedTerminal terminal;
   RecordingPort port;
   Console console{terminal, port};
+  Session session;
 };
 
-TEST_F(LabelRun, EachRunIsOnePrintoutEndedAfterItsLastLabel) {
+TEST(LabelRun, EachRunIsOnePrintoutEndedAfterItsLastLabel) {
   RecordedRun program("P" + kTypedLabel + "y3\r " + "P" + kTypedLabel + "y1\r ");
   EXPECT_EQ(program.run(), -1);
   EXPECT_EQ(program.port.delivered, repeatedText(kPrintedLabel, 4));
@@ -177,7 +173,7 @@ TEST_F(LabelRun, EachRunIsOnePrintoutEndedAfterItsLastLabel) {
             (std::vector<std::size_t>{3 * kPrintedLabel.size(), 4 * kPrintedLabel.size()}));
 }
 
-TEST_F(LabelRun, PrinterFailureMidRunKeepsTheLabelsSentAndShowsTheErrorScreen) {
+TEST(LabelRun, PrinterFailureMidRunKeepsTheLabelsSentAndShowsTheErrorScreen) {
   RecordedRun program("P" + kTypedLabel + "y3\r ", 8);  // fails at the second line of the second label
   EXPECT_EQ(program.run(), -1);
   EXPECT_EQ(program.port.delivered, kPrintedLabel + "\x1bG\r\n");

@@ -19,8 +19,8 @@ const std::string kModeLine =
 
 class CartridgeEntryTest : public ::testing::Test {
  protected:
-  void SetUp() override { loadSheet = LoadSheet{}; }
   ScreenHarness screen;
+  LoadSheet& loadSheet = screen.session().loadSheet;
 };
 
 TEST_F(CartridgeEntryTest, MenuKeyLDrawsTheFormAndAsksTheName) {

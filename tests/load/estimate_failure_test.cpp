@@ -15,8 +15,8 @@ namespace {
 
 using testing::ScreenHarness;
 
-// The figures in the order the estimate stores them, by step. The pressure factor is
-// left out: a ratio outside its bands rightly leaves it alone.
+// The figures in the order the estimate stores them, by step. The pressure and its
+// factor are left out: outside the bands they are rightly not estimated.
 struct StoredFigure {
   int step;
   const char* name;
@@ -38,25 +38,24 @@ constexpr StoredFigure kStoredFigures[] = {
     {13, "powderIndex", &LoadSheet::powderIndex},
     {19, "velocity", &LoadSheet::velocity},
     {20, "muzzleEnergy", &LoadSheet::muzzleEnergy},
-    {25, "chamberPressure", &LoadSheet::chamberPressure},
 };
 constexpr float kUntouched = -7777.0f;
 const std::string kUntouchedAdvice = "advice of the estimate before";
 
-void markFiguresFrom(int firstStep) {
+void markFiguresFrom(LoadSheet& sheet, int firstStep) {
   for (const StoredFigure& figure : kStoredFigures)
-    if (figure.step >= firstStep) loadSheet.*figure.field = kUntouched;
-  loadSheet.powderAdvice = kUntouchedAdvice;
+    if (figure.step >= firstStep) sheet.*figure.field = kUntouched;
+  sheet.powderAdvice = kUntouchedAdvice;
 }
 
-void expectStoppedAt(int failingStep) {
+void expectStoppedAt(const LoadSheet& sheet, int failingStep) {
   for (const StoredFigure& figure : kStoredFigures) {
     if (figure.step < failingStep)
-      EXPECT_NE(loadSheet.*figure.field, kUntouched) << figure.name << " should have been stored";
+      EXPECT_NE(sheet.*figure.field, kUntouched) << figure.name << " should have been stored";
     else
-      EXPECT_EQ(loadSheet.*figure.field, kUntouched) << figure.name << " should not have been reached";
+      EXPECT_EQ(sheet.*figure.field, kUntouched) << figure.name << " should not have been reached";
   }
-  EXPECT_EQ(loadSheet.powderAdvice, kUntouchedAdvice);
+  EXPECT_EQ(sheet.powderAdvice, kUntouchedAdvice);
 }
 
 // The failure of an estimate run on the LoadSheet, and the step it names as the one
@@ -65,10 +64,10 @@ struct Outcome {
   FailureKind kind;
   EstimateStep reached;
 };
-Outcome failureOf(void (*estimate)(LoadSheet&, EstimateStep*)) {
+Outcome failureOf(void (*estimate)(LoadSheet&, EstimateStep*), LoadSheet& sheet) {
   EstimateStep reached = EstimateStep::SeatingDepth;
   try {
-    estimate(loadSheet, &reached);
+    estimate(sheet, &reached);
   } catch (const Failure& failure) {
     return {failure.kind(), reached};
   }
@@ -95,8 +94,6 @@ TEST(EstimateFailure, EntriesThatCannotBeEstimatedEndOnTheErrorScreen) {
     FailureKind kind;
     EstimateStep figure;  // the figure the failure is reported at
   };
-  // Case length 2, bullet 1 and overall length 2.5 seat the bullet 0.5 deep exactly,
-  // so a 1.5 barrel gives a bullet travel of exactly 0.
   const Case cases[] = {
       {"every number blank", "x\r\r\r\r\r\r\r\r\r\r\r\r", 8, FailureKind::InvalidOperation, EstimateStep::ExpansionRatio},
       {"zero chamber capacity", "x\r2\r0\r1\r0\r0\r.308\r165\r3\r24\r\r\r", 8, FailureKind::DivisionByZero, EstimateStep::ExpansionRatio},
@@ -108,19 +105,18 @@ TEST(EstimateFailure, EntriesThatCannotBeEstimatedEndOnTheErrorScreen) {
        FailureKind::InvalidOperation, EstimateStep::Velocity},
       {"expansion ratio below 1", "x\r2.015\r56\r1.2\r.17\r.21\r.308\r165\r2.8\r0\r\r\r", 19,
        FailureKind::InvalidOperation, EstimateStep::Velocity},
-      {"zero bullet travel", "x\r2\r56\r1\r.17\r.21\r.308\r165\r2.5\r1.5\r\r\r", 25, FailureKind::InvalidOperation, EstimateStep::ChamberPressure},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    loadSheet = LoadSheet{};
-    markFiguresFrom(1);
     ScreenHarness screen;
+    LoadSheet& loadSheet = screen.session().loadSheet;
+    markFiguresFrom(loadSheet, 1);
     screen.keys().type(c.entries + "Y");
     EXPECT_EQ(screen.run(Screen::CartridgeEntry), -1);
     expectErrorScreen(screen);
-    expectStoppedAt(c.failingStep);
-    markFiguresFrom(1);
-    expectOutcome(failureOf(estimateLoad), c.kind, c.figure);
+    expectStoppedAt(loadSheet, c.failingStep);
+    markFiguresFrom(loadSheet, 1);
+    expectOutcome(failureOf(estimateLoad, loadSheet), c.kind, c.figure);
   }
 }
 
@@ -142,22 +138,22 @@ TEST(EstimateFailure, ChargesThatCannotBeEstimatedEndOnTheErrorScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    loadSheet = testing::workedLoadEntries();
-    estimateLoad();
-    loadSheet.expansionRatio = c.expansionRatio;
-    markFiguresFrom(10);
     ScreenHarness screen;
+    LoadSheet& loadSheet = screen.session().loadSheet;
+    loadSheet = testing::workedLoadEntries();
+    estimateLoad(loadSheet);
+    loadSheet.expansionRatio = c.expansionRatio;
+    markFiguresFrom(loadSheet, 10);
     screen.keys().type(c.charge + "\r");
     EXPECT_EQ(screen.run(Screen::LoadAdjustment), -1);
     expectErrorScreen(screen);
-    expectStoppedAt(c.failingStep);
-    markFiguresFrom(10);
-    expectOutcome(failureOf(estimateFromCharge), c.kind, c.figure);
+    expectStoppedAt(loadSheet, c.failingStep);
+    markFiguresFrom(loadSheet, 10);
+    expectOutcome(failureOf(estimateFromCharge, loadSheet), c.kind, c.figure);
   }
 }
 
 TEST(EstimateFailure, RetryLeadsBackToAMenuThatOpensTheFormAgain) {
-  loadSheet = LoadSheet{};
   ScreenHarness screen;
   screen.keys().type("L" + std::string(12, '\r') + "Y");
   screen.keys().type("R");

@@ -17,12 +17,15 @@ using testing::ScreenHarness;
 
 class LoadAdjustmentTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    loadSheet = testing::workedLoadEntries();
-    estimateLoad();
-    indicatePowder();
+  // The worked load as the entry form's Y leaves it.
+  static LoadSheet workedEstimate() {
+    LoadSheet sheet = testing::workedLoadEntries();
+    estimateLoad(sheet);
+    indicatePowder(sheet);
+    return sheet;
   }
   ScreenHarness screen;
+  LoadSheet& loadSheet = screen.session().loadSheet = workedEstimate();
 };
 
 TEST_F(LoadAdjustmentTest, ShowsThePresentChargeAndAsksForANewOne) {
@@ -60,8 +63,8 @@ TEST_F(LoadAdjustmentTest, NewChargeShowsWhatItGivesOnTheReport) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    SetUp();
     ScreenHarness report;
+    report.session().loadSheet = workedEstimate();
     report.keys().type("A" + c.typed + "\r");
     EXPECT_EQ(report.run(Screen::Report), -1);
     EXPECT_EQ(report.text(2, 2, 12), "REPORT MODE:");
@@ -70,6 +73,7 @@ TEST_F(LoadAdjustmentTest, NewChargeShowsWhatItGivesOnTheReport) {
     if (!c.velocity.empty()) {
       EXPECT_EQ(report.text(22, 14, 6), c.velocity);
     }
+    loadSheet = report.session().loadSheet;  // the sheet the last adjustment left
   }
   // 20 grains reach the band with no advice: the advice of the worked load stays.
   EXPECT_EQ(loadSheet.powderAdvice, "Similar to IMR 4320 or H-380");

@@ -69,11 +69,7 @@ ClockReading fixedClock() { return {2024, 7, 4, 9, 5, 7, 49}; }
 
 class LoadReportPrintoutTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    reportClock = fixedClock;
-    loadSheet = LoadSheet{};
-  }
-  void TearDown() override { reportClock = systemClockReading; }
+  void SetUp() override { screen.session().reportRecording.clock = fixedClock; }
   ScreenHarness screen;
 };
 

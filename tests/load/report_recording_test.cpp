@@ -24,14 +24,9 @@ ClockReading fixedClock() { return {2024, 7, 4, 9, 5, 7, 49}; }
 
 class ReportRecordingTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    reportClock = fixedClock;
-    loadSheet = LoadSheet{};
-  }
-  void TearDown() override {
-    reportClock = systemClockReading;
-    reportBook = nullptr;
-  }
+  // The screens of `screen` record into the test's book, or into none, at a fixed time.
+  void recordWithBook(ScreenHarness& screen) { screen.session().reportRecording = {&recorder, fixedClock}; }
+  void recordWithoutBook(ScreenHarness& screen) { screen.session().reportRecording = {nullptr, fixedClock}; }
   std::vector<BookLoad> recorded() { return LoadBook(location, LoadBook::Access::Read).list(); }
 
   testing::TemporaryDirectory directory;
@@ -41,7 +36,7 @@ class ReportRecordingTest : public ::testing::Test {
 
 TEST_F(ReportRecordingTest, TheWorkedLoadIsRecordedWithTheReportsFiguresAndBytes) {
   ScreenHarness screen;
-  reportBook = &recorder;
+  recordWithBook(screen);
   screen.keys().type(testing::kWorkedLoadKeys + "YR");
   EXPECT_EQ(screen.run(Screen::CartridgeEntry), -1);
 
@@ -52,7 +47,7 @@ TEST_F(ReportRecordingTest, TheWorkedLoadIsRecordedWithTheReportsFiguresAndBytes
   LoadSheet estimated = testing::workedLoadEntries();
   calculateLoad(estimated);
   testing::expectSameSheet(load->sheet, estimated);
-  testing::expectSameSheet(load->sheet, loadSheet);
+  testing::expectSameSheet(load->sheet, screen.session().loadSheet);
   EXPECT_EQ(load->sheet.powderAdvice, "Similar to IMR 4320 or H-380");
   EXPECT_EQ(load->dateText, "07-04-2024");
   EXPECT_EQ(load->timeText, "09:05:07");
@@ -73,7 +68,7 @@ TEST_F(ReportRecordingTest, APrinterFailureIsRecordedAsFailedWithWhatWasSent) {
   // The spooler takes every byte, then fails the job.
   const std::string spooled = directory.file("spooled.prn");
   ScreenHarness screen("|cat > " + spooled + "; exit 3");
-  reportBook = &recorder;
+  recordWithBook(screen);
   screen.keys().type(testing::kWorkedLoadKeys + "YR");
   EXPECT_EQ(screen.run(Screen::CartridgeEntry), -1);
   EXPECT_EQ(screen.text(7, 8, 41), "THE PROGRAM HAS DETECTED AN INPUT ERROR !");
@@ -88,13 +83,13 @@ TEST_F(ReportRecordingTest, APrinterFailureIsRecordedAsFailedWithWhatWasSent) {
 
 TEST_F(ReportRecordingTest, ABookThatCannotBeWrittenChangesNoScreenAndNoPrintedByte) {
   ScreenHarness withoutBook;
+  recordWithoutBook(withoutBook);
   withoutBook.keys().type(testing::kWorkedLoadKeys + "YRR");
   EXPECT_EQ(withoutBook.run(Screen::CartridgeEntry), -1);
 
   testing::writeFile(location.path, "not a load book\n");
-  loadSheet = LoadSheet{};
   ScreenHarness withBrokenBook;
-  reportBook = &recorder;
+  recordWithBook(withBrokenBook);
   withBrokenBook.keys().type(testing::kWorkedLoadKeys + "YRR");
   EXPECT_EQ(withBrokenBook.run(Screen::CartridgeEntry), -1);
 

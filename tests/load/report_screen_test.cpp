@@ -47,7 +47,6 @@ void expectWorkedReport(const ScreenHarness& screen) {
 
 class ReportScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override { loadSheet = LoadSheet{}; }
   ScreenHarness screen;
 };
 

@@ -187,8 +187,6 @@ MonkeyReport runMonkey(std::uint64_t seed, long keys) {
   bool wasErrorScreen = false;
   try {
     while (report.keys < keys) {
-      loadSheet = LoadSheet{};
-      labelSheet = LabelSheet{};
       ScreenHarness screen;
       ++report.runs;
       Context last;

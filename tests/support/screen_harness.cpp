@@ -33,7 +33,7 @@ ScreenHarness::~ScreenHarness() {
 
 int ScreenHarness::run(Screen first) {
   try {
-    return runKarvello(*console_, first);
+    return runKarvello(*console_, session_, first);
   } catch (const ScriptEnded&) {
     return -1;
   }

@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "console/scripted_terminal.h"
+#include "shell/session.h"
 #include "ui/screen.h"
 
 namespace karvello::testing {
@@ -24,6 +25,8 @@ class ScreenHarness {
 
   ScriptedTerminal& keys() { return terminal_; }
   Console& console() { return *console_; }
+  // The state the screens work on; a new harness starts with an empty one.
+  Session& session() { return session_; }
 
   // Runs the dispatch loop from a screen. Returns the exit status if the program
   // ended, or -1 if it stopped waiting for a key the script did not have.
@@ -44,6 +47,7 @@ class ScreenHarness {
   std::unique_ptr<PrinterPort> printer_;
   ScriptedTerminal terminal_;
   std::unique_ptr<Console> console_;
+  Session session_;
 };
 
 // CP437 bytes as UTF-8, for comparing screen rows with readable literals.

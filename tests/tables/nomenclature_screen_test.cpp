@@ -144,8 +144,9 @@ TEST(NomenclatureScreen, LastOnPageOneRedrawsNothing) {
     const auto printer = openPrinterPort("/dev/null");
     Console console(terminal, *printer);
     terminal.keys.type(key);
+    Session session;
     try {
-      runKarvello(console, Screen::NomenclatureTable);
+      runKarvello(console, session, Screen::NomenclatureTable);
     } catch (const ScriptEnded&) {
     }
     ASSERT_EQ(terminal.shows.size(), 2u) << key;

@@ -1,0 +1,329 @@
+// The trajectory subcommand: its options and their bounds, the muzzle velocity from
+// one of three sources, the solver's rows, and their writing or printing.
+#include "trajectory_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "book/load_book.h"
+#include "book_command.h"
+#include "core/failure.h"
+#include "dope_card.h"
+#include "load_calculation.h"
+#include "load_options.h"
+#include "output_format.h"
+#include "printer/printer_port.h"
+#include "printer/termination_signals.h"
+#include "printer_destination.h"
+#include "trajectory_fields.h"
+#include "trajectory_ranges.h"
+#include "core/usage_error.h"
+
+namespace karvello {
+namespace {
+
+// The drag tables end at Mach 5: about 5,600 ft/s in the coldest air a range sees.
+constexpr double kFastestMuzzle = 5000;
+
+// Something the trajectory cannot be computed for, or the printer failing: status 1.
+struct TrajectoryRefusal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// What the words ask for, before the velocity's source is consulted.
+struct TrajectoryRequest {
+  Shot shot;
+  LoadOptions load;
+  std::optional<double> velocity;
+  std::optional<std::string> loadId;
+  std::optional<std::string> bookFile;
+  std::optional<double> temperature, pressure;
+  double altitude = 0;
+  bool windFromGiven = false;
+  std::vector<RangeRow> ranges = parseRanges("0:1000:100");
+  OutputFormat format = OutputFormat::Text;
+  bool print = false;
+  std::optional<std::string> printer;
+};
+
+std::string numberText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// The option's value, refused outside [low, high] (or at `low` itself when `aboveLow`).
+double bounded(OptionReader& reader, double low, double high, bool aboveLow, const char* unit) {
+  const std::string option = reader.word();
+  const double value = reader.wideNumber();
+  if (value < low || value > high || (aboveLow && value == low))
+    throw UsageError("option " + option + ": " + numberText(value) + " is not " + (aboveLow ? "above " : "from ") +
+                     numberText(low) + (aboveLow ? " and at most " : " to ") + numberText(high) + unit);
+  return value;
+}
+
+// 3 (o'clock) or 90deg: the direction the wind blows from, as degrees clockwise from
+// the line of fire.
+double windDirection(const std::string& text) {
+  const bool degrees = text.size() > 3 && text.compare(text.size() - 3, 3, "deg") == 0;
+  const double value = numberValue(degrees ? text.substr(0, text.size() - 3) : text, "option --wind-from");
+  if (degrees ? value < 0 || value > 360 : value < 0 || value > 12)
+    throw UsageError("option --wind-from: '" + text + "' is neither a clock hour 0 to 12 nor degrees 0deg to 360deg");
+  return degrees ? value : value * 30;
+}
+
+DragFunction dragFunction(const std::string& name) {
+  if (name == "g1" || name == "G1") return DragFunction::G1;
+  if (name == "g7" || name == "G7") return DragFunction::G7;
+  throw UsageError("option --drag: '" + name + "' is neither g1 nor g7");
+}
+
+TrajectoryRequest readRequest(const std::vector<std::string>& words) {
+  OptionReader reader(words);
+  TrajectoryRequest request;
+  bool bcGiven = false;
+  while (reader.next()) {
+    if (request.load.take(reader)) continue;
+    const std::string& word = reader.word();
+    if (word == "--bc") {
+      request.shot.ballisticCoefficient = bounded(reader, 0, 2, true, " lb/sq in");
+      bcGiven = true;
+    } else if (word == "--drag") {
+      request.shot.drag = dragFunction(reader.text());
+    } else if (word == "--velocity") {
+      request.velocity = bounded(reader, 0, kFastestMuzzle, true, " ft/s");
+    } else if (word == "--load") {
+      request.loadId = reader.text();
+    } else if (word == "--book") {
+      request.bookFile = reader.text();
+      if (request.bookFile->empty()) throw UsageError("option --book needs a file");
+    } else if (word == "--sight-height") {
+      request.shot.sightHeight = bounded(reader, 0, 12, false, " in");
+    } else if (word == "--zero") {
+      request.shot.zeroRange = bounded(reader, 0, 5000, true, " yd");
+    } else if (word == "--range") {
+      request.ranges = parseRanges(reader.text());
+    } else if (word == "--temperature") {
+      request.temperature = bounded(reader, -80, 160, false, " F");
+    } else if (word == "--pressure") {
+      request.pressure = bounded(reader, 10, 35, false, " inHg");
+    } else if (word == "--altitude") {
+      request.altitude = bounded(reader, -1500, 36000, false, " ft");
+    } else if (word == "--humidity") {
+      request.shot.air.humidity = bounded(reader, 0, 100, false, " %");
+    } else if (word == "--wind") {
+      request.shot.windSpeed = bounded(reader, 0, 200, false, " mph");
+    } else if (word == "--wind-from") {
+      request.shot.windFrom = windDirection(reader.text());
+      request.windFromGiven = true;
+    } else if (word == "--format") {
+      request.format = parseOutputFormat(reader.text());
+    } else if (word == "--print") {
+      request.print = true;
+    } else if (word == "--printer") {
+      request.printer = reader.text();
+      if (request.printer->empty()) throw UsageError("option --printer needs a destination");
+    } else {
+      reader.refuseUnknown();
+    }
+  }
+  if (!bcGiven) throw UsageError("missing --bc");
+  if (!request.windFromGiven) request.shot.windFrom = 90;  // a full-value crosswind from the right
+  if (request.printer && !request.print) throw UsageError("option --printer names where --print sends the card; --print is missing");
+  if (request.bookFile && !request.loadId) throw UsageError("option --book names the book --load reads; --load is missing");
+  return request;
+}
+
+std::int64_t bookLoadId(const std::string& word) {
+  const bool digits = !word.empty() && word.size() <= 18 && std::all_of(word.begin(), word.end(), ::isdigit);
+  const std::int64_t id = digits ? std::stoll(word) : 0;
+  if (id <= 0) throw UsageError("option --load: '" + word + "' is not a load ID (the number 'karvello book list' shows)");
+  return id;
+}
+
+char const* plural(std::size_t count) { return count == 1 ? "" : "s"; }
+
+std::string chargeText(const LoadSheet& sheet) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f gr charge", sheet.chargeWeight);
+  return text;
+}
+
+// The velocity and the bullet from the load book: the chronograph's where the load has
+// readings, else the estimate stored with it.
+void fromBook(const TrajectoryRequest& request, TrajectorySetup& setup) {
+  const std::int64_t id = bookLoadId(*request.loadId);
+  LoadBook book(chosenBookLocation(request.bookFile), LoadBook::Access::Read);
+  const std::optional<BookLoad> load = book.find(id);
+  if (!load) throw BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
+  setup.cartridge = load->sheet.cartridgeName;
+  setup.load = "book load " + std::to_string(id) + ", " + chargeText(load->sheet);
+  setup.shot.bulletWeight = load->sheet.bulletWeight;
+  if (const std::optional<double> measured = measuredVelocity(load->readings)) {
+    const int shots = measuredShots(load->readings);
+    char note[96];
+    std::snprintf(note, sizeof note, "over %d shot%s in %zu reading%s", shots, plural(shots), load->readings.size(),
+                  plural(load->readings.size()));
+    setup.shot.muzzleVelocity = *measured;
+    setup.velocityKind = VelocityKind::Measured;
+    setup.velocityNote = note;
+  } else {
+    setup.shot.muzzleVelocity = load->sheet.velocity;
+    setup.velocityKind = VelocityKind::Estimated;
+    setup.velocityNote = "(the load has no chronograph readings)";
+  }
+}
+
+TrajectorySetup setupOf(const TrajectoryRequest& request) {
+  TrajectorySetup setup;
+  setup.shot = request.shot;
+  const AirConditions standard = standardAtmosphere(request.altitude);
+  setup.shot.air.temperature = request.temperature.value_or(standard.temperature);
+  setup.shot.air.pressure = request.pressure.value_or(standard.pressure);
+  setup.altitude = request.altitude;
+  const int sources = !!request.velocity + !!request.loadId + request.load.anyGivenBut({"--bullet-weight", "--name"});
+  if (sources > 1 || (request.velocity && request.load.anyGivenBut({"--bullet-weight", "--name"})))
+    throw UsageError("the velocity comes from one of --velocity, --load or the estimate's entries, not several");
+  if (request.loadId && (request.load.givenNumber("--bullet-weight") || request.load.givenText("--name")))
+    throw UsageError("--load takes the bullet and the name from the book; no entries with it");
+  if (request.velocity) {
+    const std::optional<float> weight = request.load.givenNumber("--bullet-weight");
+    if (!weight) throw UsageError("missing --bullet-weight (the energy needs it)");
+    if (!(*weight > 0)) throw UsageError("option --bullet-weight: the weight must be above 0 grains");
+    setup.shot.muzzleVelocity = *request.velocity;
+    setup.shot.bulletWeight = *weight;
+    setup.cartridge = request.load.givenText("--name").value_or("");
+  } else if (request.loadId) {
+    fromBook(request, setup);
+  } else {
+    LoadSheet sheet = calculatedLoad(request.load.entries());
+    if (request.load.charge()) sheet = recalculatedLoad(sheet, *request.load.charge());
+    setup.cartridge = sheet.cartridgeName;
+    setup.load = chargeText(sheet);
+    setup.shot.bulletWeight = sheet.bulletWeight;
+    setup.shot.muzzleVelocity = sheet.velocity;
+    setup.velocityKind = VelocityKind::Estimated;
+    setup.velocityNote = "by the estimate";
+  }
+  const double velocity = setup.shot.muzzleVelocity;
+  if (!(velocity > 0) || velocity > kFastestMuzzle)
+    throw TrajectoryRefusal("the " + std::string(velocityKindName(setup.velocityKind)) + " velocity of " +
+                            numberText(velocity) + " ft/s is outside what the trajectory takes (above 0, at most " +
+                            numberText(kFastestMuzzle) + " ft/s)");
+  return setup;
+}
+
+void printCard(const std::string& card, const std::string& destination) {
+  // A signal ends the printout, and the spooler job with it, as in 'karvello book print'.
+  installTerminationSignals();
+  try {
+    const std::unique_ptr<PrinterPort> printer = openPrinterPort(destination);
+    printer->send(card);
+    PrinterAloneWait wait;
+    printer->endPrintout(wait);
+  } catch (const Failure& failure) {
+    throw TrajectoryRefusal("the printer " + destination + ": " + failureName(failure.kind()));
+  }
+}
+
+void writeTrajectory(std::ostream& out, const TrajectorySetup& setup, const std::vector<RangeRow>& ranges,
+                     const std::vector<TrajectoryRow>& rows, OutputFormat format) {
+  std::vector<std::vector<Field>> table;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    table.push_back(trajectoryFields(ranges[i], rows[i], setup.velocityKind));
+    // The text form says the velocity's source once, above the table.
+    if (format == OutputFormat::Text) table.back().pop_back();
+  }
+  std::vector<std::string> header;
+  for (const Field& field : table.front()) header.push_back(field.label);
+  if (format == OutputFormat::Text) {
+    std::vector<Field> lines;
+    for (const auto& [label, text] : setupLines(setup)) lines.push_back({label, label, text, std::nullopt});
+    writeRecord(out, lines, format);
+    out << "\n";
+  }
+  writeTable(out, header, table, format);
+}
+
+}  // namespace
+
+int runTrajectory(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  const TrajectoryRequest request = readRequest(words);
+  try {
+    const TrajectorySetup setup = setupOf(request);
+    std::vector<double> yards;
+    for (const RangeRow& range : request.ranges) yards.push_back(range.yards);
+    const std::vector<TrajectoryRow> rows = trajectory(setup.shot, yards);
+    if (request.print)
+      printCard(dopeCard(setup, request.ranges, rows), printerDestination(request.printer));
+    else
+      writeTrajectory(out, setup, request.ranges, rows, request.format);
+  } catch (const BookError& error) {
+    return reportBookError(error, "karvello trajectory --load", err);
+  } catch (const TrajectoryFailure& failure) {
+    err << "karvello trajectory: " << failure.what() << "\n";
+    return 1;
+  } catch (const TrajectoryRefusal& refusal) {
+    err << "karvello trajectory: " << refusal.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+std::string trajectoryHelp() {
+  return "Usage: karvello trajectory --bc N [--drag g1|g7] VELOCITY [SIGHT] [AIR] [WIND]\n"
+         "                           [--range FROM:TO:STEP] [--format FORMAT | --print [--printer DEST]]\n"
+         "Where the load hits: a point-mass trajectory against the standard G1 or G7 drag\n"
+         "function, zeroed by the bore's angle that puts the bullet on the line of sight at\n"
+         "the zero range. Spin drift, Coriolis and aerodynamic jump are left out.\n"
+         "\n"
+         "Bullet:\n"
+         "  --bc N                     ballistic coefficient, lb/sq in, referred to ICAO sea-level\n"
+         "                             air (1.225 kg/m3) [required]\n"
+         "  --drag g1|g7               the drag function the BC is stated against (default g1)\n"
+         "Velocity, from one of three sources:\n"
+         "  --velocity FPS             as measured, with --bullet-weight GRAINS (for the energy)\n"
+         "                             and --name TEXT for the card's cartridge line\n"
+         "  --load ID                  a load of the book: the chronograph's mean where it has\n"
+         "                             readings ('karvello book velocity'), else its estimate;\n"
+         "                             --book FILE names the book (as in 'karvello book')\n"
+         "  the estimate's entries     --cartridge, --case-length, ... and --charge as in\n"
+         "                             'karvello estimate': the estimated velocity\n"
+         "  The output says which source the velocity came from.\n"
+         "Sight:\n"
+         "  --sight-height IN          the sight's axis above the bore's (default 1.5)\n"
+         "  --zero YD                  the zero range (default 100)\n"
+         "  --range FROM:TO:STEP       the rows, yards (default 0:1000:100; at most 10,000 rows)\n"
+         "Air (default: the ICAO standard atmosphere at sea level, 59 F, 29.92 inHg, dry):\n"
+         "  --temperature F            air temperature, F; the speed of sound follows it\n"
+         "  --pressure INHG            station pressure, as read at the firing point (not\n"
+         "                             corrected to sea level)\n"
+         "  --altitude FT              the firing point's altitude; it matters only for what\n"
+         "                             is not given: without --pressure the pressure, without\n"
+         "                             --temperature the temperature, of the standard atmosphere\n"
+         "                             at that altitude. Station pressure already holds it.\n"
+         "  --humidity PCT             relative humidity, percent (default 0)\n"
+         "Wind:\n"
+         "  --wind MPH                 a steady wind (default none)\n"
+         "  --wind-from CLOCK          where it blows from: a clock hour (3: from the right, full\n"
+         "                             value; 12: head-on) or degrees such as 90deg (default 3)\n"
+         "\n"
+         "Rows: range; velocity; energy; drop against the line of sight (inches, + above) and\n"
+         "the come-up to dial (MOA, mrad); wind drift (inches, + to the right, and its MOA and\n"
+         "mrad); time of flight; the Mach number, marked transonic below Mach 1.2 and subsonic\n"
+         "below 1.\n"
+         "Output:\n"
+         "  --format FORMAT            text (the shot, then the table; the default), csv, tsv or\n"
+         "                             json (one row a range, velocity_source in each)\n"
+         "  --print                    print an 80-column dope card instead\n"
+         "  --printer DEST             where --print sends it (default: KARVELLO_PRINTER, else\n"
+         "                             karvello.prn); a path or '|command', as for the screens\n"
+         "\n"
+         "Exit status: 0 done, 1 the estimate, the trajectory or the printer failed (a zero\n"
+         "beyond the bullet's reach, a path falling steeper than 60 degrees), 2 bad use.\n"
+         "Example: karvello trajectory --load 1 --bc .462 --zero 200 --temperature 40 \\\n"
+         "           --pressure 28.6 --wind 10 --wind-from 4 --print\n";
+}
+
+}  // namespace karvello

@@ -1,0 +1,14 @@
+// karvello trajectory: where a load hits, from a given velocity, the estimate's or the
+// load book's, as text, CSV, TSV or JSON, or as a dope card on the printer.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace karvello {
+
+int runTrajectory(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+std::string trajectoryHelp();
+
+}  // namespace karvello

@@ -1,0 +1,99 @@
+// The number texts of a trajectory: whole feet per second and foot-pounds, tenths of
+// an inch and of a minute, hundredths of a milliradian, thousandths of a second, as a
+// maker's table prints them.
+#include "trajectory_fields.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace karvello {
+namespace {
+
+std::string fixed(double value, int decimals) {
+  if (std::isnan(value)) return "--";
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  // A value that rounds to zero is shown as 0, never as -0.0.
+  const std::string shown = text;
+  return shown.find_first_of("123456789") == std::string::npos && shown[0] == '-' ? shown.substr(1) : shown;
+}
+
+Field figure(const char* key, const char* label, double value, int decimals) {
+  return {key, label, fixed(value, decimals), value};
+}
+
+std::string clockText(double degrees) {
+  char text[64];
+  const double hours = degrees / 30;
+  if (std::fabs(hours - std::round(hours)) < 1e-9)
+    std::snprintf(text, sizeof text, "%.0f o'clock", hours == 0 ? 12 : hours);
+  else
+    std::snprintf(text, sizeof text, "%.0f degrees", degrees);
+  return text;
+}
+
+}  // namespace
+
+const char* velocityKindName(VelocityKind kind) {
+  switch (kind) {
+    case VelocityKind::Given: return "given";
+    case VelocityKind::Estimated: return "estimated";
+    case VelocityKind::Measured: return "measured";
+  }
+  return "";
+}
+
+const char* machMark(double mach) {
+  if (mach < 1) return "subsonic";
+  if (mach < kTransonicMach) return "transonic";
+  return "";
+}
+
+std::vector<std::pair<std::string, std::string>> setupLines(const TrajectorySetup& setup) {
+  const Shot& shot = setup.shot;
+  char text[160];
+  std::vector<std::pair<std::string, std::string>> lines;
+  if (!setup.cartridge.empty()) lines.emplace_back("Cartridge", setup.cartridge);
+  if (!setup.load.empty()) lines.emplace_back("Load", setup.load);
+  std::snprintf(text, sizeof text, "%.0f ft/s, %s%s%s", shot.muzzleVelocity, velocityKindName(setup.velocityKind),
+                setup.velocityNote.empty() ? "" : " ", setup.velocityNote.c_str());
+  lines.emplace_back("Velocity", text);
+  std::snprintf(text, sizeof text, "%s BC %s, %s gr", shot.drag == DragFunction::G1 ? "G1" : "G7",
+                fixed(shot.ballisticCoefficient, 3).c_str(), fixed(shot.bulletWeight, 1).c_str());
+  lines.emplace_back("Bullet", text);
+  std::snprintf(text, sizeof text, "%s yd, sight %s in above the bore", fixed(shot.zeroRange, 0).c_str(),
+                fixed(shot.sightHeight, 2).c_str());
+  lines.emplace_back("Zero", text);
+  std::snprintf(text, sizeof text, "%s \xF8" "F, %s inHg station, %s%% humidity, %s ft; %s kg/m3",
+                fixed(shot.air.temperature, 0).c_str(), fixed(shot.air.pressure, 2).c_str(),
+                fixed(shot.air.humidity, 0).c_str(), fixed(setup.altitude, 0).c_str(),
+                fixed(airDensity(shot.air), 4).c_str());
+  lines.emplace_back("Air", text);
+  if (shot.windSpeed > 0) {
+    std::snprintf(text, sizeof text, "%s mph from %s", fixed(shot.windSpeed, 1).c_str(), clockText(shot.windFrom).c_str());
+    lines.emplace_back("Wind", text);
+  } else {
+    lines.emplace_back("Wind", "none");
+  }
+  return lines;
+}
+
+std::vector<Field> trajectoryFields(const RangeRow& range, const TrajectoryRow& row, VelocityKind kind) {
+  return {
+      {"range_yd", "Range yd", range.text, range.yards},
+      figure("velocity_fps", "Velocity ft/s", row.velocity, 0),
+      figure("energy_ftlb", "Energy ft-lb", row.energy, 0),
+      figure("drop_in", "Drop in", row.drop, 1),
+      figure("drop_moa", "Up MOA", row.dropMoa, 1),
+      figure("drop_mrad", "Up mrad", row.dropMrad, 2),
+      figure("drift_in", "Drift in", row.drift, 1),
+      figure("drift_moa", "Drift MOA", row.driftMoa, 1),
+      figure("drift_mrad", "Drift mrad", row.driftMrad, 2),
+      figure("time_s", "Time s", row.time, 3),
+      figure("mach", "Mach", row.mach, 2),
+      {"flight", "", machMark(row.mach), std::nullopt},
+      {"velocity_source", "", velocityKindName(kind), std::nullopt},
+  };
+}
+
+}  // namespace karvello

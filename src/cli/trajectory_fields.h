@@ -1,0 +1,42 @@
+// A trajectory as the subcommand writes it: the shot it was computed for (where its
+// velocity came from, the bullet, the zero, the air, the wind) as labelled lines, and
+// each row as fields. The text form, the data forms and the printed card share them.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "output_format.h"
+#include "trajectory/trajectory.h"
+#include "trajectory_ranges.h"
+
+namespace karvello {
+
+// Where the muzzle velocity came from.
+enum class VelocityKind { Given, Estimated, Measured };
+
+// "given", "estimated", "measured": the word the data forms carry in each row.
+const char* velocityKindName(VelocityKind kind);
+
+struct TrajectorySetup {
+  Shot shot;
+  std::string cartridge;     // CP437; empty when the velocity was given alone
+  std::string load;          // "load 3: 42.5 gr charge", or empty
+  VelocityKind velocityKind = VelocityKind::Given;
+  std::string velocityNote;  // "over 15 shots in 2 readings"
+  double altitude = 0;       // ft, for the air's line
+};
+
+// The shot's lines, label and text (CP437), in the order the text form and the card show them.
+std::vector<std::pair<std::string, std::string>> setupLines(const TrajectorySetup& setup);
+
+// One row's fields: range, velocity, energy, drop with its come-up, drift with its
+// angle, time, Mach and its mark, and the velocity's source. The muzzle has no angle:
+// "--", JSON null.
+std::vector<Field> trajectoryFields(const RangeRow& range, const TrajectoryRow& row, VelocityKind kind);
+
+// "transonic" below Mach 1.2, "subsonic" below Mach 1, else empty.
+const char* machMark(double mach);
+
+}  // namespace karvello

@@ -1,0 +1,21 @@
+// karvello-plot's trajectory chart, drawn with cairo: drop against the line of sight
+// above, wind drift below, over one range axis, the ranges where the bullet is
+// transonic (below Mach 1.2) and subsonic shaded. The axes' ticks are ladder_chart's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "print/atomic_output.h"
+#include "print/print_font.h"
+#include "print/trajectory_csv.h"
+
+namespace karvello {
+
+// The same sizes, errors and commit as writeChartPdf and writeChartPng (ladder_chart.h).
+void writeTrajectoryChartPdf(const std::vector<TrajectoryPoint>& points, const std::string& title,
+                             const PrintFont& font, AtomicOutput& out);
+void writeTrajectoryChartPng(const std::vector<TrajectoryPoint>& points, const std::string& title,
+                             const PrintFont& font, AtomicOutput& out);
+
+}  // namespace karvello

@@ -1,0 +1,52 @@
+// The header's columns and each row's four figures, plain decimal numbers.
+#include "trajectory_csv.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "print/csv_rows.h"
+
+namespace karvello {
+namespace {
+
+std::size_t columnOf(const Row& header, const std::string& key) {
+  const auto found = std::find(header.begin(), header.end(), key);
+  if (found == header.end()) throw TrajectoryFormatError("no column '" + key + "' in the header: not a trajectory CSV");
+  return static_cast<std::size_t>(found - header.begin());
+}
+
+}  // namespace
+
+bool isTrajectoryCsv(const std::string& bytes) {
+  const std::string header = bytes.substr(0, bytes.find('\n'));
+  return header.find("range_yd") != std::string::npos;
+}
+
+std::vector<TrajectoryPoint> readTrajectoryCsv(const std::string& bytes) {
+  std::vector<Row> rows;
+  try {
+    rows = csvRows(bytes);
+  } catch (const CsvFormatError& error) {
+    throw TrajectoryFormatError(error.what());
+  }
+  if (rows.empty()) throw TrajectoryFormatError("the input is empty");
+  const Row& header = rows.front();
+  const std::size_t columns[] = {columnOf(header, "range_yd"), columnOf(header, "drop_in"), columnOf(header, "drift_in"),
+                                 columnOf(header, "mach")};
+  std::vector<TrajectoryPoint> points;
+  for (std::size_t line = 1; line < rows.size(); ++line) {
+    const Row& row = rows[line];
+    double figures[4];
+    for (int i = 0; i < 4; ++i) {
+      const std::string text = columns[i] < row.size() ? row[columns[i]] : "";
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), figures[i]);
+      if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw TrajectoryFormatError("row " + std::to_string(line + 1) + ": no number in column '" + header[columns[i]] + "'");
+    }
+    points.push_back({figures[0], figures[1], figures[2], figures[3]});
+  }
+  if (points.empty()) throw TrajectoryFormatError("the trajectory has no rows");
+  return points;
+}
+
+}  // namespace karvello

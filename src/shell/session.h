@@ -1,0 +1,19 @@
+// The state of one run of the screens: the load being worked on, the box label, and
+// the book and clock that printed reports are recorded with. The dispatch loop owns one
+// and lends each screen the parts it touches; it outlives every screen, so after Retry
+// every value is as the failure left it.
+#pragma once
+
+#include "estimate/load_sheet.h"
+#include "labels/label_sheet.h"
+#include "load/load_report_printout.h"
+
+namespace karvello {
+
+struct Session {
+  LoadSheet loadSheet;
+  LabelSheet labelSheet;
+  ReportRecording reportRecording;
+};
+
+}  // namespace karvello

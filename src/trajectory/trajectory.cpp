@@ -1,0 +1,153 @@
+// The solver: the equations of motion of a point mass under gravity and drag, the
+// drag from the standard function at the bullet's Mach number scaled by the air's
+// density over the ballistic coefficient, integrated by classical fourth-order
+// Runge-Kutta along the range (so each row falls on a step's end, never between), and
+// the zero found by correcting the bore's angle by the miss over the zero range.
+#include "trajectory.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace karvello {
+namespace {
+
+constexpr double kMetresPerYard = 0.9144;
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kMetresPerSecondPerMph = 0.44704;
+constexpr double kGravity = 9.80665;  // m/s²
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kMoaPerRadian = 180 / kPi * 60;
+// A bullet's frontal area times its form factor over its mass is pi/4 in²/lb over its
+// ballistic coefficient; this is that pi/4 in²/lb in m²/kg.
+constexpr double kAreaPerMass = kPi / 4 * kMetresPerInch * kMetresPerInch / 0.45359237;
+// Energy in ft-lb from grains and ft/s: 1/2 m v², the pound-mass over g in ft/s².
+constexpr double kGrainFeetSquaredPerFootPound = 2 * 7000 * (kGravity / kMetresPerFoot);
+// Past this the path is no flat-fire trajectory, and a step along the range would grow
+// into a long fall.
+const double kSteepestFall = std::tan(60 * kPi / 180);
+
+// Where the bullet is and how it moves when it has come x metres down range (x itself
+// is the integration variable): time, height above the line of sight, drift to the
+// right, velocity along each axis. Metres and seconds.
+struct Flight {
+  double time, height, drift, forward, up, right;
+};
+
+Flight operator+(const Flight& a, const Flight& b) {
+  return {a.time + b.time, a.height + b.height, a.drift + b.drift, a.forward + b.forward, a.up + b.up, a.right + b.right};
+}
+Flight operator*(double k, const Flight& a) {
+  return {k * a.time, k * a.height, k * a.drift, k * a.forward, k * a.up, k * a.right};
+}
+
+std::string rangeText(double metres) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f yd", metres / kMetresPerYard);
+  return text;
+}
+
+class Flyer {
+ public:
+  explicit Flyer(const Shot& shot)
+      : drag_(shot.drag),
+        // The coefficient's density scaling: the retardation at standard density,
+        // times the air's density over it, is the air's density times this.
+        dragFactor_(0.5 * kAreaPerMass / shot.ballisticCoefficient),
+        density_(airDensity(shot.air)),
+        sound_(speedOfSound(shot.air)),
+        // The air's own motion: a wind from the clock angle blows toward the opposite one.
+        windForward_(-shot.windSpeed * kMetresPerSecondPerMph * std::cos(shot.windFrom * kPi / 180)),
+        windRight_(-shot.windSpeed * kMetresPerSecondPerMph * std::sin(shot.windFrom * kPi / 180)) {}
+
+  // The bullet's speed through the air, m/s: what its drag and its Mach number go by.
+  double airSpeed(const Flight& f) const { return std::hypot(f.forward - windForward_, f.up, f.right - windRight_); }
+  double mach(const Flight& f) const { return airSpeed(f) / sound_; }
+
+  // Carries the flight from `from` to `to` metres down range in equal steps of at most `step`.
+  Flight fly(Flight flight, double from, double to, double step) const {
+    if (to <= from) return flight;
+    const int steps = static_cast<int>(std::ceil((to - from) / step - 1e-9));
+    const double h = (to - from) / steps;
+    for (int i = 0; i < steps; ++i) {
+      const Flight k1 = slope(flight);
+      const Flight k2 = slope(flight + (h / 2) * k1);
+      const Flight k3 = slope(flight + (h / 2) * k2);
+      const Flight k4 = slope(flight + h * k3);
+      flight = flight + (h / 6) * (k1 + 2 * k2 + 2 * k3 + k4);
+      if (!(flight.forward > 0) || -flight.up > kSteepestFall * flight.forward)
+        throw TrajectoryFailure("the bullet falls steeper than 60 degrees before " + rangeText(from + (i + 1) * h) +
+                                "; a point-mass flat-fire table ends there");
+    }
+    return flight;
+  }
+
+ private:
+  // The rates of change per metre down range: each rate in time over the forward speed.
+  Flight slope(const Flight& f) const {
+    const double forward = f.forward - windForward_, right = f.right - windRight_;
+    const double speed = std::hypot(forward, f.up, right);
+    const double retardation = density_ * dragFactor_ * standardDragCoefficient(drag_, speed / sound_) * speed;
+    const double perMetre = 1 / f.forward;
+    return {perMetre,
+            f.up * perMetre,
+            f.right * perMetre,
+            -retardation * forward * perMetre,
+            (-retardation * f.up - kGravity) * perMetre,
+            -retardation * right * perMetre};
+  }
+
+  DragFunction drag_;
+  double dragFactor_, density_, sound_, windForward_, windRight_;
+};
+
+Flight launch(const Shot& shot, double angle) {
+  const double speed = shot.muzzleVelocity * kMetresPerFoot;
+  return {0, -shot.sightHeight * kMetresPerInch, 0, speed * std::cos(angle), speed * std::sin(angle), 0};
+}
+
+}  // namespace
+
+double zeroAngle(const Shot& shot, double step) {
+  const Flyer flyer(shot);
+  const double zero = shot.zeroRange * kMetresPerYard;
+  // The miss at the zero changes almost exactly by the zero range per radian, so the
+  // correction converges in a few passes.
+  double angle = shot.sightHeight * kMetresPerInch / zero;
+  for (int pass = 0; pass < 50; ++pass) {
+    Flight atZero;
+    try {
+      atZero = flyer.fly(launch(shot, angle), 0, zero, step);
+    } catch (const TrajectoryFailure&) {
+      throw TrajectoryFailure("the zero at " + rangeText(zero) + " is beyond the bullet's flat-fire reach");
+    }
+    if (std::fabs(atZero.height) < 1e-9) return angle;
+    angle -= atZero.height / zero;
+    if (angle > kPi / 4) break;
+  }
+  throw TrajectoryFailure("the zero at " + rangeText(zero) + " cannot be reached on a flat path");
+}
+
+std::vector<TrajectoryRow> trajectory(const Shot& shot, const std::vector<double>& ranges, double step) {
+  const Flyer flyer(shot);
+  Flight flight = launch(shot, zeroAngle(shot, step));
+  double at = 0;
+  std::vector<TrajectoryRow> rows;
+  rows.reserve(ranges.size());
+  for (const double range : ranges) {
+    const double x = range * kMetresPerYard;
+    flight = flyer.fly(flight, at, x, step);
+    at = std::fmax(at, x);
+    const double velocity = std::hypot(flight.forward, flight.up, flight.right) / kMetresPerFoot;
+    const double dropAngle = x > 0 ? -std::atan2(flight.height, x) : NAN;
+    const double driftAngle = x > 0 ? std::atan2(flight.drift, x) : NAN;
+    rows.push_back({range, velocity, shot.bulletWeight * velocity * velocity / kGrainFeetSquaredPerFootPound,
+                    flight.height / kMetresPerInch, dropAngle * kMoaPerRadian, dropAngle * 1000,
+                    flight.drift / kMetresPerInch, driftAngle * kMoaPerRadian, driftAngle * 1000, flight.time,
+                    flyer.mach(flight)});
+  }
+  return rows;
+}
+
+}  // namespace karvello

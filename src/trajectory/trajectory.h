@@ -1,0 +1,62 @@
+// The point-mass trajectory of one shot: a bullet of a given ballistic coefficient
+// against a standard drag function, its muzzle velocity, the sight, the zero, the air
+// and a steady wind. Spin drift, Coriolis and aerodynamic jump are not modelled. The
+// line of sight is level; the rows are taken where the bullet crosses each range.
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "air.h"
+#include "drag_functions.h"
+
+namespace karvello {
+
+struct Shot {
+  DragFunction drag = DragFunction::G1;
+  double ballisticCoefficient = 0;  // lb/in², referred to kStandardAirDensity
+  double muzzleVelocity = 0;        // ft/s
+  double bulletWeight = 0;          // grains; only the energy needs it
+  double sightHeight = 1.5;         // in, the sight's axis above the bore's
+  double zeroRange = 100;           // yd
+  AirConditions air;
+  double windSpeed = 0;  // mph
+  double windFrom = 0;   // degrees clockwise from the line of fire: 90 blows from the right
+};
+
+struct TrajectoryRow {
+  double range;     // yd
+  double velocity;  // ft/s
+  double energy;    // ft-lb
+  double drop;      // in above the line of sight (negative below), as makers print it
+  double dropMoa;   // the come-up to dial, minutes of angle: positive up. NaN at the muzzle
+  double dropMrad;  // the same in milliradians
+  double drift;     // in, positive to the right: a wind from 3 o'clock drifts it left
+  double driftMoa;  // the drift's angle, MOA, NaN at the muzzle
+  double driftMrad;
+  double time;  // s
+  double mach;
+};
+
+// The bullet is slower than Mach 1.2 (transonic) or than Mach 1 (subsonic).
+inline constexpr double kTransonicMach = 1.2;
+
+// A shot the solver cannot follow: the zero beyond the bullet's reach, a path falling
+// too steeply for a flat-fire table. what() names the figure.
+struct TrajectoryFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The longest integration step, along the range. Halving it moves no printed figure.
+inline constexpr double kIntegrationStep = 0.25;  // m
+
+// The bore's elevation above the line of sight, in radians, that puts the bullet on
+// the line at the zero range.
+double zeroAngle(const Shot& shot, double step = kIntegrationStep);
+
+// One row at each range, in yards, ascending and not below 0. The ranges the caller
+// lists are the rows; the zero is solved first.
+std::vector<TrajectoryRow> trajectory(const Shot& shot, const std::vector<double>& ranges,
+                                      double step = kIntegrationStep);
+
+}  // namespace karvello

@@ -1,0 +1,191 @@
+// karvello trajectory as a user runs it: the velocity from each of its three sources
+// (the load book a real file, with and without chronograph readings), the data forms,
+// bad use and loads it cannot follow, and the dope card through the printer port and,
+// where it is built, karvello-print to a PDF whose text holds the rows.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "book/book_test_support.h"
+#include "book/load_book.h"
+#include "cli_test_support.h"
+
+namespace karvello {
+namespace {
+
+using testing::runWords;
+using testing::tsvRows;
+
+std::vector<std::string> words(std::vector<std::string> more) {
+  std::vector<std::string> all = {"trajectory", "--bc", ".475"};
+  all.insert(all.end(), more.begin(), more.end());
+  return all;
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The text's words with one blank between them, its lines kept.
+std::string singleSpaced(const std::string& text) {
+  std::string out;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string joined;
+    for (std::string word; words >> word;) joined += (joined.empty() ? "" : " ") + word;
+    out += joined + "\n";
+  }
+  return out;
+}
+
+class TrajectoryCommandTest : public ::testing::Test {
+ protected:
+  std::int64_t recordWorkedLoad() {
+    LoadBook opened({book, false}, LoadBook::Access::Record);
+    return opened.record(testing::workedBookLoad());
+  }
+
+  testing::TemporaryDirectory directory;
+  std::string book = directory.file("loadbook.sqlite3");
+};
+
+TEST_F(TrajectoryCommandTest, TheBooksMeasuredVelocityWhereItHasReadingsElseItsEstimate) {
+  const std::int64_t id = recordWorkedLoad();
+  const std::string load = std::to_string(id);
+  const BookLoad stored = *LoadBook({book, false}, LoadBook::Access::Read).find(id);
+
+  const auto estimated = runWords(words({"--load", load, "--book", book, "--format", "tsv"}));
+  ASSERT_EQ(estimated.status, 0) << estimated.err;
+  const auto estimatedRows = tsvRows(estimated.out);
+  ASSERT_EQ(estimatedRows.size(), 11u);
+  char velocity[32];
+  std::snprintf(velocity, sizeof velocity, "%.0f", stored.sheet.velocity);
+  EXPECT_EQ(estimatedRows[0].at("velocity_fps"), velocity);
+  EXPECT_EQ(estimatedRows[0].at("velocity_source"), "estimated");
+
+  ASSERT_EQ(runWords({"book", "velocity", load, "2604", "--shots", "10", "--book", book}).status, 0);
+  ASSERT_EQ(runWords({"book", "velocity", load, "2590", "--shots", "5", "--book", book}).status, 0);
+  const auto measured = runWords(words({"--load", load, "--book", book}));
+  ASSERT_EQ(measured.status, 0) << measured.err;
+  EXPECT_NE(measured.out.find("Velocity:  2599 ft/s, measured over 15 shots in 2 readings"), std::string::npos)
+      << measured.out;
+  EXPECT_NE(measured.out.find("Cartridge: 308 Winchester"), std::string::npos);
+
+  const auto missing = runWords(words({"--load", "99", "--book", book}));
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "karvello trajectory --load: there is no load 99 in the load book " + book + "\n");
+}
+
+TEST_F(TrajectoryCommandTest, TheEstimatesVelocityFromItsEntries) {
+  std::vector<std::string> entries = testing::workedLoadOptions();
+  entries.insert(entries.end(), {"--format", "tsv", "--range", "0:300:150"});
+  const auto run = runWords(words(entries));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = tsvRows(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].at("velocity_fps"), "2553");  // the worked load's 2553.1 ft/s
+  EXPECT_EQ(rows[0].at("velocity_source"), "estimated");
+  EXPECT_EQ(rows[0].at("drop_moa"), "--");
+  EXPECT_EQ(rows[2].at("range_yd"), "300");
+}
+
+TEST_F(TrajectoryCommandTest, DataFormsCarryEveryRow) {
+  const auto json = runWords(words({"--velocity", "2700", "--bullet-weight", "168", "--range", "0:1000:250",
+                                    "--format", "json", "--wind", "10"}));
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out.front(), '[');
+  EXPECT_NE(json.out.find("\"drop_moa\": null"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"range_yd\": 1000"), std::string::npos);
+  EXPECT_NE(json.out.find("\"velocity_source\": \"given\""), std::string::npos);
+  const auto csv = runWords(words({"--velocity", "2700", "--bullet-weight", "168", "--format", "csv", "--drag", "g7"}));
+  EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
+            "range_yd,velocity_fps,energy_ftlb,drop_in,drop_moa,drop_mrad,drift_in,drift_moa,drift_mrad,time_s,mach,"
+            "flight,velocity_source");
+  // A G7 .475 is a very low-drag bullet: it stays supersonic to 1000 yd.
+  EXPECT_EQ(csv.out.find("transonic"), std::string::npos);
+  EXPECT_NE(runWords(words({"--velocity", "2700", "--bullet-weight", "168", "--format", "csv"})).out.find("transonic"),
+            std::string::npos);
+}
+
+TEST_F(TrajectoryCommandTest, BadUseIsOneLineAndStatusTwo) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"trajectory", "--velocity", "2700", "--bullet-weight", "168"}, "missing --bc"},
+      {words({"--velocity", "2700"}), "missing --bullet-weight (the energy needs it)"},
+      {words({"--velocity", "2700", "--bullet-weight", "168", "--load", "1"}),
+       "the velocity comes from one of --velocity, --load or the estimate's entries, not several"},
+      {words({"--velocity", "2700", "--bullet-weight", "168", "--range", "0:100000:5"}),
+       "option --range: 20001 rows, more than 10000"},
+      {words({"--velocity", "2700", "--bullet-weight", "168", "--range", "500:100:5"}),
+       "option --range: FROM 500 is above TO 100"},
+      {words({"--velocity", "2700", "--bullet-weight", "168", "--wind-from", "13"}),
+       "option --wind-from: '13' is neither a clock hour 0 to 12 nor degrees 0deg to 360deg"},
+      {words({"--velocity", "2700", "--bullet-weight", "168", "--drag", "g8"}), "option --drag: 'g8' is neither g1 nor g7"},
+      {words({"--velocity", "-5", "--bullet-weight", "168"}), "option --velocity: -5 is not above 0 and at most 5000 ft/s"},
+      {words({"--velocity", "2700", "--bullet-weight", "168", "--printer", "x.prn"}),
+       "option --printer names where --print sends the card; --print is missing"},
+      {words({"--load", "x"}), "option --load: 'x' is not a load ID (the number 'karvello book list' shows)"},
+  };
+  for (const Case& c : cases) {
+    const auto run = runWords(c.words);
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(run.err, "karvello trajectory: " + c.message + " (see 'karvello trajectory --help')\n");
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST_F(TrajectoryCommandTest, AZeroBeyondReachFailsNamingIt) {
+  const auto run = runWords({"trajectory", "--bc", ".1", "--velocity", "900", "--bullet-weight", "230", "--zero", "2000"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "karvello trajectory: the zero at 2000 yd is beyond the bullet's flat-fire reach\n");
+}
+
+TEST_F(TrajectoryCommandTest, TheDopeCardGoesToThePrinterInEightyColumns) {
+  recordWorkedLoad();
+  ASSERT_EQ(runWords({"book", "velocity", "1", "2604", "--shots", "10", "--book", book}).status, 0);
+  const std::string printer = directory.file("card.prn");
+  const auto run = runWords(words({"--load", "1", "--book", book, "--wind", "10", "--print", "--printer", printer}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  const std::string card = fileText(printer);
+  EXPECT_EQ(card.substr(0, 2), "\x1bG");
+  EXPECT_EQ(card.back(), '\f');
+  std::istringstream lines(card);
+  int rows = 0;
+  for (std::string line; std::getline(lines, line, '\n');) {
+    EXPECT_LE(line.size(), 81u) << line;  // 80 columns and the CR
+    if (line.rfind("  1000", 0) == 0 || line.rfind("   500", 0) == 0) ++rows;
+  }
+  EXPECT_EQ(rows, 2);
+  EXPECT_NE(card.find("Velocity:  2604 ft/s, measured over 10 shots in 1 reading\r\n"), std::string::npos);
+
+#ifdef KARVELLO_PRINT_BINARY
+  const std::string pdf = directory.file("card.pdf"), text = directory.file("card.txt");
+  ASSERT_EQ(std::system((std::string(KARVELLO_PRINT_BINARY) + " " + printer + " -o " + pdf).c_str()), 0);
+  ASSERT_EQ(std::system(("pdftotext -layout " + pdf + " " + text).c_str()), 0);
+  const std::string shown = fileText(text);
+  EXPECT_NE(shown.find("KARVELLO DOPE CARD"), std::string::npos) << shown;
+  // Every heading and row line of the card, its blanks aside, is a line of the PDF's text.
+  const std::string pdfText = "\n" + singleSpaced(shown) + "\n";
+  std::istringstream cardLines(card);
+  int found = 0;
+  for (std::string line; std::getline(cardLines, line, '\n');) {
+    if (line.rfind(" ", 0) != 0) continue;
+    EXPECT_NE(pdfText.find("\n" + singleSpaced(line)), std::string::npos) << line;
+    ++found;
+  }
+  EXPECT_EQ(found, 13);  // two heading lines and eleven rows
+#endif
+}
+
+}  // namespace
+}  // namespace karvello
