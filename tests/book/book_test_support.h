@@ -14,6 +14,7 @@
 #include <functional>
 #include <sstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "book/book_load.h"
@@ -26,7 +27,8 @@ class TemporaryDirectory {
  public:
   TemporaryDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "karvello-book-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern + ": " + std::strerror(errno));
+    path_ = pattern;
   }
   ~TemporaryDirectory() {
     std::error_code ignored;
