@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 
+#include "core/shown_text.h"
 #include "book/book_accuracy.h"
 #include "book/load_book.h"
 #include "book_fields.h"
@@ -209,7 +210,7 @@ int wholeNumber(const std::string& text, const std::string& what) {
 }  // namespace
 
 int reportBookError(const BookError& error, std::string_view command, std::ostream& err) {
-  err << command << ": " << error.what() << "\n";
+  err << command << ": " << shownText(error.what()) << "\n";
   return error.refusesTheFile() ? 2 : 1;
 }
 
@@ -281,11 +282,16 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
       if (verb->run != checkBook || error.kind() != BookError::Kind::ReadOnly) throw;
       book = std::make_unique<LoadBook>(location, LoadBook::Access::Read);
     }
-    return verb->run(*book, request, out, err);
+    const int status = verb->run(*book, request, out, err);
+    if (!out.flush()) {
+      err << command << ": cannot write the output\n";
+      return 1;
+    }
+    return status;
   } catch (const BookError& error) {
     return reportBookError(error, command, err);
   } catch (const VerbRefusal& refusal) {
-    err << command << ": " << refusal.what() << "\n";
+    err << command << ": " << shownText(refusal.what()) << "\n";
     return 1;
   }
 }
