@@ -257,8 +257,11 @@ void prepareBook(SqliteDatabase& database, BookAccess access) {
                     database.path() + " is not a load book: it is " +
                         (state == FileState::Empty ? "an empty database" : "an SQLite database of another program"));
   refuseNewer(database, version);
-  if (state == FileState::Ours) {
-    if (!closedCleanly(database)) refuseDamaged(database);
+  // A book that still matches its clean-close mark is as the Karvello that last wrote
+  // it left it: whole, and with the schema it checked (no one changed the schema before
+  // that mark, clean_close.h), so neither is read again.
+  if (state == FileState::Ours && !closedCleanly(database)) {
+    refuseDamaged(database);
     refuseForeignSchema(database, version);
   }
   // Reading a book of this version writes nothing at all.

@@ -153,6 +153,10 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, B
                              nullptr, nullptr, nullptr);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   database->execute("PRAGMA foreign_keys = ON");
+  // Each writing session ends by folding the log into the file with both synced
+  // (clean_close.h), so a commit need not wait for the disk by itself: a crash of the
+  // program loses nothing committed, and the file is never left half written.
+  if (access != BookAccess::Read) database->execute("PRAGMA synchronous = NORMAL");
   return database;
 }
 
@@ -162,10 +166,12 @@ LoadBook::LoadBook(const BookLocation& location, Access access) : writes_(access
   if (access == Access::Record) {
     createBookDirectory(location);
     database_ = openedBook(location.path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, access);
+    openedSchema_ = schemaCookie(*database_);
     return;
   }
   try {
     database_ = openedBook(location.path, SQLITE_OPEN_READWRITE, access);
+    if (writes_) openedSchema_ = schemaCookie(*database_);
   } catch (const BookError& error) {
     // SQLite says "no such file" of a shared-memory index it cannot make beside a log.
     const bool noIndex = error.kind() == BookError::Kind::ReadOnly || error.kind() == BookError::Kind::Full ||
@@ -183,7 +189,7 @@ LoadBook::LoadBook(const BookLocation& location, Access access) : writes_(access
 LoadBook::~LoadBook() {
   if (!writes_) return;
   try {
-    markCleanClose(*database_);
+    markCleanClose(*database_, openedSchema_);
   } catch (const BookError&) {
   }
 }

@@ -72,6 +72,7 @@ class LoadBook {
  private:
   std::unique_ptr<SqliteDatabase> database_;
   bool writes_;  // opened to write: marked at a clean close
+  std::int64_t openedSchema_ = 0;  // the schema as opened, which the mark vouches for
 };
 
 }  // namespace karvello
