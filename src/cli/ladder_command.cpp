@@ -18,27 +18,57 @@
 namespace karvello {
 namespace {
 
-// A column of the ladder: a figure of loadFigures under the ladder's own key, in the
-// printed report's form, which is finer than the screen's (the charge 39.29, not 39.3).
+// A column of the ladder: a field of loadFigures under the ladder's own key, in the
+// printed report's form where it is finer than the screen's (the charge 39.29, not
+// 39.3). Only these are computed for a rung.
 struct LadderColumn {
   std::string_view key;
   std::string_view heading;
-  std::string_view figure;  // its key in loadFigures
+  const SheetFigure* figure;
+  FigureForm form;
 };
 constexpr LadderColumn kFigureColumns[] = {
-    {"charge_weight", "Used gr", "charge_weight_printed"},
-    {"loading_density", "Density", "loading_density"},
-    {"mass_ratio", "Mass ratio", "mass_ratio_printed"},
-    {"powder_index", "Index", "powder_index"},
-    {"chamber_pressure", "Pressure CUP", "chamber_pressure"},
-    {"velocity", "Velocity ft/s", "velocity"},
-    {"muzzle_energy", "Energy ft-lb", "muzzle_energy"},
-    {"powder_advice", "Powder indicated", "powder_advice"},
+    {"charge_weight", "Used gr", &sheetFigure("charge_weight"), FigureForm::Printed},
+    {"loading_density", "Density", &sheetFigure("loading_density"), FigureForm::Shown},
+    {"mass_ratio", "Mass ratio", &sheetFigure("mass_ratio"), FigureForm::Printed},
+    {"powder_index", "Index", &sheetFigure("powder_index"), FigureForm::Shown},
+    {"chamber_pressure", "Pressure CUP", &sheetFigure("chamber_pressure"), FigureForm::Shown},
+    {"velocity", "Velocity ft/s", &sheetFigure("velocity"), FigureForm::Shown},
+    {"muzzle_energy", "Energy ft-lb", &sheetFigure("muzzle_energy"), FigureForm::Shown},
+    {"powder_advice", "Powder indicated", &sheetFigure("powder_advice"), FigureForm::Shown},
 };
 
 struct LadderRow {
-  Rung rung;
+  const Rung& rung;
   LoadSheet load;
+};
+
+// The ladder's rungs, each load estimated from the same whole estimate as an
+// adjustment from the report is. They are estimated again for each pass over them
+// rather than kept, so a ladder of any length takes the memory of one rung.
+class LadderRungs {
+ public:
+  LadderRungs(const LoadSheet& base, const std::vector<Rung>& rungs) : base_(base), rungs_(rungs) {}
+
+  template <typename Each>
+  void forEach(Each each) const {
+    for (const Rung& rung : rungs_) each(LadderRow{rung, loadAt(rung)});
+  }
+
+  // A ladder has a rung at least (parseChargeLadder).
+  LadderRow first() const { return {rungs_.front(), loadAt(rungs_.front())}; }
+
+ private:
+  LoadSheet loadAt(const Rung& rung) const {
+    try {
+      return recalculatedLoad(base_, rung.charge);
+    } catch (const EstimateFailure& failure) {
+      throw EstimateFailure("at " + rung.text + " grains, " + failure.what());
+    }
+  }
+
+  const LoadSheet& base_;
+  const std::vector<Rung>& rungs_;
 };
 
 // The text form's mark: what a rung's load is past.
@@ -50,10 +80,10 @@ std::string markText(const LoadSheet& load) {
 
 // The ladder's columns of one load, in the order of kFigureColumns.
 std::vector<Field> figureFields(const LoadSheet& load) {
-  const std::vector<Field> figures = loadFigures(load);
   std::vector<Field> fields;
+  fields.reserve(std::size(kFigureColumns));
   for (const LadderColumn& column : kFigureColumns) {
-    Field field = *std::find_if(figures.begin(), figures.end(), [&](const Field& f) { return f.key == column.figure; });
+    Field field = loadFigure(load, *column.figure, column.form);
     field.key = column.key;
     field.label = column.heading;
     fields.push_back(std::move(field));
@@ -63,7 +93,9 @@ std::vector<Field> figureFields(const LoadSheet& load) {
 
 // The machine columns: the rung, the figures, the SAAMI pressure and the mark.
 std::vector<Field> dataFields(const LadderRow& row) {
-  std::vector<Field> fields = {{"charge", "Charge gr", row.rung.text, row.rung.charge}};
+  std::vector<Field> fields;
+  fields.reserve(std::size(kFigureColumns) + 4);
+  fields.push_back({"charge", "Charge gr", row.rung.text, row.rung.charge});
   for (Field& field : figureFields(row.load)) fields.push_back(std::move(field));
   fields.push_back({"saami_pressure", "SAAMI", trimmedText(bareNumberText(row.load.saamiPressure)),
                     row.load.saamiPressure});
@@ -74,10 +106,7 @@ std::vector<Field> dataFields(const LadderRow& row) {
 
 // The text form: the figures, then the bar and the mark, the powder advice last
 // since it is the one long text.
-void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs glyphs) {
-  const float saami = rows.front().load.saamiPressure;
-  float highest = 0;
-  for (const LadderRow& row : rows) highest = std::max(highest, row.load.chamberPressure.value_or(0));
+void writeText(std::ostream& out, const LadderRungs& rungs, float saami, float highest, BarGlyphs glyphs) {
   const bool againstSaami = saami > 0;
   const float scale = againstSaami ? saami : highest;
   std::vector<std::string> header = {"Charge gr"};
@@ -87,19 +116,20 @@ void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs 
                                 : "vs highest");
   header.push_back("Mark");
   header.push_back("Powder indicated");
-  std::vector<std::vector<Field>> table;
-  for (const LadderRow& row : rows) {
-    std::vector<Field> fields = {{"charge", "", row.rung.text, row.rung.charge}};
-    for (Field& field : figureFields(row.load)) {
-      if (field.notEstimated) field.text = kPressureNotEstimated;
-      if (field.number) fields.push_back(std::move(field));
-    }
-    const std::optional<float>& pressure = row.load.chamberPressure;
-    fields.push_back({"bar", "", pressure ? pressureBar(*pressure, scale, againstSaami, glyphs) : "", std::nullopt});
-    fields.push_back({"mark", "", markText(row.load), std::nullopt});
-    fields.push_back({"powder_advice", "", row.load.powderAdvice, std::nullopt});
-    table.push_back(std::move(fields));
-  }
+  const TableSource table = [&](const TableRow& each) {
+    rungs.forEach([&](const LadderRow& row) {
+      std::vector<Field> fields = {{"charge", "", row.rung.text, row.rung.charge}};
+      for (Field& field : figureFields(row.load)) {
+        if (field.notEstimated) field.text = kPressureNotEstimated;
+        if (field.number) fields.push_back(std::move(field));
+      }
+      const std::optional<float>& pressure = row.load.chamberPressure;
+      fields.push_back({"bar", "", pressure ? pressureBar(*pressure, scale, againstSaami, glyphs) : "", std::nullopt});
+      fields.push_back({"mark", "", markText(row.load), std::nullopt});
+      fields.push_back({"powder_advice", "", row.load.powderAdvice, std::nullopt});
+      each(fields);
+    });
+  };
   writeTable(out, header, table, OutputFormat::Text);
 }
 
@@ -130,28 +160,31 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   // Every rung starts from the same whole estimate, as an adjustment from the report does.
   const LoadSheet base = calculatedLoad(entries);
   for (const Rung& rung : *rungs) refuseImpossibleCharge("--charges", rung.text, rung.charge, base);
-  std::vector<LadderRow> rows;
-  for (const Rung& rung : *rungs) {
-    try {
-      rows.push_back({rung, recalculatedLoad(base, rung.charge)});
-    } catch (const EstimateFailure& failure) {
-      throw EstimateFailure("at " + rung.text + " grains, " + failure.what());
-    }
-  }
+  // Every rung is estimated before anything is written: a charge the estimate cannot
+  // take fails the ladder with nothing on standard output.
+  const LadderRungs ladder(base, *rungs);
+  std::optional<float> saami;
+  float highest = 0;
+  ladder.forEach([&](const LadderRow& row) {
+    if (!saami) saami = row.load.saamiPressure;
+    highest = std::max(highest, row.load.chamberPressure.value_or(0));
+  });
   if (!quiet) {
     if (!base.chamberPressure) err << "karvello ladder: chamber pressure " << pressureNotEstimatedReason(base) << "\n";
-    for (const LadderRow& row : rows) {
+    ladder.forEach([&](const LadderRow& row) {
       const std::string warning = loadWarning(row.load, row.rung.text);
       if (!warning.empty()) err << "karvello ladder: at " << row.rung.text << " gr, " << warning << "\n";
-    }
+    });
   }
   if (format == OutputFormat::Text) {
-    writeText(out, rows, barGlyphsOfLocale());
+    writeText(out, ladder, saami.value_or(0), highest, barGlyphsOfLocale());
   } else {
-    std::vector<std::vector<Field>> table;
-    for (const LadderRow& row : rows) table.push_back(dataFields(row));
+    const TableSource table = [&](const TableRow& each) {
+      ladder.forEach([&](const LadderRow& row) { each(dataFields(row)); });
+    };
+    // The headings are the labels of a row, which no figure changes.
     std::vector<std::string> header;
-    for (const Field& field : table.front()) header.push_back(field.label);
+    for (const Field& field : dataFields(ladder.first())) header.push_back(field.label);
     writeTable(out, header, table, format);
   }
   return 0;
