@@ -16,6 +16,7 @@
 #include "load_options.h"
 #include "load_warnings.h"
 #include "output_format.h"
+#include "unit_fields.h"
 #include "core/usage_error.h"
 
 namespace karvello {
@@ -25,6 +26,7 @@ namespace {
 std::vector<Field> withChargeAsked(std::vector<Field> fields, std::optional<double> asked, bool textForm) {
   const auto charge = std::find_if(fields.begin(), fields.end(), [](const Field& f) { return f.key == "charge_weight"; });
   Field askedField{"charge_asked", "Charge asked (grains)", "", std::numeric_limits<double>::quiet_NaN()};
+  askedField.unit = "grains";
   if (asked) {
     const float single = storeSingle(*asked);
     askedField.text = trimmedText(bareNumberText(single));
@@ -81,7 +83,7 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
       return reportBookError(error, "karvello estimate --save", err);
     }
   }
-  writeRecord(out, fields, format);
+  writeRecord(out, inUnits(std::move(fields), reader.units(), format), format);
   return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "load_options.h"
 #include "load_warnings.h"
 #include "output_format.h"
+#include "unit_fields.h"
 #include "pressure_bar.h"
 #include "core/usage_error.h"
 
@@ -63,7 +64,7 @@ std::vector<Field> figureFields(const LoadSheet& load) {
 
 // The machine columns: the rung, the figures, the SAAMI pressure and the mark.
 std::vector<Field> dataFields(const LadderRow& row) {
-  std::vector<Field> fields = {{"charge", "Charge gr", row.rung.text, row.rung.charge}};
+  std::vector<Field> fields = {{"charge", "Charge gr", row.rung.text, row.rung.charge, std::nullopt, false, "gr"}};
   for (Field& field : figureFields(row.load)) fields.push_back(std::move(field));
   fields.push_back({"saami_pressure", "SAAMI", trimmedText(bareNumberText(row.load.saamiPressure)),
                     row.load.saamiPressure});
@@ -74,7 +75,7 @@ std::vector<Field> dataFields(const LadderRow& row) {
 
 // The text form: the figures, then the bar and the mark, the powder advice last
 // since it is the one long text.
-void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs glyphs) {
+void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs glyphs, UnitSystem units) {
   const float saami = rows.front().load.saamiPressure;
   float highest = 0;
   for (const LadderRow& row : rows) highest = std::max(highest, row.load.chamberPressure.value_or(0));
@@ -89,8 +90,9 @@ void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs 
   header.push_back("Powder indicated");
   std::vector<std::vector<Field>> table;
   for (const LadderRow& row : rows) {
-    std::vector<Field> fields = {{"charge", "", row.rung.text, row.rung.charge}};
+    std::vector<Field> fields = {inUnits({"charge", "", row.rung.text, row.rung.charge, std::nullopt, false, "gr"}, units)};
     for (Field& field : figureFields(row.load)) {
+      field = inUnits(std::move(field), units);
       if (field.notEstimated) field.text = kPressureNotEstimated;
       if (field.number) fields.push_back(std::move(field));
     }
@@ -100,7 +102,7 @@ void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs 
     fields.push_back({"powder_advice", "", row.load.powderAdvice, std::nullopt});
     table.push_back(std::move(fields));
   }
-  writeTable(out, header, table, OutputFormat::Text);
+  writeTable(out, labelsIn(header, units), table, OutputFormat::Text);
 }
 
 }  // namespace
@@ -146,10 +148,10 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
     }
   }
   if (format == OutputFormat::Text) {
-    writeText(out, rows, barGlyphsOfLocale());
+    writeText(out, rows, barGlyphsOfLocale(), reader.units());
   } else {
     std::vector<std::vector<Field>> table;
-    for (const LadderRow& row : rows) table.push_back(dataFields(row));
+    for (const LadderRow& row : rows) table.push_back(inUnits(dataFields(row), reader.units(), format));
     std::vector<std::string> header;
     for (const Field& field : table.front()) header.push_back(field.label);
     writeTable(out, header, table, format);
