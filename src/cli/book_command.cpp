@@ -325,7 +325,8 @@ std::string bookHelp() {
          "                             KARVELLO_BOOK, else $XDG_DATA_HOME/karvello/loadbook.sqlite3,\n"
          "                             ~/.local/share/karvello/loadbook.sqlite3 without it)\n"
          "  --format FORMAT            text, csv, tsv or json, as in 'karvello estimate'\n"
-         "\n"
+         "\n" +
+         unitsHelp() +
          "Exit status: 0 done, 1 the book cannot be read or written (locked, read-only, full)\n"
          "or the printer failed, 2 bad use: an unknown ID, a file that is not a load book, a\n"
          "damaged book or one from a newer Karvello (never changed).\n";

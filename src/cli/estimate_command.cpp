@@ -118,7 +118,8 @@ std::string estimateHelp() {
          "  --charge must be above 0 and give a loading density of at most 1.5 (exit 2).\n"
          "  Text and CSV write a figure too wide for the screen's picture whole; JSON's\n"
          "  *_text keeps the screen's form, with its overflow mark '%'.\n"
-         "\n"
+         "\n" +
+         unitsHelp() +
          "Exit status: 0 done, 1 the estimate cannot compute a figure (a zero divisor, a root\n"
          "of a negative number, an overflow), 2 bad use.\n"
          "Example: karvello estimate --cartridge '308 Winchester' --bullet-length 1.2 \\\n"

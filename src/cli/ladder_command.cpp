@@ -177,12 +177,14 @@ std::string ladderHelp() {
          "\n"
          "Ladder and output:\n"
          "  --charges FROM:TO:STEP     charges from FROM to TO (not above it) by STEP grains, such\n"
-         "                             as 40:46:0.5; or a list such as 40,41.5,43; at most 10000\n"
+         "                             as 40:46:0.5; or a list such as 40,41.5,43; at most 10000;\n"
+         "                             grains whatever --units says\n"
          "  --format FORMAT            text (a table with a bar of pressure against the SAAMI\n"
          "                             pressure, or with none entered against the highest; the\n"
          "                             default), csv, tsv or json (an array of rows)\n"
          "  --quiet                    no warning lines on standard error\n"
-         "\n"
+         "\n" +
+         unitsHelp() +
          "Exit status: 0 done, 1 the estimate cannot compute a figure at some charge, 2 bad use.\n"
          "Example: karvello ladder --cartridge '308 Winchester' --bullet-length 1.2 \\\n"
          "           --boattail-length .17 --boattail-diameter .21 --bullet-diameter .308 \\\n"

@@ -35,6 +35,7 @@ Field figureField(const LoadSheet& sheet, const SheetFigure& figure, std::string
     const float value = figure.estimated ? *(sheet.*figure.estimated) : sheet.*figure.number;
     if (shown.picture.empty()) {
       field.text = trimmedText(bareNumberText(value));
+      field.bareNumber = true;
     } else {
       field.text = wholePictureText(shown.picture, value);
       const std::string screen = trimmedText(pictureText(shown.picture, value));

@@ -128,7 +128,8 @@ std::string shotsHelp() {
          "                             velocity-column or plain\n"
          "  --format FORMAT            text (aligned columns, the default), csv, tsv or json (an\n"
          "                             array of rows)\n"
-         "\n"
+         "\n" +
+         unitsHelp() +
          "Exit status: 0 done, 2 bad use or a file that cannot be read as a chronograph's.\n";
 }
 

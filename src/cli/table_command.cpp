@@ -105,7 +105,8 @@ std::string tableHelp() {
          "\n"
          "  --format FORMAT            text (aligned columns, the default), csv, tsv or json (an\n"
          "                             array of rows; a figure the table does not know is null)\n"
-         "\n"
+         "\n" +
+         unitsHelp() +
          "Exit status: 0 done, 2 bad use.\n";
 }
 

@@ -324,6 +324,10 @@ std::string trajectoryHelp() {
          "  --wind-from CLOCK          where it blows from: a clock hour (3: from the right, full\n"
          "                             value; 12: head-on) or degrees such as 90deg (default 3)\n"
          "\n"
+         "Under --units metric the bare numbers above are mm (sight height), g, m/s (velocity\n"
+         "and wind), m (zero, range, altitude), C and hPa, and the defaults 100 m and\n"
+         "0:1000:100 metres; a suffix names any other unit (--zero 100yd, --range 0:600:50m).\n"
+         "\n"
          "Rows: range; velocity; energy; drop against the line of sight (inches, + above) and\n"
          "the come-up to dial (MOA, mrad); wind drift (inches, + to the right, and its MOA and\n"
          "mrad); time of flight; the Mach number, marked transonic below Mach 1.2 and subsonic\n"
@@ -334,7 +338,8 @@ std::string trajectoryHelp() {
          "  --print                    print an 80-column dope card instead\n"
          "  --printer DEST             where --print sends it (default: KARVELLO_PRINTER, else\n"
          "                             karvello.prn); a path or '|command', as for the screens\n"
-         "\n"
+         "\n" +
+         unitsHelp() +
          "Exit status: 0 done, 1 the estimate, the trajectory or the printer failed (a zero\n"
          "beyond the bullet's reach, a path falling steeper than 60 degrees), 2 bad use.\n"
          "Example: karvello trajectory --load 1 --bc .462 --zero 200 --temperature 40 \\\n"

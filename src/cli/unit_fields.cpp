@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/number_text.h"
+
 namespace karvello {
 namespace {
 
@@ -61,7 +63,10 @@ Field inUnits(Field field, UnitSystem system) {
   if (field.number && !std::isnan(*field.number) && !field.notEstimated) {
     const int decimals = convertedDecimals(decimalsOf(field.text), *from, to);
     field.number = converted(*field.number, *from, to);
-    if (!field.text.empty() && field.text != "--") field.text = fixedText(*field.number, decimals);
+    if (field.bareNumber)
+      field.text = trimmedText(bareNumberText(static_cast<float>(*field.number)));
+    else if (!field.text.empty() && field.text != "--")
+      field.text = fixedText(*field.number, decimals);
   }
   return field;
 }
@@ -80,6 +85,22 @@ std::string labelIn(const std::string& label, UnitSystem system) {
 std::vector<std::string> labelsIn(std::vector<std::string> labels, UnitSystem system) {
   for (std::string& label : labels) label = labelIn(label, system);
   return labels;
+}
+
+std::string unitsHelp() {
+  return "Units:\n"
+         "  --units imperial|metric    the system of the figures written and of bare numbers read\n"
+         "                             (default: KARVELLO_UNITS, else imperial). Metric: mm, g, cm3\n"
+         "                             for grains of water (1 gr of water = 0.0648 cm3), m/s, J, m,\n"
+         "                             C, hPa; CSV, TSV and JSON keys of a converted figure end in\n"
+         "                             its unit (velocity_mps, case_length_mm), and JSON adds\n"
+         "                             \"units\": \"metric\". The estimate computes in its own\n"
+         "                             units either way, so imperial figures keep their digits\n"
+         "  A length, weight or velocity also takes a unit suffix, whatever --units says:\n"
+         "  10.9g, 165gr, 51.2mm, 61cm, 2.015in, 100m, 100yd, 300ft, 808m/s, 2650fps or ft/s\n"
+         "  (a capacity: 56gr, 3.63cm3); any other suffix is bad use. Pressure is CUP in both:\n"
+         "  CUP (copper units of pressure) is a measuring method, not a unit of PSI or bar.\n"
+         "\n";
 }
 
 std::string unitText(double value, std::string_view unit, int decimals, UnitSystem system) {
