@@ -95,17 +95,23 @@ int convertedDecimals(int decimals, const Unit& from, const Unit& to) {
 }
 
 TypedQuantity splitUnitSuffix(const std::string& text, const Unit& unit, UnitSystem system) {
-  // The suffix starts after the last digit or point; an exponent's E is part of the number.
-  std::size_t end = text.size();
-  while (end > 0 && !std::isdigit(static_cast<unsigned char>(text[end - 1])) && text[end - 1] != '.') --end;
-  const std::string suffix = text.substr(end);
-  if (suffix.empty()) return {text, suffix, &unitIn(unit, system)};
+  const auto endsInNumber = [](std::string_view number) {
+    return !number.empty() && (std::isdigit(static_cast<unsigned char>(number.back())) || number.back() == '.');
+  };
+  // A spelling of the dimension's units after the number ("3.63cm3" too, digit and all).
   for (const Unit& candidate : kUnits) {
     if (candidate.dimension != unit.dimension) continue;
-    for (std::string_view spelling : candidate.suffixes)
-      if (!spelling.empty() && spelling == suffix) return {text.substr(0, end), suffix, &candidate};
+    for (std::string_view spelling : candidate.suffixes) {
+      if (spelling.empty() || !text.ends_with(spelling)) continue;
+      const std::string number = text.substr(0, text.size() - spelling.size());
+      if (endsInNumber(number)) return {number, std::string(spelling), &candidate};
+    }
   }
-  return {text.substr(0, end), suffix, nullptr};
+  if (endsInNumber(text)) return {text, "", &unitIn(unit, system)};
+  // Else the suffix is what follows the last digit or point; an exponent's E is the number's.
+  std::size_t end = text.size();
+  while (end > 0 && !endsInNumber(std::string_view(text).substr(0, end))) --end;
+  return {text.substr(0, end), text.substr(end), nullptr};
 }
 
 std::string suffixList(Dimension dimension) {
