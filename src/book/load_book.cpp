@@ -12,6 +12,7 @@
 #include "clean_close.h"
 #include "core/cp437.h"
 #include "reference/cartridge_name.h"
+#include "shot_strings.h"
 #include "sqlite_database.h"
 
 namespace karvello {
@@ -85,9 +86,6 @@ const std::string& selectLoadsSql() {
   return sql;
 }
 
-constexpr const char* kReadingsOfLoadSql =
-    "SELECT velocity, shots, deviation, recorded_at FROM velocity_readings WHERE load_id = ?1 ORDER BY id";
-
 // One load by its rowid: a condition that may also match every row keeps SQLite's
 // planner off the rowid, so the look-up by ID is a statement of its own.
 const std::string& selectLoadByIdSql() {
@@ -134,15 +132,6 @@ void cartridgeKeyOfSql(sqlite3_context* context, int, sqlite3_value** arguments)
 }
 
 // velocity, shots, deviation and recorded_at from column `first` on.
-VelocityReading readingFromRow(const SqliteStatement& row, int first) {
-  VelocityReading reading;
-  reading.velocity = row.real(first);
-  if (!row.isNull(first + 1)) reading.shots = row.integer(first + 1);
-  if (!row.isNull(first + 2)) reading.deviation = row.real(first + 2);
-  reading.recordedAt = row.text(first + 3);
-  return reading;
-}
-
 bool changedOneRow(SqliteDatabase& database) { return sqlite3_changes(database.handle()) == 1; }
 
 // The path as an SQLite URI: %, ? and # escaped, and an absolute path behind an empty
@@ -228,7 +217,7 @@ LoadBook::~LoadBook() {
 
 BookCounts LoadBook::check() {
   refuseDamaged(*database_);
-  SqliteStatement counts(*database_, "SELECT (SELECT count(*) FROM loads), (SELECT count(*) FROM velocity_readings)");
+  SqliteStatement counts(*database_, "SELECT (SELECT count(*) FROM loads), (SELECT count(*) FROM shot_strings)");
   counts.step();
   return {counts.integer(0), counts.integer(1)};
 }
@@ -279,13 +268,11 @@ std::vector<BookLoad> LoadBook::list(const BookFilter& filter) {
 void LoadBook::forEachLoad(const BookFilter& filter, const std::function<void(const BookLoad&)>& each) {
   SqliteStatement select(*database_, selectLoadsSql());
   select.bindText(1, storedText(filter.cartridge)).bindText(2, filter.since);
-  SqliteStatement readings(*database_, kReadingsOfLoadSql);
+  StringReader strings(*database_);
   BookLoad load;
   while (select.step()) {
     load = loadFromRow(select);
-    readings.reset();
-    readings.bind(1, load.id);
-    while (readings.step()) load.readings.push_back(readingFromRow(readings, 0));
+    load.readings = strings.ofLoad(load.id);
     each(load);
   }
 }
@@ -296,9 +283,7 @@ std::optional<BookLoad> LoadBook::find(std::int64_t id) {
   select.bind(1, id);
   if (!select.step()) return std::nullopt;
   BookLoad load = loadFromRow(select);
-  SqliteStatement readings(*database_, kReadingsOfLoadSql);
-  readings.bind(1, id);
-  while (readings.step()) load.readings.push_back(readingFromRow(readings, 0));
+  load.readings = StringReader(*database_).ofLoad(id);
   return load;
 }
 
@@ -309,17 +294,6 @@ bool LoadBook::setNote(std::int64_t id, std::string_view note) {
   const bool changed = changedOneRow(*database_);
   transaction.commit();
   return changed;
-}
-
-bool LoadBook::addReading(std::int64_t id, const VelocityReading& reading) {
-  SqliteTransaction transaction(*database_);
-  SqliteStatement insert(*database_,
-                         "INSERT INTO velocity_readings (load_id, velocity, shots, deviation)"
-                         " SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM loads WHERE id = ?1)");
-  insert.bind(1, id).bind(2, reading.velocity).bind(3, reading.shots).bind(4, reading.deviation).step();
-  const bool added = changedOneRow(*database_);
-  transaction.commit();
-  return added;
 }
 
 bool LoadBook::remove(std::int64_t id) {

@@ -69,6 +69,13 @@ class LoadBook {
   bool addReading(std::int64_t id, const VelocityReading& reading);
   bool remove(std::int64_t id);
 
+  // Strings of shots, each to its load, in one change: their new IDs, or nothing (and
+  // nothing added) when a load is not in the book.
+  std::optional<std::vector<std::int64_t>> addStrings(const std::vector<std::pair<std::int64_t, ShotString>>& strings);
+
+  // The string with that ID removed: the load it belonged to, or nothing for none.
+  std::optional<std::int64_t> removeString(std::int64_t stringId);
+
  private:
   std::unique_ptr<SqliteDatabase> database_;
   bool writes_;  // opened to write: marked at a clean close

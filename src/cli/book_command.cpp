@@ -10,6 +10,7 @@
 #include "book/book_accuracy.h"
 #include "book/load_book.h"
 #include "book_fields.h"
+#include "book_shots.h"
 #include "core/failure.h"
 #include "printer/printer_port.h"
 #include "printer/termination_signals.h"
@@ -30,6 +31,7 @@ struct BookRequest {
   std::string printer;
   std::optional<int> shots;
   std::optional<double> deviation;
+  ShotsRequest strings;
   std::vector<std::string> operands;
 };
 
@@ -131,6 +133,10 @@ int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::os
   return 0;
 }
 
+int addShots(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
+  return runBookShots(book, request.strings, request.operands, request.format, out);
+}
+
 int deleteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream&) {
   const std::int64_t id = loadId(request.operands[0]);
   if (!book.remove(id)) throw noSuchLoad(id, book);
@@ -163,10 +169,14 @@ int checkBook(LoadBook& book, const BookRequest& request, std::ostream& out, std
 }
 
 // The options a verb takes besides --book.
-enum Takes : unsigned { kFormat = 1, kFilter = 2, kPrinter = 4, kReading = 8 };
+enum Takes : unsigned { kFormat = 1, kFilter = 2, kPrinter = 4, kReading = 8, kStrings = 16 };
 
 constexpr std::pair<Takes, const char*> kOptionNames[] = {
-    {kFormat, "--format"}, {kFilter, "--cartridge or --since"}, {kPrinter, "--printer"}, {kReading, "--shots or --sd"}};
+    {kFormat, "--format"},
+    {kFilter, "--cartridge or --since"},
+    {kPrinter, "--printer"},
+    {kReading, "--shots or --sd"},
+    {kStrings, "--file, --series, --list, --delete, --ladder, --rifle, --group or --date"}};
 
 struct Verb {
   std::string_view name;
@@ -175,6 +185,7 @@ struct Verb {
   LoadBook::Access access;
   OutputFormat format;  // the default
   int (*run)(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream& err);
+  bool ownOperands = false;  // the verb checks its operands itself: any number of them
 };
 constexpr Verb kVerbs[] = {
     {"list", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Text, listLoads},
@@ -182,20 +193,21 @@ constexpr Verb kVerbs[] = {
     {"export", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Csv, exportLoads},
     {"note", "ID TEXT", 0, LoadBook::Access::Change, OutputFormat::Text, noteLoad},
     {"velocity", "ID FPS", kReading, LoadBook::Access::Change, OutputFormat::Text, addVelocity},
+    {"shots", "ID [FPS...]", kFormat | kStrings, LoadBook::Access::Change, OutputFormat::Text, addShots, true},
     {"print", "ID", kPrinter, LoadBook::Access::Read, OutputFormat::Text, printLoad},
     {"delete", "ID", 0, LoadBook::Access::Change, OutputFormat::Text, deleteLoad},
     {"accuracy", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Text, showAccuracy},
     {"check", "", kFormat, LoadBook::Access::Change, OutputFormat::Text, checkBook},
 };
 
-std::string sinceDate(const std::string& text) {
+std::string sinceDate(const std::string& text, const char* option = "--since") {
   int year = 0;
   unsigned month = 0;
   unsigned day = 0;
   char rest = 0;
   const bool read = text.size() == 10 && std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &rest) == 3;
   if (!read || !std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)).ok())
-    throw UsageError("option --since: '" + text + "' is not a date yyyy-mm-dd");
+    throw UsageError("option " + std::string(option) + ": '" + text + "' is not a date yyyy-mm-dd");
   return text;
 }
 
@@ -220,6 +232,7 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   std::optional<std::string> bookFile;
   std::optional<std::string> printer;
   std::optional<OutputFormat> format;
+  std::optional<std::string> dateOption;
   unsigned given = 0;
   while (reader.next()) {
     const std::string& word = reader.word();
@@ -249,6 +262,27 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
       if (*request.deviation < 0 || *request.deviation > ReadingBounds::kWidestDeviation)
         throw UsageError("option --sd: a standard deviation is from 0 to 1000 feet per second");
       given |= kReading;
+    } else if (word == "--file" || word == "--series" || word == "--delete" || word == "--ladder" || word == "--date") {
+      std::optional<std::string>& value = word == "--file" ? request.strings.file
+                                          : word == "--series" ? request.strings.series
+                                          : word == "--delete" ? request.strings.remove
+                                          : word == "--ladder" ? request.strings.ladder
+                                                               : dateOption;
+      value = reader.text();
+      given |= kStrings;
+    } else if (word == "--list") {
+      request.strings.list = true;
+      given |= kStrings;
+    } else if (word == "--rifle") {
+      const std::optional<std::string> rifle = utf8ToCp437(reader.text());
+      if (!rifle) throw UsageError("option --rifle: a character Karvello cannot keep (a control character or one outside code page 437)");
+      request.strings.rifle = *rifle;
+      given |= kStrings;
+    } else if (word == "--group") {
+      request.strings.group = numberValue(reader.text(), "option --group");
+      if (*request.strings.group <= 0 || *request.strings.group > 100)
+        throw UsageError("option --group: a group's size is above 0 and at most 100 inches");
+      given |= kStrings;
     } else if (reader.isOption() && !isNumberText(word)) {
       reader.refuseUnknown();
     } else {
@@ -260,12 +294,13 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   const auto verb = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& row) { return row.name == name; });
   if (verb == std::end(kVerbs)) throw UsageError("no verb '" + name + "': list, show, export, note, velocity, print, delete, accuracy or check");
   request.operands.erase(request.operands.begin());
+  if (dateOption) request.strings.date = sinceDate(*dateOption, "--date");
   const std::string usage = "book " + name + (verb->operands.empty() ? "" : " " + std::string(verb->operands));
   for (const auto& [option, names] : kOptionNames)
     if (given & option & ~verb->takes) throw UsageError(usage + " takes no option " + names);
   const std::size_t wanted = verb->operands.empty() ? 0 : std::count(verb->operands.begin(), verb->operands.end(), ' ') + 1;
-  if (request.operands.size() < wanted) throw UsageError(usage + ": missing " + std::string(verb->operands));
-  if (request.operands.size() > wanted) throw UsageError(usage + ": unexpected word " + request.operands[wanted]);
+  if (!verb->ownOperands && request.operands.size() < wanted) throw UsageError(usage + ": missing " + std::string(verb->operands));
+  if (!verb->ownOperands && request.operands.size() > wanted) throw UsageError(usage + ": unexpected word " + request.operands[wanted]);
   request.format = format.value_or(verb->format);
   request.printer = printerDestination(printer);
 
@@ -306,6 +341,7 @@ std::string bookHelp() {
          "  velocity ID FPS [--shots N] [--sd FPS]  a chronograph reading: the mean velocity of\n"
          "                             a string, its shots and standard deviation; a load may\n"
          "                             have several\n"
+         + bookShotsHelp() +
          "  print ID [--printer DEST]  the report again, byte for byte as first printed, to\n"
          "                             DEST, KARVELLO_PRINTER or karvello.prn\n"
          "  delete ID                  the load and its readings\n"

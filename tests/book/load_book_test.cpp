@@ -124,7 +124,7 @@ TEST_F(LoadBookTest, NotesReadingsAndDeletes) {
   EXPECT_TRUE(book.remove(second));
   EXPECT_FALSE(book.remove(second));
   EXPECT_EQ(book.find(second), std::nullopt);
-  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM velocity_readings"), 2);
+  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM shot_strings"), 2);
   EXPECT_GT(book.record(workedBookLoad()), second);
 }
 
