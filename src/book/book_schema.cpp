@@ -159,6 +159,20 @@ INSERT INTO shot_strings (id, load_id, fired_on, source, mean, shot_count, devia
   FROM velocity_readings ORDER BY id;
 DROP TABLE velocity_readings;
 )sql",
+    // 5: a charge ladder kept as one: its rungs are loads of their own, in the order
+    // the ladder gave them, so each rung is printed, fired and measured as any load.
+    R"sql(
+CREATE TABLE ladders (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  recorded_at TEXT NOT NULL DEFAULT (datetime('now', 'localtime'))
+) STRICT;
+CREATE TABLE ladder_rungs (
+  ladder_id INTEGER NOT NULL REFERENCES ladders (id) ON DELETE CASCADE,
+  rung INTEGER NOT NULL CHECK (rung > 0),
+  load_id INTEGER NOT NULL UNIQUE REFERENCES loads (id) ON DELETE CASCADE,
+  PRIMARY KEY (ladder_id, rung)
+) STRICT, WITHOUT ROWID;
+)sql",
 };
 
 // The first column of a statement's first row, the statement done with at once.

@@ -226,6 +226,12 @@ const std::string& LoadBook::path() const { return database_->path(); }
 
 std::int64_t LoadBook::record(const BookLoad& load) {
   SqliteTransaction transaction(*database_);
+  const std::int64_t id = insertLoad(load);
+  transaction.commit();
+  return id;
+}
+
+std::int64_t LoadBook::insertLoad(const BookLoad& load) {
   SqliteStatement insert(*database_, insertLoadSql());
   insert.bindText(1, recordedAt(load)).bindText(2, load.dateText).bindText(3, load.timeText);
   insert.bindText(4, printoutName(load.printout));
@@ -255,7 +261,6 @@ std::int64_t LoadBook::record(const BookLoad& load) {
   if (kept.integer(0) != 1)
     throw BookError(BookError::Kind::NotABook, "the load book " + database_->path() +
                                                    " did not keep the load it was given (another program's trigger?); it is left as it is");
-  transaction.commit();
   return id;
 }
 

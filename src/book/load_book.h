@@ -76,7 +76,17 @@ class LoadBook {
   // The string with that ID removed: the load it belonged to, or nothing for none.
   std::optional<std::int64_t> removeString(std::int64_t stringId);
 
+  // A ladder's rungs recorded as loads of one ladder, in the order given, in one
+  // change: the ladder's new ID.
+  std::int64_t recordLadder(const std::vector<BookLoad>& rungs);
+
+  // The rungs' loads, with their readings, in the ladder's order; none for an unknown ID.
+  std::vector<BookLoad> ladderRungs(std::int64_t ladderId);
+
  private:
+  // The insert of record(), inside the caller's transaction.
+  std::int64_t insertLoad(const BookLoad& load);
+
   std::unique_ptr<SqliteDatabase> database_;
   bool writes_;  // opened to write: marked at a clean close
 };

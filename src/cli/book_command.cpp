@@ -10,6 +10,7 @@
 #include "book/book_accuracy.h"
 #include "book/load_book.h"
 #include "book_fields.h"
+#include "book_ladder.h"
 #include "book_shots.h"
 #include "core/failure.h"
 #include "printer/printer_port.h"
@@ -137,6 +138,15 @@ int addShots(LoadBook& book, const BookRequest& request, std::ostream& out, std:
   return runBookShots(book, request.strings, request.operands, request.format, out);
 }
 
+int showLadderVerb(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
+  const std::string& word = request.operands[0];
+  const std::optional<std::int64_t> id = isNumberText(word) && word.find_first_not_of("0123456789") == std::string::npos
+                                             ? std::optional(std::stoll(word.substr(0, 18)))
+                                             : std::nullopt;
+  if (!id || *id <= 0) throw UsageError("'" + word + "' is not a ladder ID (the number 'karvello ladder --save' gave)");
+  return showLadder(book, *id, request.format, out);
+}
+
 int deleteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream&) {
   const std::int64_t id = loadId(request.operands[0]);
   if (!book.remove(id)) throw noSuchLoad(id, book);
@@ -194,6 +204,7 @@ constexpr Verb kVerbs[] = {
     {"note", "ID TEXT", 0, LoadBook::Access::Change, OutputFormat::Text, noteLoad},
     {"velocity", "ID FPS", kReading, LoadBook::Access::Change, OutputFormat::Text, addVelocity},
     {"shots", "ID [FPS...]", kFormat | kStrings, LoadBook::Access::Change, OutputFormat::Text, addShots, true},
+    {"ladder", "ID", kFormat, LoadBook::Access::Read, OutputFormat::Text, showLadderVerb},
     {"print", "ID", kPrinter, LoadBook::Access::Read, OutputFormat::Text, printLoad},
     {"delete", "ID", 0, LoadBook::Access::Change, OutputFormat::Text, deleteLoad},
     {"accuracy", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Text, showAccuracy},
@@ -342,6 +353,10 @@ std::string bookHelp() {
          "                             a string, its shots and standard deviation; a load may\n"
          "                             have several\n"
          + bookShotsHelp() +
+         "  ladder ID                  a ladder 'karvello ladder --save' recorded: each rung's\n"
+         "                             charge, estimated velocity and pressure beside the measured\n"
+         "                             mean, SD, ES and shots, and the measured ft/s gained per\n"
+         "                             grain to the next rung; --format csv feeds karvello-plot\n"
          "  print ID [--printer DEST]  the report again, byte for byte as first printed, to\n"
          "                             DEST, KARVELLO_PRINTER or karvello.prn\n"
          "  delete ID                  the load and its readings\n"

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "book/book_error.h"
+#include "book_ladder.h"
 #include "chrono/chrono_error.h"
 #include "chrono/chrono_text.h"
 #include "chrono/chronograph_file.h"
@@ -150,7 +151,18 @@ int addToLoad(LoadBook& book, std::int64_t id, const std::vector<ShotString>& st
 
 int runBookShots(LoadBook& book, const ShotsRequest& request, const std::vector<std::string>& operands,
                  OutputFormat format, std::ostream& out) {
-  if (request.ladder) throw UsageError("book shots --ladder: not yet");
+  if (request.ladder) {
+    if (!operands.empty()) throw UsageError("book shots --ladder ID takes no load ID: the ladder's rungs are the loads");
+    if (!request.file) throw UsageError("book shots --ladder ID needs --file FILE: the chronograph's file of the rungs' series");
+    const ChronographFile file = readFile(*request.file);
+    std::vector<std::size_t> chosen = chosenSeries(request.series, file.series.size());
+    if (chosen.empty())
+      for (std::size_t number = 1; number <= file.series.size(); ++number) chosen.push_back(number);
+    std::vector<ShotString> strings;
+    for (const std::size_t number : chosen) strings.push_back(fromSeries(file.series[number - 1], request));
+    return giveSeriesToRungs(book, positiveId(*request.ladder, "a ladder ID (the number 'karvello ladder --save' gave)"),
+                             strings, out);
+  }
   if (operands.empty()) throw UsageError("book shots: missing ID (or --ladder ID)");
   const std::int64_t id = positiveId(operands.front(), "a load ID (the number 'karvello book list' shows)");
   const std::vector<std::string> velocities(operands.begin() + 1, operands.end());

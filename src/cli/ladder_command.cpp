@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "book/load_book.h"
+#include "book_command.h"
 #include "charge_ladder.h"
 #include "core/number_text.h"
 #include "estimate/estimate.h"
+#include "estimate/report_clock.h"
 #include "load_calculation.h"
 #include "load_figures.h"
 #include "load_options.h"
@@ -103,6 +106,24 @@ void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs 
   writeTable(out, header, table, OutputFormat::Text);
 }
 
+struct SavedLadder {
+  std::int64_t ladder;
+  std::vector<std::int64_t> loads;  // the rungs' load IDs, in order
+  std::string book;
+};
+
+// Every rung dated like a report printed now and marked never printed, as
+// 'estimate --save' records a load.
+SavedLadder saveLadder(const std::vector<LadderRow>& rows, const std::optional<std::string>& bookFile) {
+  const ClockReading now = systemClockReading();
+  std::vector<BookLoad> loads;
+  for (const LadderRow& row : rows) loads.push_back({0, row.load, reportDateText(now), reportTimeText(now), Printout::None, "", "", {}});
+  LoadBook book(chosenBookLocation(bookFile), LoadBook::Access::Record);
+  SavedLadder saved{book.recordLadder(loads), {}, book.path()};
+  for (const BookLoad& load : book.ladderRungs(saved.ladder)) saved.loads.push_back(load.id);
+  return saved;
+}
+
 }  // namespace
 
 int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
@@ -111,9 +132,16 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   OutputFormat format = OutputFormat::Text;
   std::optional<std::vector<Rung>> rungs;
   bool quiet = false;
+  bool save = false;
+  std::optional<std::string> bookFile;
   while (reader.next()) {
     if (load.take(reader)) continue;
-    if (reader.word() == "--format") {
+    if (reader.word() == "--save") {
+      save = true;
+    } else if (reader.word() == "--book") {
+      bookFile = reader.text();
+      if (bookFile->empty()) throw UsageError("option --book needs a file");
+    } else if (reader.word() == "--format") {
       format = parseOutputFormat(reader.text());
     } else if (reader.word() == "--charges") {
       rungs = parseChargeLadder(reader.text());
@@ -127,6 +155,7 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   }
   const LoadSheet entries = load.entries();
   if (!rungs) throw UsageError("missing --charges");
+  if (bookFile && !save) throw UsageError("option --book names the book --save records in; --save is missing");
   // Every rung starts from the same whole estimate, as an adjustment from the report does.
   const LoadSheet base = calculatedLoad(entries);
   for (const Rung& rung : *rungs) refuseImpossibleCharge("--charges", rung.text, rung.charge, base);
@@ -145,11 +174,28 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
       if (!warning.empty()) err << "karvello ladder: at " << row.rung.text << " gr, " << warning << "\n";
     }
   }
+  std::optional<SavedLadder> saved;
+  if (save) {
+    try {
+      saved = saveLadder(rows, bookFile);
+    } catch (const BookError& error) {
+      return reportBookError(error, "karvello ladder --save", err);
+    }
+  }
   if (format == OutputFormat::Text) {
     writeText(out, rows, barGlyphsOfLocale());
+    if (saved)
+      out << "Ladder " << saved->ladder << " in the load book " << saved->book << ": loads " << saved->loads.front()
+          << " to " << saved->loads.back() << "\n";
   } else {
     std::vector<std::vector<Field>> table;
-    for (const LadderRow& row : rows) table.push_back(dataFields(row));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+      table.push_back(dataFields(rows[index]));
+      if (!saved) continue;
+      const std::int64_t id = saved->loads[index];
+      table.back().insert(table.back().begin(), {{"ladder_id", "Ladder", std::to_string(saved->ladder), static_cast<double>(saved->ladder)},
+                                                 {"book_id", "Load book ID", std::to_string(id), static_cast<double>(id)}});
+    }
     std::vector<std::string> header;
     for (const Field& field : table.front()) header.push_back(field.label);
     writeTable(out, header, table, format);
@@ -159,7 +205,7 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
 
 std::string ladderHelp() {
   return "Usage: karvello ladder [--cartridge NAME] ENTRIES... --charges FROM:TO:STEP|LIST [--format FORMAT]\n"
-         "                       [--quiet]\n"
+         "                       [--quiet] [--save [--book FILE]]\n"
          "Estimates the load once, then reruns it from each charge of the ladder exactly as the\n"
          "report's Adjust key does, and writes one row a charge: the charge, the charge used\n"
          "(0.8 of the powder space when the powder selection index is above 145), loading density,\n"
@@ -180,6 +226,12 @@ std::string ladderHelp() {
          "                             pressure, or with none entered against the highest; the\n"
          "                             default), csv, tsv or json (an array of rows)\n"
          "  --quiet                    no warning lines on standard error\n"
+         "  --save                     record every rung in the load book as a load of one\n"
+         "                             ladder; the text form ends with the ladder's ID, CSV,\n"
+         "                             TSV and JSON rows start with ladder_id and book_id\n"
+         "                             ('karvello book ladder ID')\n"
+         "  --book FILE                the book --save records in (default: KARVELLO_BOOK, else\n"
+         "                             the standard one; see 'karvello book --help')\n"
          "\n"
          "Exit status: 0 done, 1 the estimate cannot compute a figure at some charge, 2 bad use.\n"
          "Example: karvello ladder --cartridge '308 Winchester' --bullet-length 1.2 \\\n"

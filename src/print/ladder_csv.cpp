@@ -42,6 +42,8 @@ Ladder readLadderCsv(const std::string& bytes) {
   const std::size_t charge = columnOf(header, "charge"), velocity = columnOf(header, "velocity"),
                     pressure = columnOf(header, "chamber_pressure");
   const auto saami = std::find(header.begin(), header.end(), "saami_pressure");
+  const auto measured = std::find(header.begin(), header.end(), "measured_velocity");
+  const auto deviation = std::find(header.begin(), header.end(), "measured_sd");
   Ladder ladder;
   for (std::size_t line = 1; line < rows.size(); ++line) {
     const Row& row = rows[line];
@@ -55,6 +57,14 @@ Ladder readLadderCsv(const std::string& bytes) {
     const bool noPressure = pressure < row.size() && row[pressure].empty();
     ladder.points.push_back({figure(charge), figure(velocity),
                              noPressure ? std::numeric_limits<double>::quiet_NaN() : figure(pressure)});
+    // An empty cell is a rung not fired, or a string of one shot: no mark, or no bar.
+    const auto optionalFigure = [&](Row::const_iterator column) {
+      const std::size_t index = static_cast<std::size_t>(column - header.begin());
+      if (column == header.end() || index >= row.size() || row[index].empty()) return std::numeric_limits<double>::quiet_NaN();
+      return figure(index);
+    };
+    ladder.points.back().measured = optionalFigure(measured);
+    ladder.points.back().deviation = optionalFigure(deviation);
     if (saami != header.end()) {
       const double saamiPressure = figure(static_cast<std::size_t>(saami - header.begin()));
       if (saamiPressure > 0) ladder.saamiPressure = saamiPressure;
