@@ -2,8 +2,10 @@
 #include "book_schema.h"
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "clean_close.h"
 #include "sqlite_database.h"
@@ -227,6 +229,31 @@ void refuseDamaged(SqliteDatabase& database) {
 }
 
 namespace {
+using SchemaEntries = std::set<std::tuple<std::string, std::string, std::string>>;
+
+// The tables and indexes of a database, each with the SQL that made it. Statistics
+// tables an ANALYZE may leave are SQLite's own and harmless.
+SchemaEntries schemaEntries(SqliteDatabase& database) {
+  SqliteStatement rows(database,
+                       "SELECT type, name, coalesce(sql, '') FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_stat%' ESCAPE '\\'");
+  SchemaEntries entries;
+  while (rows.step()) entries.emplace(rows.text(0), rows.text(1), rows.text(2));
+  return entries;
+}
+
+// A trigger or view someone added could delete or change what Karvello writes or
+// shows, so a book is used only while its schema is what the migrations up to its
+// version make; the model is built in memory from the same steps.
+void refuseForeignSchema(SqliteDatabase& database, std::int64_t version) {
+  SqliteDatabase model(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+  for (std::int64_t step = 0; step < version; ++step) model.execute(kMigrations[step]);
+  const SchemaEntries expected = schemaEntries(model);
+  for (const auto& [type, name, sql] : schemaEntries(database)) {
+    if (expected.contains({type, name, sql})) continue;
+    throw BookError(BookError::Kind::NotABook, "the load book " + database.path() + " holds a " + type + " '" + name +
+                                                   "' that Karvello did not make; it is left as it is");
+  }
+}
 
 // Two Karvellos may meet an empty file at once: the second finds the first one's book
 // inside its own transaction and has nothing left to do.
@@ -274,7 +301,10 @@ void prepareBook(SqliteDatabase& database, BookAccess access) {
                     database.path() + " is not a load book: it is " +
                         (state == FileState::Empty ? "an empty database" : "an SQLite database of another program"));
   refuseNewer(database, version);
-  if (state == FileState::Ours && !closedCleanly(database)) refuseDamaged(database);
+  if (state == FileState::Ours) {
+    if (!closedCleanly(database)) refuseDamaged(database);
+    refuseForeignSchema(database, version);
+  }
   // Reading a book of this version writes nothing at all.
   if (!forWriting && version == bookSchemaVersion()) return;
   if (sqlite3_db_readonly(database.handle(), "main") == 1)

@@ -1,5 +1,5 @@
-// The book's statements: a load's row built from the LoadSheet's column table, the
-// listing streamed a load at a time, the look-up by rowid, readings, notes and deletes. Texts
+// The book's statements: a load's row built from the figures catalogue, the listing
+// streamed a load at a time, the look-up by rowid, readings, notes and deletes. Texts
 // are CP437 inside Karvello and UTF-8 in the file, as SQLite expects of TEXT.
 #include "load_book.h"
 
@@ -11,6 +11,7 @@
 #include "book_schema.h"
 #include "clean_close.h"
 #include "core/cp437.h"
+#include "estimate/load_figures_catalogue.h"
 #include "reference/cartridge_name.h"
 #include "shot_strings.h"
 #include "sqlite_database.h"
@@ -18,58 +19,19 @@
 namespace karvello {
 namespace {
 
-// The LoadSheet's fields and the columns of the loads table that keep them.
-struct SheetColumn {
-  std::string_view name;
-  float LoadSheet::*number;
-  std::string LoadSheet::*text;
-  std::optional<float> LoadSheet::*estimated = nullptr;  // NULL when not estimated
-};
-constexpr SheetColumn kSheetColumns[] = {
-    {"cartridge_name", nullptr, &LoadSheet::cartridgeName},
-    {"case_length", &LoadSheet::caseLength, nullptr},
-    {"case_capacity", &LoadSheet::caseCapacity, nullptr},
-    {"bullet_length", &LoadSheet::bulletLength, nullptr},
-    {"boattail_length", &LoadSheet::boattailLength, nullptr},
-    {"boattail_diameter", &LoadSheet::boattailDiameter, nullptr},
-    {"bullet_diameter", &LoadSheet::bulletDiameter, nullptr},
-    {"bullet_weight", &LoadSheet::bulletWeight, nullptr},
-    {"overall_length", &LoadSheet::overallLength, nullptr},
-    {"barrel_length", &LoadSheet::barrelLength, nullptr},
-    {"saami_pressure", &LoadSheet::saamiPressure, nullptr},
-    {"primer", nullptr, &LoadSheet::primer},
-    {"seating_depth", &LoadSheet::seatingDepth, nullptr},
-    {"seated_bullet_volume", &LoadSheet::seatedBulletVolume, nullptr},
-    {"boattail_relief", &LoadSheet::boattailRelief, nullptr},
-    {"chamber_capacity", &LoadSheet::chamberCapacity, nullptr},
-    {"bullet_travel", &LoadSheet::bulletTravel, nullptr},
-    {"powder_chamber_volume", &LoadSheet::powderChamberVolume, nullptr},
-    {"bore_volume", &LoadSheet::boreVolume, nullptr},
-    {"expansion_ratio", &LoadSheet::expansionRatio, nullptr},
-    {"charge_weight", &LoadSheet::chargeWeight, nullptr},
-    {"loading_density", &LoadSheet::loadingDensity, nullptr},
-    {"mass_ratio", &LoadSheet::massRatio, nullptr},
-    {"sectional_density", &LoadSheet::sectionalDensity, nullptr},
-    {"powder_index", &LoadSheet::powderIndex, nullptr},
-    {"velocity", &LoadSheet::velocity, nullptr},
-    {"muzzle_energy", &LoadSheet::muzzleEnergy, nullptr},
-    {"pressure_factor", nullptr, nullptr, &LoadSheet::pressureFactor},
-    {"chamber_pressure", nullptr, nullptr, &LoadSheet::chamberPressure},
-    {"powder_advice", nullptr, &LoadSheet::powderAdvice},
-};
-
+// The loads table keeps each field of the catalogue in the column of its key.
 std::string sheetColumnList() {
   std::string list;
-  for (const SheetColumn& column : kSheetColumns) list += ", " + std::string(column.name);
+  for (const SheetFigure& figure : kSheetFigures) list += ", " + std::string(figure.key);
   return list;
 }
 
-// The column names come from the table above, never from a user; values are bound.
+// The column names come from the catalogue, never from a user; values are bound.
 const std::string& insertLoadSql() {
   static const std::string sql = [] {
     std::string text = "INSERT INTO loads (recorded_at, date_text, time_text, printout, printed_bytes, note" +
                        sheetColumnList() + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6";
-    for (std::size_t index = 0; index < std::size(kSheetColumns); ++index) text += ", ?" + std::to_string(index + 7);
+    for (std::size_t index = 0; index < std::size(kSheetFigures); ++index) text += ", ?" + std::to_string(index + 7);
     return text + ")";
   }();
   return sql;
@@ -116,7 +78,7 @@ BookLoad loadFromRow(const SqliteStatement& row) {
   load.note = bookText(row.text(4));
   load.printedBytes = row.blob(5);
   int column = kFirstSheetColumn;
-  for (const SheetColumn& field : kSheetColumns) {
+  for (const SheetFigure& field : kSheetFigures) {
     if (field.number) load.sheet.*field.number = static_cast<float>(row.real(column));
     if (field.text) load.sheet.*field.text = bookText(row.text(column));
     if (field.estimated && !row.isNull(column)) load.sheet.*field.estimated = static_cast<float>(row.real(column));
@@ -243,7 +205,7 @@ std::int64_t LoadBook::insertLoad(const BookLoad& load) {
   }
   insert.bindText(6, storedText(load.note));
   int parameter = kFirstSheetColumn + 1;
-  for (const SheetColumn& field : kSheetColumns) {
+  for (const SheetFigure& field : kSheetFigures) {
     if (field.number) insert.bind(parameter, static_cast<double>(load.sheet.*field.number));
     if (field.text) insert.bindText(parameter, storedText(load.sheet.*field.text));
     if (field.estimated) {

@@ -7,16 +7,17 @@
 #include <chrono>
 #include <optional>
 
+#include "core/shown_text.h"
 #include "book/book_accuracy.h"
 #include "book/load_book.h"
 #include "book_fields.h"
 #include "book_ladder.h"
 #include "book_shots.h"
 #include "core/failure.h"
+#include "printer/printer_destination.h"
 #include "printer/printer_port.h"
 #include "printer/termination_signals.h"
 #include "option_reader.h"
-#include "printer_destination.h"
 #include "output_format.h"
 #include "core/usage_error.h"
 #include "utf8_text.h"
@@ -232,7 +233,7 @@ int wholeNumber(const std::string& text, const std::string& what) {
 }  // namespace
 
 int reportBookError(const BookError& error, std::string_view command, std::ostream& err) {
-  err << command << ": " << error.what() << "\n";
+  err << command << ": " << shownText(error.what()) << "\n";
   return error.refusesTheFile() ? 2 : 1;
 }
 
@@ -247,49 +248,55 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   unsigned given = 0;
   while (reader.next()) {
     const std::string& word = reader.word();
-    if (word == "--book") {
+    if (reader.is("--book")) {
       bookFile = reader.text();
-      if (bookFile->empty()) throw UsageError("option --book needs a file");
-    } else if (word == "--format") {
+      if (bookFile->empty()) throw UsageError("option --book: needs a file");
+    } else if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
       given |= kFormat;
-    } else if (word == "--cartridge") {
+    } else if (reader.is("--cartridge")) {
       const std::optional<std::string> cartridge = utf8ToCp437(reader.text());
       if (!cartridge) throw UsageError("option --cartridge: a character no cartridge name can hold");
       request.filter.cartridge = *cartridge;
       given |= kFilter;
-    } else if (word == "--since") {
+    } else if (reader.is("--since")) {
       request.filter.since = sinceDate(reader.text());
       given |= kFilter;
-    } else if (word == "--printer") {
+    } else if (reader.is("--printer")) {
       printer = reader.text();
-      if (printer->empty()) throw UsageError("option --printer needs a destination");
       given |= kPrinter;
-    } else if (word == "--shots") {
+    } else if (reader.is("--shots")) {
       request.shots = wholeNumber(reader.text(), "option --shots");
       given |= kReading;
-    } else if (word == "--sd") {
+    } else if (reader.is("--sd")) {
       request.deviation = numberValue(reader.text(), "option --sd");
       if (*request.deviation < 0 || *request.deviation > ReadingBounds::kWidestDeviation)
         throw UsageError("option --sd: a standard deviation is from 0 to 1000 feet per second");
       given |= kReading;
-    } else if (word == "--file" || word == "--series" || word == "--delete" || word == "--ladder" || word == "--date") {
-      std::optional<std::string>& value = word == "--file" ? request.strings.file
-                                          : word == "--series" ? request.strings.series
-                                          : word == "--delete" ? request.strings.remove
-                                          : word == "--ladder" ? request.strings.ladder
-                                                               : dateOption;
-      value = reader.text();
+    } else if (reader.is("--file")) {
+      request.strings.file = reader.text();
       given |= kStrings;
-    } else if (word == "--list") {
+    } else if (reader.is("--series")) {
+      request.strings.series = reader.text();
+      given |= kStrings;
+    } else if (reader.is("--delete")) {
+      request.strings.remove = reader.text();
+      given |= kStrings;
+    } else if (reader.is("--ladder")) {
+      request.strings.ladder = reader.text();
+      given |= kStrings;
+    } else if (reader.is("--date")) {
+      dateOption = reader.text();
+      given |= kStrings;
+    } else if (reader.is("--list")) {
       request.strings.list = true;
       given |= kStrings;
-    } else if (word == "--rifle") {
+    } else if (reader.is("--rifle")) {
       const std::optional<std::string> rifle = utf8ToCp437(reader.text());
       if (!rifle) throw UsageError("option --rifle: a character Karvello cannot keep (a control character or one outside code page 437)");
       request.strings.rifle = *rifle;
       given |= kStrings;
-    } else if (word == "--group") {
+    } else if (reader.is("--group")) {
       request.strings.group = numberValue(reader.text(), "option --group");
       if (*request.strings.group <= 0 || *request.strings.group > 100)
         throw UsageError("option --group: a group's size is above 0 and at most 100 inches");
@@ -313,7 +320,8 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   if (!verb->ownOperands && request.operands.size() < wanted) throw UsageError(usage + ": missing " + std::string(verb->operands));
   if (!verb->ownOperands && request.operands.size() > wanted) throw UsageError(usage + ": unexpected word " + request.operands[wanted]);
   request.format = format.value_or(verb->format);
-  request.printer = printerDestination(printer);
+  // Only the verb that prints judges the destination: a bad KARVELLO_PRINTER stops no listing.
+  if (verb->takes & kPrinter) request.printer = printerDestination(printer, printerFromEnvironment());
 
   const std::string command = "karvello book " + name;
   try {
@@ -327,11 +335,16 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
       if (verb->run != checkBook || error.kind() != BookError::Kind::ReadOnly) throw;
       book = std::make_unique<LoadBook>(location, LoadBook::Access::Read);
     }
-    return verb->run(*book, request, out, err);
+    const int status = verb->run(*book, request, out, err);
+    if (!out.flush()) {
+      err << command << ": cannot write the output\n";
+      return 1;
+    }
+    return status;
   } catch (const BookError& error) {
     return reportBookError(error, command, err);
   } catch (const VerbRefusal& refusal) {
-    err << command << ": " << refusal.what() << "\n";
+    err << command << ": " << shownText(refusal.what()) << "\n";
     return 1;
   }
 }

@@ -136,18 +136,18 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   std::optional<std::string> bookFile;
   while (reader.next()) {
     if (load.take(reader)) continue;
-    if (reader.word() == "--save") {
+    if (reader.is("--save")) {
       save = true;
-    } else if (reader.word() == "--book") {
+    } else if (reader.is("--book")) {
       bookFile = reader.text();
       if (bookFile->empty()) throw UsageError("option --book needs a file");
-    } else if (reader.word() == "--format") {
+    } else if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
-    } else if (reader.word() == "--charges") {
+    } else if (reader.is("--charges")) {
       rungs = parseChargeLadder(reader.text());
-    } else if (reader.word() == "--quiet") {
+    } else if (reader.is("--quiet")) {
       quiet = true;
-    } else if (reader.word() == "--charge") {
+    } else if (reader.is("--charge")) {
       throw UsageError("option --charge: a ladder takes --charges FROM:TO:STEP or a list");
     } else {
       reader.refuseUnknown();

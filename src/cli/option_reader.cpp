@@ -1,4 +1,4 @@
-// The word walk and the value checks of every subcommand.
+// The number values of every subcommand.
 #include "option_reader.h"
 
 #include <cctype>
@@ -7,7 +7,6 @@
 #include "core/checked_math.h"
 #include "core/failure.h"
 #include "core/number_text.h"
-#include "core/usage_error.h"
 
 namespace karvello {
 
@@ -45,26 +44,6 @@ bool isNumberText(const std::string& text) {
   return at == text.size();
 }
 
-bool OptionReader::next() {
-  if (next_ == words_.size()) return false;
-  const std::string& word = words_[next_++];
-  const std::size_t equals = word.find('=');
-  hasAttached_ = word.starts_with("--") && equals != std::string::npos;
-  word_ = hasAttached_ ? word.substr(0, equals) : word;
-  attached_ = hasAttached_ ? word.substr(equals + 1) : std::string();
-  if (word_ == "-h" || word_ == "--help") throw HelpRequest{};
-  return true;
-}
-
-std::string OptionReader::text() {
-  if (hasAttached_) {
-    hasAttached_ = false;
-    return attached_;
-  }
-  if (next_ == words_.size()) throw UsageError("option " + word_ + " needs a value");
-  return words_[next_++];
-}
-
 double numberValue(const std::string& text, const std::string& what) {
   if (!isNumberText(text)) throw UsageError(what + ": '" + text + "' is not a number");
   try {
@@ -76,12 +55,8 @@ double numberValue(const std::string& text, const std::string& what) {
   }
 }
 
-double OptionReader::wideNumber() { return numberValue(text(), "option " + word_); }
+double OptionReader::wideNumber() { return numberValue(text(), "option " + word()); }
 
 float OptionReader::number() { return storeSingle(wideNumber()); }
-
-void OptionReader::refuseUnknown() const {
-  throw UsageError((isOption() ? "unknown option " : "unexpected word ") + word_);
-}
 
 }  // namespace karvello

@@ -1,11 +1,13 @@
 // The load book's own work on a real file: a load comes back exactly as recorded, the
-// listing's order and filters, notes, readings and deletes, and what a new book is.
+// listing's order and filters, notes, readings and deletes, what a new book is, and its
+// loads table against the figures catalogue.
 #include <gtest/gtest.h>
 
 #include "book/book_error.h"
 #include "book/book_schema.h"
 #include "book/load_book.h"
 #include "book_test_support.h"
+#include "estimate/load_figures_catalogue.h"
 
 namespace karvello {
 namespace {
@@ -62,6 +64,24 @@ TEST_F(LoadBookTest, ANewBookIsMarkedVersionedAndWriteAheadLogged) {
   const std::string before = testing::fileBytes(location.path);
   { LoadBook book(location, LoadBook::Access::Read); book.list(); }
   EXPECT_EQ(testing::fileBytes(location.path), before);
+}
+
+// The migrations write the loads table out by hand; the rows are built from the
+// catalogue. Each field needs its column, of its type, NULL only where not estimated.
+TEST_F(LoadBookTest, TheLoadsTableHasAColumnForEachFieldOfTheCatalogue) {
+  { LoadBook book(location, LoadBook::Access::Record); }
+  constexpr int kBookOwnColumns = 7;  // id, the two times and their sort key, printout, bytes, note
+  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM pragma_table_info('loads')"),
+            kBookOwnColumns + static_cast<long long>(std::size(kSheetFigures)));
+  for (const SheetFigure& field : kSheetFigures) {
+    const std::string type = field.text ? "TEXT" : "REAL";
+    const int notNull = field.estimated ? 0 : 1;
+    EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM pragma_table_info('loads') WHERE name = '" +
+                                                       std::string(field.key) + "' AND type = '" + type +
+                                                       "' AND \"notnull\" = " + std::to_string(notNull)),
+              1)
+        << field.key;
+  }
 }
 
 TEST_F(LoadBookTest, ListingIsNewestFirstAndFiltersByCartridgeAndDay) {

@@ -97,36 +97,118 @@ TEST_F(ShotStringsTest, StringsGoInTogetherOrNotAtAllAndComeOutOneByOne) {
   EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM shot_strings"), 0);
 }
 
-// The book as Karvello wrote it before strings of shots, made with that schema's own
-// statements: one load, three readings, one of them without a count or an SD.
-constexpr const char* kBookBeforeShots = R"sql(
+// The book as Karvello wrote it before strings of shots: its three steps' statements
+// verbatim (the book refuses a schema its own steps do not make), then one load and
+// three readings, one of them without a count or an SD.
+constexpr const char* kBookBeforeShots[] = {
+    R"sql(
 CREATE TABLE loads (
-  id INTEGER PRIMARY KEY AUTOINCREMENT, recorded_at TEXT NOT NULL, date_text TEXT NOT NULL, time_text TEXT NOT NULL,
-  printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')), printed_bytes BLOB,
-  note TEXT NOT NULL DEFAULT '', cartridge_name TEXT NOT NULL, case_length REAL NOT NULL, case_capacity REAL NOT NULL,
-  bullet_length REAL NOT NULL, boattail_length REAL NOT NULL, boattail_diameter REAL NOT NULL,
-  bullet_diameter REAL NOT NULL, bullet_weight REAL NOT NULL, overall_length REAL NOT NULL,
-  barrel_length REAL NOT NULL, saami_pressure REAL NOT NULL, primer TEXT NOT NULL, seating_depth REAL NOT NULL,
-  seated_bullet_volume REAL NOT NULL, boattail_relief REAL NOT NULL, chamber_capacity REAL NOT NULL,
-  bullet_travel REAL NOT NULL, powder_chamber_volume REAL NOT NULL, bore_volume REAL NOT NULL,
-  expansion_ratio REAL NOT NULL, charge_weight REAL NOT NULL, loading_density REAL NOT NULL,
-  mass_ratio REAL NOT NULL, sectional_density REAL NOT NULL, powder_index REAL NOT NULL, velocity REAL NOT NULL,
-  muzzle_energy REAL NOT NULL, pressure_factor REAL, chamber_pressure REAL, powder_advice TEXT NOT NULL
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  recorded_at TEXT NOT NULL,  -- local time, 'yyyy-mm-dd hh:mm:ss', from the two texts below
+  date_text TEXT NOT NULL,    -- 'mm-dd-yyyy', as the report prints it
+  time_text TEXT NOT NULL,    -- 'hh:mm:ss'
+  printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')),
+  printed_bytes BLOB,         -- every byte sent to the printer; NULL when never printed
+  note TEXT NOT NULL DEFAULT '',
+  cartridge_name TEXT NOT NULL,
+  case_length REAL NOT NULL,
+  case_capacity REAL NOT NULL,
+  bullet_length REAL NOT NULL,
+  boattail_length REAL NOT NULL,
+  boattail_diameter REAL NOT NULL,
+  bullet_diameter REAL NOT NULL,
+  bullet_weight REAL NOT NULL,
+  overall_length REAL NOT NULL,
+  barrel_length REAL NOT NULL,
+  saami_pressure REAL NOT NULL,
+  primer TEXT NOT NULL,
+  seating_depth REAL NOT NULL,
+  seated_bullet_volume REAL NOT NULL,
+  boattail_relief REAL NOT NULL,
+  chamber_capacity REAL NOT NULL,
+  bullet_travel REAL NOT NULL,
+  powder_chamber_volume REAL NOT NULL,
+  bore_volume REAL NOT NULL,
+  expansion_ratio REAL NOT NULL,
+  charge_weight REAL NOT NULL,
+  loading_density REAL NOT NULL,
+  mass_ratio REAL NOT NULL,
+  sectional_density REAL NOT NULL,
+  powder_index REAL NOT NULL,
+  velocity REAL NOT NULL,
+  muzzle_energy REAL NOT NULL,
+  pressure_factor REAL NOT NULL,
+  chamber_pressure REAL NOT NULL,
+  powder_advice TEXT NOT NULL
 ) STRICT;
 CREATE INDEX loads_by_time ON loads (recorded_at);
 CREATE TABLE velocity_readings (
   id INTEGER PRIMARY KEY,
   load_id INTEGER NOT NULL REFERENCES loads (id) ON DELETE CASCADE,
-  velocity REAL NOT NULL CHECK (velocity > 0),
+  velocity REAL NOT NULL CHECK (velocity > 0),  -- ft/s
   shots INTEGER CHECK (shots > 0),
-  deviation REAL CHECK (deviation >= 0),
+  deviation REAL CHECK (deviation >= 0),       -- ft/s, the string's standard deviation
   recorded_at TEXT NOT NULL DEFAULT (datetime('now', 'localtime'))
 ) STRICT;
 CREATE INDEX velocity_readings_by_load ON velocity_readings (load_id);
+)sql",
+    R"sql(
+CREATE TABLE loads_new (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  recorded_at TEXT NOT NULL,  -- local time, 'yyyy-mm-dd hh:mm:ss', from the two texts below
+  date_text TEXT NOT NULL,    -- 'mm-dd-yyyy', as the report prints it
+  time_text TEXT NOT NULL,    -- 'hh:mm:ss'
+  printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')),
+  printed_bytes BLOB,         -- every byte sent to the printer; NULL when never printed
+  note TEXT NOT NULL DEFAULT '',
+  cartridge_name TEXT NOT NULL,
+  case_length REAL NOT NULL,
+  case_capacity REAL NOT NULL,
+  bullet_length REAL NOT NULL,
+  boattail_length REAL NOT NULL,
+  boattail_diameter REAL NOT NULL,
+  bullet_diameter REAL NOT NULL,
+  bullet_weight REAL NOT NULL,
+  overall_length REAL NOT NULL,
+  barrel_length REAL NOT NULL,
+  saami_pressure REAL NOT NULL,
+  primer TEXT NOT NULL,
+  seating_depth REAL NOT NULL,
+  seated_bullet_volume REAL NOT NULL,
+  boattail_relief REAL NOT NULL,
+  chamber_capacity REAL NOT NULL,
+  bullet_travel REAL NOT NULL,
+  powder_chamber_volume REAL NOT NULL,
+  bore_volume REAL NOT NULL,
+  expansion_ratio REAL NOT NULL,
+  charge_weight REAL NOT NULL,
+  loading_density REAL NOT NULL,
+  mass_ratio REAL NOT NULL,
+  sectional_density REAL NOT NULL,
+  powder_index REAL NOT NULL,
+  velocity REAL NOT NULL,
+  muzzle_energy REAL NOT NULL,
+  pressure_factor REAL,       -- NULL: the expansion ratio is outside the pressure bands
+  chamber_pressure REAL,      -- NULL with pressure_factor
+  powder_advice TEXT NOT NULL
+) STRICT;
+INSERT INTO loads_new SELECT * FROM loads;
+UPDATE loads_new SET pressure_factor = NULL, chamber_pressure = NULL
+  WHERE NOT (expansion_ratio > 5 AND expansion_ratio <= 13);
+DROP TABLE loads;
+ALTER TABLE loads_new RENAME TO loads;
+CREATE INDEX loads_by_time ON loads (recorded_at);
+)sql",
+    R"sql(
 CREATE TABLE clean_close (
-  id INTEGER PRIMARY KEY CHECK (id = 1), file_size INTEGER NOT NULL, modified_ns INTEGER NOT NULL, inode INTEGER NOT NULL
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  file_size INTEGER NOT NULL,
+  modified_ns INTEGER NOT NULL,
+  inode INTEGER NOT NULL
 ) STRICT;
 INSERT INTO clean_close VALUES (1, 0, 0, 0);
+)sql",
+    R"sql(
 INSERT INTO loads VALUES (1, '2024-07-04 09:05:07', '07-04-2024', '09:05:07', 'none', NULL, '', '308 Winchester',
   2.015, 56, 1.2, .17, .21, .308, 165, 2.8, 24, 52000, 'CCI 200', .5, .1, .01, 50, 21, 40, 10, 8, 42.5, .9, .27,
   .248, 112, 2553.1, 2388, 1.5, 44199.6, 'Similar to IMR 4320');
@@ -134,10 +216,11 @@ INSERT INTO velocity_readings VALUES (3, 1, 2604, 10, 12, '2024-07-05 10:00:00')
 INSERT INTO velocity_readings VALUES (5, 1, 2590, 5, NULL, '2024-07-06 11:00:00');
 INSERT INTO velocity_readings VALUES (8, 1, 2611.5, NULL, NULL, '2024-07-07 12:00:00');
 PRAGMA user_version = 3;
-)sql";
+)sql",
+};
 
 TEST_F(ShotStringsTest, ABookFromBeforeShotsKeepsEveryReadingAsAStringOfItsOwn) {
-  testing::sqliteExecute(location.path, kBookBeforeShots);
+  for (const char* statements : kBookBeforeShots) testing::sqliteExecute(location.path, statements);
   testing::sqliteExecute(location.path, "PRAGMA application_id = " + std::to_string(kBookApplicationId));
   LoadBook book(location, LoadBook::Access::Change);
   const std::vector<VelocityReading> readings = book.find(1)->readings;
