@@ -16,6 +16,7 @@
 #include "load_warnings.h"
 #include "output_format.h"
 #include "pressure_bar.h"
+#include "trued_estimate.h"
 #include "core/usage_error.h"
 
 namespace karvello {
@@ -133,10 +134,13 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   std::optional<std::vector<Rung>> rungs;
   bool quiet = false;
   bool save = false;
+  bool trued = false;
   std::optional<std::string> bookFile;
   while (reader.next()) {
     if (load.take(reader)) continue;
-    if (reader.is("--save")) {
+    if (reader.is("--trued")) {
+      trued = true;
+    } else if (reader.is("--save")) {
       save = true;
     } else if (reader.is("--book")) {
       bookFile = reader.text();
@@ -155,7 +159,8 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   }
   const LoadSheet entries = load.entries();
   if (!rungs) throw UsageError("missing --charges");
-  if (bookFile && !save) throw UsageError("option --book names the book --save records in; --save is missing");
+  if (bookFile && !save && !trued)
+    throw UsageError("option --book names the book --save records in or --trued reads; both are missing");
   // Every rung starts from the same whole estimate, as an adjustment from the report does.
   const LoadSheet base = calculatedLoad(entries);
   for (const Rung& rung : *rungs) refuseImpossibleCharge("--charges", rung.text, rung.charge, base);
@@ -182,6 +187,17 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
       return reportBookError(error, "karvello ladder --save", err);
     }
   }
+  // Each rung trued by the one factor of its cartridge and barrel; the saved rungs keep
+  // the plain estimate, as the book keeps every load.
+  if (trued) {
+    try {
+      const VelocityTrueing trueing = bookTrueing(bookFile, base);
+      for (LadderRow& row : rows) row.load = truedLoad(row.load, trueing);
+      err << "karvello ladder: " << trueingLine(trueing, base) << "\n";
+    } catch (const BookError& error) {
+      return reportBookError(error, "karvello ladder --trued", err);
+    }
+  }
   if (format == OutputFormat::Text) {
     writeText(out, rows, barGlyphsOfLocale());
     if (saved)
@@ -205,7 +221,7 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
 
 std::string ladderHelp() {
   return "Usage: karvello ladder [--cartridge NAME] ENTRIES... --charges FROM:TO:STEP|LIST [--format FORMAT]\n"
-         "                       [--quiet] [--save [--book FILE]]\n"
+         "                       [--quiet] [--save] [--trued] [--book FILE]\n"
          "Estimates the load once, then reruns it from each charge of the ladder exactly as the\n"
          "report's Adjust key does, and writes one row a charge: the charge, the charge used\n"
          "(0.8 of the powder space when the powder selection index is above 145), loading density,\n"
@@ -230,7 +246,9 @@ std::string ladderHelp() {
          "                             ladder; the text form ends with the ladder's ID, CSV,\n"
          "                             TSV and JSON rows start with ladder_id and book_id\n"
          "                             ('karvello book ladder ID')\n"
-         "  --book FILE                the book --save records in (default: KARVELLO_BOOK, else\n"
+         "  --trued                    velocity and energy trued by the load book, as in\n"
+         "                             'karvello estimate --trued'\n"
+         "  --book FILE                the book --save records in and --trued reads (default: KARVELLO_BOOK, else\n"
          "                             the standard one; see 'karvello book --help')\n"
          "\n"
          "Exit status: 0 done, 1 the estimate cannot compute a figure at some charge, 2 bad use.\n"

@@ -65,6 +65,19 @@ class RangeDay(unittest.TestCase):
             karvello("ladder", *WORKED_LOAD, "--charges", "44,45,46,47", "--format", "csv").stdout)))
         self.assertEqual([row["velocity"] for row in rows], [row["velocity"] for row in estimated])
 
+        # Three measured rungs true the estimate; the pressure stays the estimate's.
+        plain = dict(csv.DictReader(io.StringIO(karvello("estimate", *WORKED_LOAD, "--format", "csv").stdout)).__next__())
+        trued = self.run_karvello("estimate", *WORKED_LOAD, "--trued", "--format", "csv")
+        self.assertRegex(trued.stderr, r"^karvello estimate: velocity trued by 0\.99\d\d over 3 loads and 7 shots .*\n$")
+        trued_row = next(csv.DictReader(io.StringIO(trued.stdout)))
+        self.assertEqual(trued_row["chamber_pressure"], plain["chamber_pressure"])
+        self.assertNotEqual(trued_row["velocity"], plain["velocity"])
+        other = self.run_karvello("estimate", *WORKED_LOAD, "--barrel-length", "20", "--trued", "--format", "csv")
+        self.assertIn("holds 0 measured loads", other.stderr)
+        self.assertEqual(next(csv.DictReader(io.StringIO(other.stdout)))["velocity"],
+                         next(csv.DictReader(io.StringIO(karvello("estimate", *WORKED_LOAD, "--barrel-length", "20",
+                                                                  "--format", "csv").stdout)))["velocity"])
+
         chart = os.path.join(self.directory, "ladder.pdf")
         plotted = subprocess.run([PLOT_BINARY, "-o", chart], input="\n".join(
             [",".join(rows[0].keys())] + [",".join(row.values()) for row in rows]) + "\n",
@@ -82,7 +95,7 @@ class RangeDay(unittest.TestCase):
             (("book", "shots", "--ladder", "1", "--file", self.log), "4 series for the 2 rungs of ladder 1"),
             (("book", "shots", "--ladder", "1"), "needs --file FILE"),
             (("book", "shots", "1", "--ladder", "1", "--file", self.log), "takes no load ID"),
-            (("ladder", *WORKED_LOAD, "--charges", "44", "--book", "b"), "--save is missing"),
+            (("ladder", *WORKED_LOAD, "--charges", "44", "--book", "b"), "both are missing"),
         ]:
             with self.subTest(args=args):
                 result = self.run_karvello(*args)
