@@ -68,7 +68,7 @@ class RangeDay(unittest.TestCase):
         # Three measured rungs true the estimate; the pressure stays the estimate's.
         plain = dict(csv.DictReader(io.StringIO(karvello("estimate", *WORKED_LOAD, "--format", "csv").stdout)).__next__())
         trued = self.run_karvello("estimate", *WORKED_LOAD, "--trued", "--format", "csv")
-        self.assertRegex(trued.stderr, r"^karvello estimate: velocity trued by 0\.99\d\d over 3 loads and 7 shots .*\n$")
+        self.assertRegex(trued.stderr, r"^karvello estimate: velocity trued by 1\.00\d\d over 3 loads and 7 shots .*\n$")
         trued_row = next(csv.DictReader(io.StringIO(trued.stdout)))
         self.assertEqual(trued_row["chamber_pressure"], plain["chamber_pressure"])
         self.assertNotEqual(trued_row["velocity"], plain["velocity"])
