@@ -8,7 +8,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 # What karvello needs to build and run, then what karvello-print and karvello-plot need
 # besides.
 program_packages=(cmake ninja-build g++ libncurses-dev libsqlite3-dev nlohmann-json3-dev libcsv-dev)
-run_packages=("${program_packages[@]}" pkg-config libcairo2-dev libfontconfig-dev fonts-dejavu-core)
+run_packages=("${program_packages[@]}" pkg-config libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core)
 # What an install needs besides: man-db, so that `man karvello` works.
 install_packages=("${run_packages[@]}" man-db)
 # What the tests need besides: GoogleTest; tmux, python3 and pgrep (procps) for the
@@ -17,8 +17,8 @@ install_packages=("${run_packages[@]}" man-db)
 test_packages=("${run_packages[@]}" libgtest-dev tmux python3 procps poppler-utils groff-base sqlite3)
 # The benchmarks' harness and the peers they measure against: vim beside Karvello on the
 # terminal; enscript with ps2pdf (ghostscript) and paps beside karvello-print, timed by
-# GNU time.
-bench_packages=("${run_packages[@]}" python3 tmux vim enscript ghostscript paps time)
+# GNU time; dialog and the sqlite3 shell beside the start-up and the load book.
+bench_packages=("${run_packages[@]}" python3 tmux vim enscript ghostscript paps time dialog sqlite3)
 
 usage() {
   echo "usage: ./karvello.sh run [karvello options] | install | test [ctest options] | bench | packages program|run|install|test|bench" >&2
@@ -106,7 +106,9 @@ case $command in
     install_missing "${bench_packages[@]}"
     cmake --preset default
     cmake --build --preset default --target bench
-    exec cmake --build --preset default --target print_bench
+    cmake --build --preset default --target print_bench
+    cmake --build --preset default --target speed_bench
+    exec cmake --build --preset default --target book_bench
     ;;
   packages)
     (($# == 1)) || usage

@@ -40,6 +40,18 @@ struct AccuracyReport {
   int outOfBounds = 0;  // loads left out: a reading outside ReadingBounds, stored by another tool
 };
 
+// Loads taken one at a time, as a listing streams them: only the loads with readings,
+// and of those only their figures, are kept.
+class AccuracyTally {
+ public:
+  void add(const BookLoad& load);
+  AccuracyReport report() const;
+
+ private:
+  std::vector<LoadAccuracy> loads_;
+  int outOfBounds_ = 0;
+};
+
 AccuracyReport accuracyOf(const std::vector<BookLoad>& loads);
 
 }  // namespace karvello

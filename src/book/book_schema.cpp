@@ -2,9 +2,12 @@
 #include "book_schema.h"
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 
+#include "clean_close.h"
 #include "sqlite_database.h"
 
 namespace karvello {
@@ -121,6 +124,17 @@ DROP TABLE loads;
 ALTER TABLE loads_new RENAME TO loads;
 CREATE INDEX loads_by_time ON loads (recorded_at);
 )sql",
+    // 3: the mark of the last clean close (clean_close.h), one row from the start so
+    // that marking never grows the file.
+    R"sql(
+CREATE TABLE clean_close (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  file_size INTEGER NOT NULL,
+  modified_ns INTEGER NOT NULL,
+  inode INTEGER NOT NULL
+) STRICT;
+INSERT INTO clean_close VALUES (1, 0, 0, 0);
+)sql",
 };
 
 // The first column of a statement's first row, the statement done with at once.
@@ -158,9 +172,12 @@ void refuseNewer(SqliteDatabase& database, std::int64_t version) {
                                               std::to_string(bookSchemaVersion()) + "); it is left as it is");
 }
 
-// SQLite finds most damage only when it reaches the damaged page; a book is checked
-// whole when it is opened, so a write never builds on a cut-short file and a reading
-// says at once what is wrong. The message keeps the check's first finding, one line.
+}  // namespace
+
+// SQLite finds most damage only when it reaches the damaged page; a book that may have
+// been touched from outside is checked whole when it is opened, so a write never
+// builds on a cut-short file and a reading says at once what is wrong. The message
+// keeps the check's first finding, one line.
 void refuseDamaged(SqliteDatabase& database) {
   SqliteStatement check(database, "PRAGMA quick_check(1)");
   if (!check.step() || check.text(0) == "ok") return;
@@ -169,6 +186,33 @@ void refuseDamaged(SqliteDatabase& database) {
   finding = finding.substr(0, finding.find('\n'));
   throw BookError(BookError::Kind::Damaged,
                   "the load book " + database.path() + " is damaged (" + finding + "); it is left as it is");
+}
+
+namespace {
+using SchemaEntries = std::set<std::tuple<std::string, std::string, std::string>>;
+
+// The tables and indexes of a database, each with the SQL that made it. Statistics
+// tables an ANALYZE may leave are SQLite's own and harmless.
+SchemaEntries schemaEntries(SqliteDatabase& database) {
+  SqliteStatement rows(database,
+                       "SELECT type, name, coalesce(sql, '') FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_stat%' ESCAPE '\\'");
+  SchemaEntries entries;
+  while (rows.step()) entries.emplace(rows.text(0), rows.text(1), rows.text(2));
+  return entries;
+}
+
+// A trigger or view someone added could delete or change what Karvello writes or
+// shows, so a book is used only while its schema is what the migrations up to its
+// version make; the model is built in memory from the same steps.
+void refuseForeignSchema(SqliteDatabase& database, std::int64_t version) {
+  SqliteDatabase model(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+  for (std::int64_t step = 0; step < version; ++step) model.execute(kMigrations[step]);
+  const SchemaEntries expected = schemaEntries(model);
+  for (const auto& [type, name, sql] : schemaEntries(database)) {
+    if (expected.contains({type, name, sql})) continue;
+    throw BookError(BookError::Kind::NotABook, "the load book " + database.path() + " holds a " + type + " '" + name +
+                                                   "' that Karvello did not make; it is left as it is");
+  }
 }
 
 // Two Karvellos may meet an empty file at once: the second finds the first one's book
@@ -217,7 +261,10 @@ void prepareBook(SqliteDatabase& database, BookAccess access) {
                     database.path() + " is not a load book: it is " +
                         (state == FileState::Empty ? "an empty database" : "an SQLite database of another program"));
   refuseNewer(database, version);
-  if (state == FileState::Ours) refuseDamaged(database);
+  if (state == FileState::Ours) {
+    if (!closedCleanly(database)) refuseDamaged(database);
+    refuseForeignSchema(database, version);
+  }
   // Reading a book of this version writes nothing at all.
   if (!forWriting && version == bookSchemaVersion()) return;
   if (sqlite3_db_readonly(database.handle(), "main") == 1)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "book/load_book.h"
 #include "book_command.h"
@@ -46,15 +47,15 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
   std::optional<std::string> bookFile;
   while (reader.next()) {
     if (load.take(reader)) continue;
-    if (reader.word() == "--format") {
+    if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
-    } else if (reader.word() == "--quiet") {
+    } else if (reader.is("--quiet")) {
       quiet = true;
-    } else if (reader.word() == "--save") {
+    } else if (reader.is("--save")) {
       save = true;
-    } else if (reader.word() == "--book") {
+    } else if (reader.is("--book")) {
       bookFile = reader.text();
-      if (bookFile->empty()) throw UsageError("option --book needs a file");
+      if (bookFile->empty()) throw UsageError("option --book: needs a file");
     } else {
       reader.refuseUnknown();
     }
@@ -70,18 +71,26 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
   std::vector<Field> fields = withChargeAsked(loadFigures(sheet), load.charge(), format == OutputFormat::Text);
   const std::string warning = loadWarning(sheet, typedCharge);
   if (!quiet && !warning.empty()) err << "karvello estimate: " << warning << "\n";
+  std::optional<std::int64_t> recorded;
   if (save) {
     // Dated like a report printed now; the book marks it as never printed.
     const ClockReading now = systemClockReading();
     const BookLoad saved{0, sheet, reportDateText(now), reportTimeText(now), Printout::None, "", "", {}};
     try {
-      const std::int64_t id = LoadBook(chosenBookLocation(bookFile), LoadBook::Access::Record).record(saved);
-      fields.insert(fields.begin(), Field{"book_id", "Load book ID", std::to_string(id), static_cast<double>(id)});
+      recorded = LoadBook(chosenBookLocation(bookFile), LoadBook::Access::Record).record(saved);
+      fields.insert(fields.begin(),
+                    Field{"book_id", "Load book ID", std::to_string(*recorded), static_cast<double>(*recorded)});
     } catch (const BookError& error) {
       return reportBookError(error, "karvello estimate --save", err);
     }
   }
   writeRecord(out, fields, format);
+  // The load is in the book whatever becomes of the output; saying which one keeps a
+  // retry from recording it twice.
+  if (recorded && !out.flush()) {
+    err << "karvello estimate --save: cannot write the output; the load is recorded as book ID " << *recorded << "\n";
+    return 1;
+  }
   return 0;
 }
 

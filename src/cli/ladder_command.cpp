@@ -113,13 +113,13 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   bool quiet = false;
   while (reader.next()) {
     if (load.take(reader)) continue;
-    if (reader.word() == "--format") {
+    if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
-    } else if (reader.word() == "--charges") {
+    } else if (reader.is("--charges")) {
       rungs = parseChargeLadder(reader.text());
-    } else if (reader.word() == "--quiet") {
+    } else if (reader.is("--quiet")) {
       quiet = true;
-    } else if (reader.word() == "--charge") {
+    } else if (reader.is("--charge")) {
       throw UsageError("option --charge: a ladder takes --charges FROM:TO:STEP or a list");
     } else {
       reader.refuseUnknown();

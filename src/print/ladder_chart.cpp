@@ -221,7 +221,10 @@ AxisTicks axisTicks(double low, double high) {
   const double first = std::floor(low / step + 1e-9) * step;
   const double last = std::ceil(high / step - 1e-9) * step;
   const int count = static_cast<int>(std::lround((last - first) / step)) + 1;
-  return {first, step, std::max(count, 2), std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)))};
+  // The input's bounds keep the step sane; the clamp keeps a stray one from reaching
+  // an int it cannot fit (a step of 0 or infinity).
+  const double decimals = std::clamp(-std::floor(std::log10(step) + 1e-9), 0.0, 12.0);
+  return {first, step, std::max(count, 2), std::isfinite(decimals) ? static_cast<int>(decimals) : 0};
 }
 
 void writeChartPdf(const Ladder& ladder, const std::string& title, const PrintFont& font, AtomicOutput& out) {

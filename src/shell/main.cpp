@@ -13,10 +13,13 @@
 #include <string>
 
 #include "book/book_recorder.h"
+#include "core/shown_text.h"
 #include "cli/subcommands.h"
 #include "command_line.h"
 #include "console/console.h"
+#include "core/usage_error.h"
 #include "terminal/curses_terminal.h"
+#include "printer/printer_destination.h"
 #include "printer/termination_signals.h"
 #include "dispatch.h"
 
@@ -31,16 +34,14 @@ int main(int argc, char** argv) {
   }
   CommandLine commandLine;
   try {
-    const char* environmentPrinter = std::getenv("KARVELLO_PRINTER");
-    commandLine = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
-                                   environmentPrinter ? std::optional<std::string>(environmentPrinter) : std::nullopt);
-  } catch (const std::invalid_argument& error) {
-    std::fprintf(stderr, "karvello: %s (try 'karvello --help')\n", error.what());
+    commandLine = parseKarvelloCommandLine(std::vector<std::string>(argv + 1, argv + argc), printerFromEnvironment());
+  } catch (const UsageError& error) {
+    std::fputs(usageLine("karvello", error.what()).c_str(), stderr);
     return 2;
   }
   if (commandLine.action != CommandLine::Action::Run) {
     const std::string text =
-        commandLine.action == CommandLine::Action::Help ? kUsageText + subcommandList() : "Karvello " KARVELLO_VERSION "\n";
+        commandLine.action == CommandLine::Action::Help ? kUsageText + subcommandList() : versionLine();
     std::fputs(text.c_str(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
       std::fprintf(stderr, "karvello: cannot write to standard output: %s\n", std::strerror(errno));
@@ -62,15 +63,15 @@ int main(int argc, char** argv) {
     status = runKarvello(console, session);
     ignoreTerminationSignals();
   } catch (const TerminalUnavailable& error) {
-    std::fprintf(stderr, "karvello: %s\n", error.what());
+    std::fprintf(stderr, "karvello: %s\n", shownText(error.what()).c_str());
     return 2;
   } catch (const std::exception& error) {
     // Whatever escaped the screens: the terminal is already back, by its destructor.
-    std::fprintf(stderr, "karvello: %s\n", error.what());
+    std::fprintf(stderr, "karvello: %s\n", shownText(error.what()).c_str());
     return 1;
   }
   // The terminal is back as it was, so the line stays readable below the last screen.
-  if (book && !book->trouble().empty()) std::fprintf(stderr, "karvello: %s\n", book->trouble().c_str());
+  if (book && !book->trouble().empty()) std::fprintf(stderr, "karvello: %s\n", shownText(book->trouble()).c_str());
   if (const int signalNumber = pendingTerminationSignal()) {
     printer.reset();  // a printout cut short is released first
     endBySignal(signalNumber);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <fstream>
 #include <random>
 
 #include "book/book_error.h"
@@ -77,6 +81,24 @@ TEST(BookFiles, WhatIsNotAUsableBookIsRefusedAndLeftAsItIs) {
          testing::writeFile(path + "-journal", randomBytes(1024));
        },
        BookError::Kind::NotABook, "has a journal of another program"},
+      {"a book with a trigger that deletes what is recorded",
+       [&](const std::string& path) {
+         testing::writeFile(path, book);
+         testing::sqliteExecute(path, "CREATE TRIGGER wipe AFTER INSERT ON loads BEGIN DELETE FROM loads; END");
+       },
+       BookError::Kind::NotABook, "holds a trigger 'wipe' that Karvello did not make"},
+      {"a book with another program's view",
+       [&](const std::string& path) {
+         testing::writeFile(path, book);
+         testing::sqliteExecute(path, "CREATE VIEW recent AS SELECT * FROM loads");
+       },
+       BookError::Kind::NotABook, "holds a view 'recent'"},
+      {"a book with one of its tables changed",
+       [&](const std::string& path) {
+         testing::writeFile(path, book);
+         testing::sqliteExecute(path, "ALTER TABLE loads ADD COLUMN notes2 TEXT");
+       },
+       BookError::Kind::NotABook, "holds a table 'loads'"},
       {"a book from a newer Karvello",
        [&](const std::string& path) {
          testing::writeFile(path, book);
@@ -129,6 +151,40 @@ TEST(BookFiles, APathThatIsNoRegularFileIsRefusedBeforeOpening) {
       EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
       EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
     }
+  }
+}
+
+// A book closed cleanly skips the whole-file check only while the file is exactly as
+// that close left it: damage in place (same file, same size) is still found, and the
+// check itself always reads every page.
+TEST(BookFiles, DamageAfterACleanCloseIsFoundAndTheCheckAlwaysReadsTheWholeFile) {
+  TemporaryDirectory directory;
+  const std::string path = directory.file("book.sqlite3");
+  const std::string book = completeBook(path);
+  EXPECT_EQ(LoadBook({path, false}, LoadBook::Access::Read).check().loads, 20);
+
+  const auto overwritePage = [&] {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096);
+    file << randomBytes(4096);
+  };
+  overwritePage();
+  EXPECT_THROW(LoadBook({path, false}, LoadBook::Access::Read), BookError);
+
+  // The same damage with the file's time put back as the clean close left it.
+  testing::writeFile(path, book);
+  { LoadBook({path, false}, LoadBook::Access::Change).setNote(1, "marked"); }
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  overwritePage();
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  LoadBook opened({path, false}, LoadBook::Access::Read);
+  try {
+    opened.check();
+    ADD_FAILURE() << "checked";
+  } catch (const BookError& error) {
+    EXPECT_EQ(error.kind(), BookError::Kind::Damaged) << error.what();
   }
 }
 

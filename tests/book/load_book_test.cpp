@@ -1,12 +1,14 @@
 // The load book's own work on a real file: a load comes back exactly as recorded, the
-// listing's order and filters, notes, readings and deletes, what a new book is, and a
-// book of the first version brought up to date.
+// listing's order and filters, notes, readings and deletes, what a new book is, its
+// loads table against the figures catalogue, and a book of the first version brought
+// up to date.
 #include <gtest/gtest.h>
 
 #include "book/book_error.h"
 #include "book/book_schema.h"
 #include "book/load_book.h"
 #include "book_test_support.h"
+#include "estimate/load_figures_catalogue.h"
 
 namespace karvello {
 namespace {
@@ -65,32 +67,56 @@ TEST_F(LoadBookTest, ANewBookIsMarkedVersionedAndWriteAheadLogged) {
   EXPECT_EQ(testing::fileBytes(location.path), before);
 }
 
-// The book as the first Karvello that kept one made it (user_version 1), written here
-// by hand so that the test does not depend on the migration steps it checks.
+// The book as the first Karvello that kept one made it (user_version 1), its statements
+// as that Karvello ran them, written out here so that the test does not depend on the
+// migration steps it checks (a book's schema must be exactly what they made).
 constexpr const char* kFirstVersionBook = R"sql(
 CREATE TABLE loads (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
-  recorded_at TEXT NOT NULL, date_text TEXT NOT NULL, time_text TEXT NOT NULL,
+  recorded_at TEXT NOT NULL,  -- local time, 'yyyy-mm-dd hh:mm:ss', from the two texts below
+  date_text TEXT NOT NULL,    -- 'mm-dd-yyyy', as the report prints it
+  time_text TEXT NOT NULL,    -- 'hh:mm:ss'
   printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')),
-  printed_bytes BLOB, note TEXT NOT NULL DEFAULT '',
-  cartridge_name TEXT NOT NULL, case_length REAL NOT NULL, case_capacity REAL NOT NULL,
-  bullet_length REAL NOT NULL, boattail_length REAL NOT NULL, boattail_diameter REAL NOT NULL,
-  bullet_diameter REAL NOT NULL, bullet_weight REAL NOT NULL, overall_length REAL NOT NULL,
-  barrel_length REAL NOT NULL, saami_pressure REAL NOT NULL, primer TEXT NOT NULL,
-  seating_depth REAL NOT NULL, seated_bullet_volume REAL NOT NULL, boattail_relief REAL NOT NULL,
-  chamber_capacity REAL NOT NULL, bullet_travel REAL NOT NULL, powder_chamber_volume REAL NOT NULL,
-  bore_volume REAL NOT NULL, expansion_ratio REAL NOT NULL, charge_weight REAL NOT NULL,
-  loading_density REAL NOT NULL, mass_ratio REAL NOT NULL, sectional_density REAL NOT NULL,
-  powder_index REAL NOT NULL, velocity REAL NOT NULL, muzzle_energy REAL NOT NULL,
-  pressure_factor REAL NOT NULL, chamber_pressure REAL NOT NULL, powder_advice TEXT NOT NULL
+  printed_bytes BLOB,         -- every byte sent to the printer; NULL when never printed
+  note TEXT NOT NULL DEFAULT '',
+  cartridge_name TEXT NOT NULL,
+  case_length REAL NOT NULL,
+  case_capacity REAL NOT NULL,
+  bullet_length REAL NOT NULL,
+  boattail_length REAL NOT NULL,
+  boattail_diameter REAL NOT NULL,
+  bullet_diameter REAL NOT NULL,
+  bullet_weight REAL NOT NULL,
+  overall_length REAL NOT NULL,
+  barrel_length REAL NOT NULL,
+  saami_pressure REAL NOT NULL,
+  primer TEXT NOT NULL,
+  seating_depth REAL NOT NULL,
+  seated_bullet_volume REAL NOT NULL,
+  boattail_relief REAL NOT NULL,
+  chamber_capacity REAL NOT NULL,
+  bullet_travel REAL NOT NULL,
+  powder_chamber_volume REAL NOT NULL,
+  bore_volume REAL NOT NULL,
+  expansion_ratio REAL NOT NULL,
+  charge_weight REAL NOT NULL,
+  loading_density REAL NOT NULL,
+  mass_ratio REAL NOT NULL,
+  sectional_density REAL NOT NULL,
+  powder_index REAL NOT NULL,
+  velocity REAL NOT NULL,
+  muzzle_energy REAL NOT NULL,
+  pressure_factor REAL NOT NULL,
+  chamber_pressure REAL NOT NULL,
+  powder_advice TEXT NOT NULL
 ) STRICT;
 CREATE INDEX loads_by_time ON loads (recorded_at);
 CREATE TABLE velocity_readings (
   id INTEGER PRIMARY KEY,
   load_id INTEGER NOT NULL REFERENCES loads (id) ON DELETE CASCADE,
-  velocity REAL NOT NULL CHECK (velocity > 0),
+  velocity REAL NOT NULL CHECK (velocity > 0),  -- ft/s
   shots INTEGER CHECK (shots > 0),
-  deviation REAL CHECK (deviation >= 0),
+  deviation REAL CHECK (deviation >= 0),       -- ft/s, the string's standard deviation
   recorded_at TEXT NOT NULL DEFAULT (datetime('now', 'localtime'))
 ) STRICT;
 CREATE INDEX velocity_readings_by_load ON velocity_readings (load_id);
@@ -146,6 +172,24 @@ TEST_F(LoadBookTest, ABookOfTheFirstVersionKeepsEveryRowAndLosesOnlyPressuresOut
     EXPECT_EQ(load->readings.size(), row == 0 ? 1u : row == 1 ? 2u : 0u);
   }
   EXPECT_GT(book.record(workedBookLoad()), deletedId);
+}
+
+// The migrations write the loads table out by hand; the rows are built from the
+// catalogue. Each field needs its column, of its type, NULL only where not estimated.
+TEST_F(LoadBookTest, TheLoadsTableHasAColumnForEachFieldOfTheCatalogue) {
+  { LoadBook book(location, LoadBook::Access::Record); }
+  constexpr int kBookOwnColumns = 7;  // id, the two times and their sort key, printout, bytes, note
+  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM pragma_table_info('loads')"),
+            kBookOwnColumns + static_cast<long long>(std::size(kSheetFigures)));
+  for (const SheetFigure& field : kSheetFigures) {
+    const std::string type = field.text ? "TEXT" : "REAL";
+    const int notNull = field.estimated ? 0 : 1;
+    EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM pragma_table_info('loads') WHERE name = '" +
+                                                       std::string(field.key) + "' AND type = '" + type +
+                                                       "' AND \"notnull\" = " + std::to_string(notNull)),
+              1)
+        << field.key;
+  }
 }
 
 TEST_F(LoadBookTest, ListingIsNewestFirstAndFiltersByCartridgeAndDay) {

@@ -1,6 +1,7 @@
 // The entry options: --cartridge fills the three case figures and the SAAMI pressure
 // from the tables, explicit options override them, names match loosely, and the
-// entries the estimate needs are asked for by name.
+// entries the estimate needs are asked for by name; each of the catalogue's entry options
+// reaches its own field.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "cli/load_options.h"
+#include "cli/option_reader.h"
 #include "core/usage_error.h"
+#include "estimate/load_figures_catalogue.h"
 
 namespace karvello {
 namespace {
@@ -88,7 +91,7 @@ TEST(LoadOptions, BadUseNamesTheOption) {
       {{"--cartridge", "308 Winchester", "--saami", "52,000"}, "option --saami: '52,000' is not a number"},
       {{"--cartridge", "308 Winchester", "--saami", ""}, "option --saami: '' is not a number"},
       {{"--cartridge", "308 Winchester", "--saami", "1E39"}, "option --saami: 1E39 is too large"},
-      {{"--cartridge", "308 Winchester", "--saami"}, "option --saami needs a value"},
+      {{"--cartridge", "308 Winchester", "--saami"}, "option --saami: needs a value"},
       {{"--cartridge", "308 Winchester", "--name", "tab\there"}, "option --name: 'tab\there' holds a character Karvello cannot show"},
   };
   for (const Case& c : cases) {
@@ -109,6 +112,35 @@ TEST(LoadOptions, NumbersAreReadAsTheEntryFormStoresThem) {
   EXPECT_EQ(sheet.boattailLength, 0.17f);
   EXPECT_EQ(sheet.boattailDiameter, 0.21f);
   EXPECT_EQ(sheet.cartridgeName, "M\x81ller \xAB");  // code page 437
+}
+
+TEST(LoadOptions, NumberTextIsASignedDecimalWithAnOptionalExponent) {
+  for (const char* text : {"52000", "-1", "+.5", "5.", "0.308", "1E39", "2.5e-3", "7D+2", "00"}) {
+    EXPECT_TRUE(isNumberText(text)) << text;
+  }
+  for (const char* text : {"", ".", "-", "+.", "1E", "1e+", "E5", "1.2.3", "1 ", " 1", "52,000", "&H10",
+                           "1E5.0", "--1", "0x10", "inf", "nan"}) {
+    EXPECT_FALSE(isNumberText(text)) << text;
+  }
+}
+
+// Each entry option of the catalogue reaches its own field and no other: a distinct
+// value for every entry, each read back from the field the catalogue names.
+TEST(LoadOptions, EachEntryOptionOfTheCatalogueSetsItsField) {
+  std::vector<std::string> words;
+  float next = 1.5f;
+  for (const SheetFigure& field : kSheetFigures) {
+    if (field.option.empty()) continue;
+    words.push_back(std::string(field.option));
+    words.push_back(field.text ? "text of " + std::string(field.key) : std::to_string(next++));
+  }
+  const LoadSheet sheet = entriesOf(words);
+  next = 1.5f;
+  for (const SheetFigure& field : kSheetFigures) {
+    if (field.option.empty()) continue;
+    if (field.text) EXPECT_EQ(sheet.*field.text, "text of " + std::string(field.key));
+    if (field.number) EXPECT_EQ(sheet.*field.number, next++) << field.option;
+  }
 }
 
 }  // namespace

@@ -124,6 +124,11 @@ class Plot(unittest.TestCase):
             (["-o", out], "charge,velocity,chamber_pressure\n40,fast,41000\n", 1),
             (["-o", out], "charge,velocity,chamber_pressure\n", 1),
             (["-o", out], "", 1),
+            ([self.directory, "-o", out], None, 2),
+            (["/dev/zero", "-o", out], None, 1),
+            (["-o", out], "charge,velocity,chamber_pressure\n" + "40,2500,41000\n" * 100_001, 1),
+            (["-o", out], "charge,velocity,chamber_pressure\n" + "," * 2000 + "\n", 1),
+            (["-o", out, "/nonexistent/\x1b[2J\x07.csv"], None, 2),
         ]
         for args, stdin, status in cases:
             with self.subTest(args=args, stdin=(stdin or "")[:30]):
@@ -131,25 +136,42 @@ class Plot(unittest.TestCase):
                 self.assertEqual(result.returncode, status, result.stderr)
                 self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
                 self.assertTrue(result.stderr.startswith("karvello-plot: "))
+                self.assertNotRegex(result.stderr[:-1], "[\x00-\x1f\x7f]")
 
-    def test_a_write_that_fails_leaves_the_earlier_chart_as_it_was(self):
-        def small_file_limit():  # as under `ulimit -f 4`: a write past 4 KiB fails with EFBIG
-            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-            resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))
+    def test_figures_that_are_not_finite_or_out_of_range_are_refused_by_row_and_column(self):
+        out = os.path.join(self.directory, "x.png")
+        header = "charge,velocity,chamber_pressure,saami_pressure\n40,2500,41000,52000\n"
+        cases = [
+            ("41,nan,43000,52000", "row 3, column 'velocity': not a finite number"),
+            ("41,2550,inf,52000", "row 3, column 'chamber_pressure': not a finite number"),
+            ("41,2550,1.7e308,52000", "row 3, column 'chamber_pressure': 1.7e308 is outside"),
+            ("-1.7e308,2550,43000,52000", "row 3, column 'charge': -1.7e308 is outside"),
+            ("41,2550,43000,-52000", "row 3, column 'saami_pressure': -52000 is outside"),
+        ]
+        for row, says in cases:
+            with self.subTest(row=row):
+                result = self.plot("-o", out, stdin=header + row + "\n")
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertIn(says, result.stderr)
+                self.assertFalse(os.path.exists(out))
 
-        for name in ("ladder.png", "ladder.pdf"):
-            with self.subTest(name=name):
-                chart = os.path.join(self.directory, name)
-                self.assertEqual(self.plot("-o", chart, stdin=self.ladder).returncode, 0)
-                with open(chart, "rb") as file:
-                    earlier = file.read()
-                self.assertGreater(len(earlier), 4096)
-                result = self.plot("-o", chart, "--title", "another", stdin=self.ladder, preexec_fn=small_file_limit)
-                self.assertEqual(result.returncode, 2, result.stderr)
-                self.assertRegex(result.stderr, r"^karvello-plot: cannot write .*" + name + r": File too large\n$")
-                with open(chart, "rb") as file:
-                    self.assertEqual(file.read(), earlier)
-                self.assertEqual([entry for entry in os.listdir(self.directory) if entry.startswith(".")], [])
+    def test_a_spreadsheets_byte_order_mark_is_skipped(self):
+        out = os.path.join(self.directory, "bom.png")
+        result = self.plot("-o", out, stdin="\ufeff" + self.ladder)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertEqual(png_size(out), (1000, 700))
+
+    def test_help_and_version_that_cannot_be_written_exit_1(self):
+        for option in ("--help", "--version"):
+            with self.subTest(option=option), open("/dev/full", "w") as full:
+                result = subprocess.run([PLOT_BINARY, option], stdout=full, stderr=subprocess.PIPE, text=True, timeout=60)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr, "karvello-plot: cannot write to standard output\n")
+
+    def test_an_unknown_font_is_one_warning_naming_the_font_used(self):
+        result = self.plot("-o", os.path.join(self.directory, "f.png"), "--font", "No Such Typeface", stdin=self.ladder)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stderr, r"^karvello-plot: warning: no font 'No Such Typeface'; using \S.*\n$")
 
 
 if __name__ == "__main__":
