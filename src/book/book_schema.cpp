@@ -72,7 +72,9 @@ CREATE INDEX velocity_readings_by_load ON velocity_readings (load_id);
     // 2: a pressure the estimate could not compute is NULL, not a figure carried over
     // from another load or a 0. The loads an older Karvello kept with a ratio outside
     // the bands of the pressure formula (above 5, up to 13) lose what they held there.
-    // SQLite changes a column's constraint only by rebuilding its table.
+    // SQLite changes a column's constraint only by rebuilding its table; the rebuilt
+    // table takes over the old one's AUTOINCREMENT counter, or the ID of the last load
+    // deleted before the rebuild would be given to the next load recorded.
     R"sql(
 CREATE TABLE loads_new (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -116,6 +118,8 @@ CREATE TABLE loads_new (
 INSERT INTO loads_new SELECT * FROM loads;
 UPDATE loads_new SET pressure_factor = NULL, chamber_pressure = NULL
   WHERE NOT (expansion_ratio > 5 AND expansion_ratio <= 13);
+DELETE FROM sqlite_sequence WHERE name = 'loads_new';
+INSERT INTO sqlite_sequence (name, seq) SELECT 'loads_new', seq FROM sqlite_sequence WHERE name = 'loads';
 DROP TABLE loads;
 ALTER TABLE loads_new RENAME TO loads;
 CREATE INDEX loads_by_time ON loads (recorded_at);

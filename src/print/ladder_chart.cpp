@@ -26,6 +26,8 @@ constexpr double kTitleSize = 22, kLabelSize = 17, kTickSize = 15;
 struct Colour {
   double red, green, blue;
 };
+constexpr const char* kNoPressureNote = "Not estimated at any charge of this ladder";
+
 constexpr Colour kInk{0.1, 0.1, 0.1}, kGrid{0.85, 0.85, 0.85}, kVelocity{0.1, 0.35, 0.75},
     kPressure{0.15, 0.5, 0.25}, kOver{0.85, 0.1, 0.1}, kMeasured{0.1, 0.1, 0.1};
 
@@ -80,12 +82,22 @@ class ChartPainter {
       highPressure = std::max(highPressure, *ladder.saamiPressure);
     }
     const Scale velocity{paddedTicks(lowVelocity, highVelocity), kTopPanelTop};
-    const Scale pressure{paddedTicks(lowPressure, highPressure), kBottomPanelTop};
+    // With no pressure estimated at any charge the panel has no scale to draw: an axis
+    // made up around nothing (or around the SAAMI figure alone) would only mislead.
+    const bool anyPressure = std::any_of(ladder.points.begin(), ladder.points.end(),
+                                         [](const LadderPoint& point) { return !std::isnan(point.pressure); });
+    const Scale pressure{anyPressure ? paddedTicks(lowPressure, highPressure) : AxisTicks{0, 1, 0, 0},
+                         kBottomPanelTop};
 
     text(title, kTitleSize, kLeft, kTitleBaseline, 0);
     panel(charges, velocity, "Velocity (ft/s)", false);
     panel(charges, pressure, "Chamber pressure (CUP)", true);
     text("Charge (grains)", kLabelSize, (kLeft + kRight) / 2, kBottomPanelTop + kPanelHeight + 58, 0.5);
+    if (!anyPressure) {
+      text(kNoPressureNote, kLabelSize, (kLeft + kRight) / 2, kBottomPanelTop + kPanelHeight / 2, 0.5);
+      series(ladder, charges, velocity, &LadderPoint::velocity, kVelocity, std::nullopt);
+      return checkStatus(cairo_status(context_));
+    }
     if (ladder.saamiPressure) saamiLine(*ladder.saamiPressure, pressure);
     series(ladder, charges, velocity, &LadderPoint::velocity, kVelocity, std::nullopt);
     if (measured) {
@@ -105,10 +117,11 @@ class ChartPainter {
     return low <= high ? std::pair(low, high) : std::pair(0.0, 0.0);
   }
 
-  // Ticks with a little room, so no point sits on the panel's edge.
+  // Ticks with a little room, so no point sits on the panel's edge; never below 0, as
+  // neither a velocity nor a pressure can be.
   static AxisTicks paddedTicks(double low, double high) {
     const double room = (high - low) * 0.04;
-    return axisTicks(low - room, high + room);
+    return axisTicks(std::max(0.0, low - room), high + room);
   }
 
   void setColour(Colour colour) { cairo_set_source_rgb(context_, colour.red, colour.green, colour.blue); }
