@@ -153,7 +153,7 @@ TEST_F(LoadBookTest, ABookOfTheFirstVersionKeepsEveryRowAndLosesOnlyPressuresOut
 
   LoadBook book(location, LoadBook::Access::Record);
   EXPECT_EQ(testing::sqliteNumber(location.path, "PRAGMA user_version"), bookSchemaVersion());
-  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM velocity_readings"), 3);
+  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM shot_strings"), 3);
   for (int row = 0; row < std::ssize(rows); ++row) {
     SCOPED_TRACE(rows[row].ratio);
     const std::optional<BookLoad> load = book.find(row + 1);
@@ -252,7 +252,7 @@ TEST_F(LoadBookTest, NotesReadingsAndDeletes) {
   EXPECT_TRUE(book.remove(second));
   EXPECT_FALSE(book.remove(second));
   EXPECT_EQ(book.find(second), std::nullopt);
-  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM velocity_readings"), 2);
+  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM shot_strings"), 2);
   EXPECT_GT(book.record(workedBookLoad()), second);
 }
 
