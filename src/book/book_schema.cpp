@@ -2,8 +2,10 @@
 #include "book_schema.h"
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "clean_close.h"
 #include "sqlite_database.h"
@@ -70,7 +72,9 @@ CREATE INDEX velocity_readings_by_load ON velocity_readings (load_id);
     // 2: a pressure the estimate could not compute is NULL, not a figure carried over
     // from another load or a 0. The loads an older Karvello kept with a ratio outside
     // the bands of the pressure formula (above 5, up to 13) lose what they held there.
-    // SQLite changes a column's constraint only by rebuilding its table.
+    // SQLite changes a column's constraint only by rebuilding its table; the rebuilt
+    // table takes over the old one's AUTOINCREMENT counter, or the ID of the last load
+    // deleted before the rebuild would be given to the next load recorded.
     R"sql(
 CREATE TABLE loads_new (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -114,6 +118,8 @@ CREATE TABLE loads_new (
 INSERT INTO loads_new SELECT * FROM loads;
 UPDATE loads_new SET pressure_factor = NULL, chamber_pressure = NULL
   WHERE NOT (expansion_ratio > 5 AND expansion_ratio <= 13);
+DELETE FROM sqlite_sequence WHERE name = 'loads_new';
+INSERT INTO sqlite_sequence (name, seq) SELECT 'loads_new', seq FROM sqlite_sequence WHERE name = 'loads';
 DROP TABLE loads;
 ALTER TABLE loads_new RENAME TO loads;
 CREATE INDEX loads_by_time ON loads (recorded_at);
@@ -128,6 +134,50 @@ CREATE TABLE clean_close (
   inode INTEGER NOT NULL
 ) STRICT;
 INSERT INTO clean_close VALUES (1, 0, 0, 0);
+)sql",
+    // 4: strings of shots in place of bare means. Every shot's velocity is kept; a
+    // string from before, or typed as a mean, keeps its mean, count and deviation with
+    // its shots unknown. A string's ID is the one 'book shots --delete' takes, so the
+    // readings keep theirs and IDs are never reused.
+    R"sql(
+CREATE TABLE shot_strings (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  load_id INTEGER NOT NULL REFERENCES loads (id) ON DELETE CASCADE,
+  fired_on TEXT NOT NULL DEFAULT '',  -- the string's date, as the chronograph or the user wrote it
+  source TEXT NOT NULL,               -- 'typed', or the chronograph file it was read from
+  series TEXT,                        -- the series' name or number in that file
+  rifle TEXT,
+  group_size REAL CHECK (group_size > 0),     -- inches
+  mean REAL CHECK (mean > 0),                 -- ft/s; only where the shots are unknown
+  shot_count INTEGER CHECK (shot_count > 0),  -- likewise
+  deviation REAL CHECK (deviation >= 0),      -- likewise, ft/s
+  recorded_at TEXT NOT NULL DEFAULT (datetime('now', 'localtime'))
+) STRICT;
+CREATE INDEX shot_strings_by_load ON shot_strings (load_id);
+CREATE TABLE shots (
+  string_id INTEGER NOT NULL REFERENCES shot_strings (id) ON DELETE CASCADE,
+  number INTEGER NOT NULL CHECK (number > 0),  -- in the order fired
+  velocity REAL NOT NULL CHECK (velocity > 0),  -- ft/s
+  PRIMARY KEY (string_id, number)
+) STRICT, WITHOUT ROWID;
+INSERT INTO shot_strings (id, load_id, fired_on, source, mean, shot_count, deviation, recorded_at)
+  SELECT id, load_id, substr(recorded_at, 1, 10), 'typed', velocity, shots, deviation, recorded_at
+  FROM velocity_readings ORDER BY id;
+DROP TABLE velocity_readings;
+)sql",
+    // 5: a charge ladder kept as one: its rungs are loads of their own, in the order
+    // the ladder gave them, so each rung is printed, fired and measured as any load.
+    R"sql(
+CREATE TABLE ladders (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  recorded_at TEXT NOT NULL DEFAULT (datetime('now', 'localtime'))
+) STRICT;
+CREATE TABLE ladder_rungs (
+  ladder_id INTEGER NOT NULL REFERENCES ladders (id) ON DELETE CASCADE,
+  rung INTEGER NOT NULL CHECK (rung > 0),
+  load_id INTEGER NOT NULL UNIQUE REFERENCES loads (id) ON DELETE CASCADE,
+  PRIMARY KEY (ladder_id, rung)
+) STRICT, WITHOUT ROWID;
 )sql",
 };
 
@@ -183,6 +233,31 @@ void refuseDamaged(SqliteDatabase& database) {
 }
 
 namespace {
+using SchemaEntries = std::set<std::tuple<std::string, std::string, std::string>>;
+
+// The tables and indexes of a database, each with the SQL that made it. Statistics
+// tables an ANALYZE may leave are SQLite's own and harmless.
+SchemaEntries schemaEntries(SqliteDatabase& database) {
+  SqliteStatement rows(database,
+                       "SELECT type, name, coalesce(sql, '') FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_stat%' ESCAPE '\\'");
+  SchemaEntries entries;
+  while (rows.step()) entries.emplace(rows.text(0), rows.text(1), rows.text(2));
+  return entries;
+}
+
+// A trigger or view someone added could delete or change what Karvello writes or
+// shows, so a book is used only while its schema is what the migrations up to its
+// version make; the model is built in memory from the same steps.
+void refuseForeignSchema(SqliteDatabase& database, std::int64_t version) {
+  SqliteDatabase model(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+  for (std::int64_t step = 0; step < version; ++step) model.execute(kMigrations[step]);
+  const SchemaEntries expected = schemaEntries(model);
+  for (const auto& [type, name, sql] : schemaEntries(database)) {
+    if (expected.contains({type, name, sql})) continue;
+    throw BookError(BookError::Kind::NotABook, "the load book " + database.path() + " holds a " + type + " '" + name +
+                                                   "' that Karvello did not make; it is left as it is");
+  }
+}
 
 // Two Karvellos may meet an empty file at once: the second finds the first one's book
 // inside its own transaction and has nothing left to do.
@@ -230,7 +305,10 @@ void prepareBook(SqliteDatabase& database, BookAccess access) {
                     database.path() + " is not a load book: it is " +
                         (state == FileState::Empty ? "an empty database" : "an SQLite database of another program"));
   refuseNewer(database, version);
-  if (state == FileState::Ours && !closedCleanly(database)) refuseDamaged(database);
+  if (state == FileState::Ours) {
+    if (!closedCleanly(database)) refuseDamaged(database);
+    refuseForeignSchema(database, version);
+  }
   // Reading a book of this version writes nothing at all.
   if (!forWriting && version == bookSchemaVersion()) return;
   if (sqlite3_db_readonly(database.handle(), "main") == 1)

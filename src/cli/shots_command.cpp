@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/shown_text.h"
 #include "chrono/chrono_error.h"
 #include "chrono/chrono_text.h"
 #include "chrono/chronograph_file.h"
@@ -83,7 +84,7 @@ int runShots(const std::vector<std::string>& words, std::ostream& out, std::ostr
   try {
     read = readChronographPath(*path, layout);
   } catch (const ChronoError& refusal) {
-    err << "karvello shots: " << refusal.what() << "\n";
+    err << "karvello shots: " << shownText(refusal.what()) << "\n";
     return kBadUse;
   }
   const ChronographFile& file = *read;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <sstream>
 
+#include "core/shown_text.h"
 #include "book_command.h"
 #include "core/failure.h"
 #include "estimate_command.h"
@@ -43,7 +44,7 @@ bool isSubcommand(const std::string& word) { return findSubcommand(word) != null
 int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const Subcommand* subcommand = arguments.empty() ? nullptr : findSubcommand(arguments.front());
   if (!subcommand) {
-    err << "karvello: no subcommand '" << (arguments.empty() ? "" : arguments.front()) << "'\n";
+    err << "karvello: no subcommand '" << shownText(arguments.empty() ? "" : arguments.front()) << "'\n";
     return kBadUse;
   }
   const std::string name = "karvello " + std::string(subcommand->name);
@@ -59,14 +60,16 @@ int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, 
     err << usageLine(name, error.what());
     return kBadUse;
   } catch (const std::exception& error) {
-    err << name << ": " << error.what() << "\n";
+    err << name << ": " << shownText(error.what()) << "\n";
     return kFailed;
   } catch (const ProgramEnd& end) {
     return end.status;
   }
+  // A subcommand that failed has said its one line already (one that names its verb,
+  // or the load it recorded before the output failed).
   if (!out.flush()) {
-    err << name << ": cannot write the output\n";
-    return kFailed;
+    if (status == 0) err << name << ": cannot write the output\n";
+    return status == 0 ? kFailed : status;
   }
   return status;
 }

@@ -128,4 +128,18 @@ constexpr const SheetFigure* entryFigure(std::string_view option) {
   return nullptr;
 }
 
+// A key is a book column and a command-line field, an option a word on the command line:
+// each must name one field, and a field must be exactly one kind.
+constexpr bool catalogueIsConsistent() {
+  for (const SheetFigure& figure : kSheetFigures) {
+    if ((figure.text != nullptr) + (figure.number != nullptr) + (figure.estimated != nullptr) != 1) return false;
+    for (const SheetFigure& other : kSheetFigures) {
+      if (&other == &figure) continue;
+      if (other.key == figure.key || (!figure.option.empty() && other.option == figure.option)) return false;
+    }
+  }
+  return true;
+}
+static_assert(catalogueIsConsistent(), "a key or option of the load figures catalogue names two fields, or a field no member");
+
 }  // namespace karvello

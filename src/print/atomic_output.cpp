@@ -71,7 +71,7 @@ AtomicOutput::AtomicOutput(const std::string& path) {
     fail(error);
   }
   ownsFd_ = true;
-  ::fchmod(fd_, mode);
+  if (::fchmod(fd_, mode) != 0) fail(errno);  // the destructor removes the temporary file
 }
 
 AtomicOutput::~AtomicOutput() {

@@ -8,18 +8,32 @@
 namespace karvello {
 namespace {
 
+// Past these the rows are counted, not kept: libcsv's callbacks cannot throw, and a
+// file of commas or newlines must not grow into gigabytes of empty fields.
+constexpr std::size_t kMostRows = 100'000 + 1;  // the header and the rows
+constexpr std::size_t kMostFields = 1'000;
+
 struct Rows {
   std::vector<Row> rows;
   Row current;
+  bool tooMany = false;
 };
 
 void endOfField(void* field, std::size_t length, void* data) {
-  static_cast<Rows*>(data)->current.emplace_back(static_cast<const char*>(field), length);
+  Rows& rows = *static_cast<Rows*>(data);
+  if (rows.tooMany) return;
+  if (rows.current.size() == kMostFields) {
+    rows.tooMany = true;
+    return;
+  }
+  rows.current.emplace_back(static_cast<const char*>(field), length);
 }
 
 void endOfRow(int, void* data) {
   Rows& rows = *static_cast<Rows*>(data);
-  rows.rows.push_back(std::move(rows.current));
+  if (rows.tooMany) return;
+  if (rows.rows.size() == kMostRows) rows.tooMany = true;
+  else rows.rows.push_back(std::move(rows.current));
   rows.current.clear();
 }
 
@@ -37,6 +51,7 @@ std::vector<Row> csvRows(const std::string& bytes) {
   if (csv_parse(&parser, bytes.data(), bytes.size(), endOfField, endOfRow, &rows) != bytes.size() ||
       csv_fini(&parser, endOfField, endOfRow, &rows) != 0)
     throw CsvFormatError(std::string("not CSV: ") + csv_strerror(csv_error(&parser)));
+  if (rows.tooMany) throw CsvFormatError("more than 100000 rows or 1000 columns: not a chart's CSV");
   return rows.rows;
 }
 

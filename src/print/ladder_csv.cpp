@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <memory>
 
 #include "print/csv_rows.h"
@@ -17,6 +18,16 @@ std::size_t columnOf(const Row& header, const std::string& key) {
   if (found == header.end()) throw LadderFormatError("no column '" + key + "' in the header: not a ladder CSV");
   return static_cast<std::size_t>(found - header.begin());
 }
+
+// Plausible figures of a ladder, wide enough for any load; beyond them the chart's
+// scales would be nonsense.
+struct FigureBounds {
+  double lowest, highest;
+};
+constexpr FigureBounds kChargeBounds{0, 1'000}, kVelocityBounds{0, 20'000}, kPressureBounds{0, 1'000'000},
+    kDeviationBounds{0, 20'000};
+
+std::string numberText(double value) { return std::to_string(static_cast<long long>(value)); }
 
 }  // namespace
 
@@ -42,21 +53,36 @@ Ladder readLadderCsv(const std::string& bytes) {
   const std::size_t charge = columnOf(header, "charge"), velocity = columnOf(header, "velocity"),
                     pressure = columnOf(header, "chamber_pressure");
   const auto saami = std::find(header.begin(), header.end(), "saami_pressure");
+  const auto measured = std::find(header.begin(), header.end(), "measured_velocity");
+  const auto deviation = std::find(header.begin(), header.end(), "measured_sd");
   Ladder ladder;
   for (std::size_t line = 1; line < rows.size(); ++line) {
     const Row& row = rows[line];
-    const auto figure = [&](std::size_t column) {
+    const auto figure = [&](std::size_t column, FigureBounds bounds) {
       const std::optional<double> value = column < row.size() ? ladderFigure(row[column]) : std::nullopt;
-      if (!value)
-        throw LadderFormatError("row " + std::to_string(line + 1) + ": no number in column '" + header[column] + "'");
-      return *value;
+      const std::string where = "row " + std::to_string(line + 1) + ", column '" + header[column] + "': ";
+      const double number = value.value_or(std::nan(""));
+      if (!value) throw LadderFormatError(where + "no number");
+      if (!std::isfinite(number)) throw LadderFormatError(where + "not a finite number");
+      if (number < bounds.lowest || number > bounds.highest)
+        throw LadderFormatError(where + row[column] + " is outside " + numberText(bounds.lowest) + " to " +
+                                numberText(bounds.highest));
+      return number;
     };
     // An empty pressure is one the estimate could not give: that point is left out.
     const bool noPressure = pressure < row.size() && row[pressure].empty();
-    ladder.points.push_back({figure(charge), figure(velocity),
-                             noPressure ? std::numeric_limits<double>::quiet_NaN() : figure(pressure)});
+    ladder.points.push_back({figure(charge, kChargeBounds), figure(velocity, kVelocityBounds),
+                             noPressure ? std::numeric_limits<double>::quiet_NaN() : figure(pressure, kPressureBounds)});
+    // An empty cell is a rung not fired, or a string of one shot: no mark, or no bar.
+    const auto optionalFigure = [&](Row::const_iterator column, FigureBounds bounds) {
+      const std::size_t index = static_cast<std::size_t>(column - header.begin());
+      if (column == header.end() || index >= row.size() || row[index].empty()) return std::numeric_limits<double>::quiet_NaN();
+      return figure(index, bounds);
+    };
+    ladder.points.back().measured = optionalFigure(measured, kVelocityBounds);
+    ladder.points.back().deviation = optionalFigure(deviation, kDeviationBounds);
     if (saami != header.end()) {
-      const double saamiPressure = figure(static_cast<std::size_t>(saami - header.begin()));
+      const double saamiPressure = figure(static_cast<std::size_t>(saami - header.begin()), kPressureBounds);
       if (saamiPressure > 0) ladder.saamiPressure = saamiPressure;
     }
   }

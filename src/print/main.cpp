@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "print/command_line.h"
+#include "core/shown_text.h"
 #include "print/atomic_output.h"
 #include "print/page_renderer.h"
 #include "print/print_font.h"
@@ -28,6 +30,10 @@ namespace {
 constexpr int kBadUse = 2;
 constexpr int kRenderingFailed = 1;
 constexpr std::size_t kPieceSize = std::size_t{1} << 16;
+// The bytes a page may take, for the bound on a stream that never finishes a page (NUL
+// bytes, carriage returns): --max-pages times this. A printed page of Karvello's is a
+// few kilobytes.
+constexpr std::uint64_t kBytesPerPage = std::uint64_t{1} << 18;
 
 // The stream runs past --max-pages.
 class PageLimitReached : public std::runtime_error {
@@ -40,10 +46,14 @@ class Input {
  public:
   explicit Input(const std::string& path) : name_(path == "-" ? "standard input" : path), buffer_(kPieceSize) {
     if (path == "-") return;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0) fail(errno);
     struct stat status {};
-    if (fd_ < 0 || ::fstat(fd_, &status) != 0) fail(errno);
-    if (S_ISDIR(status.st_mode)) fail(EISDIR);
+    const int error = ::fstat(fd_, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
+    if (error != 0) {
+      ::close(fd_);  // no destructor runs for a constructor that throws
+      fail(error);
+    }
   }
   ~Input() {
     if (fd_ != STDIN_FILENO) ::close(fd_);
@@ -105,8 +115,16 @@ class PngOutput final : public PageOutput {
     file->close();
     files_.push_back(std::move(file));
   }
+  // Pages beyond this run's last, left by a longer earlier run, are removed, so the set
+  // on disk is exactly this run's.
   void commit() override {
     for (auto& file : files_) file->commit();
+    for (int page = static_cast<int>(files_.size()) + 1;; ++page) {
+      const std::string stale = pngPagePath(output_, page);
+      if (::unlink(stale.c_str()) == 0) continue;
+      if (errno == ENOENT) break;
+      throw std::runtime_error("cannot remove " + stale + ", a page of an earlier run: " + std::strerror(errno));
+    }
   }
 
  private:
@@ -115,24 +133,38 @@ class PngOutput final : public PageOutput {
   std::vector<std::unique_ptr<AtomicOutput>> files_;
 };
 
-void warnAboutMissingGlyphs(const PrintFont& font) {
-  if (font.missingCodes().empty()) return;
-  std::cerr << "karvello-print: warning: the font " << font.family() << " has no glyph for "
-            << font.missingCodes().size() << " code page 437 characters\n";
+// One line at most: the font replaced, or lacking glyphs, or both.
+void warnAboutFont(const PrintFont& font, const std::string& asked) {
+  const std::string lacking = std::to_string(font.missingCodes().size()) + " code page 437 characters";
+  if (font.replaced()) {
+    std::cerr << "karvello-print: warning: no font '" << shownText(asked) << "'; using " << font.family()
+              << (font.missingCodes().empty() ? "" : ", which has no glyph for " + lacking) << "\n";
+  } else if (!font.missingCodes().empty()) {
+    std::cerr << "karvello-print: warning: the font " << font.family() << " has no glyph for " << lacking << "\n";
+  }
+}
+
+// What a refused stream leaves behind, as its message says.
+std::string leftBehind(const PrintOptions& options) {
+  return options.outputKind == OutputKind::PdfToStandardOutput ? "the PDF on standard output is left unfinished"
+                                                               : options.output + " is left as it was";
 }
 
 std::string pageLimitMessage(const PrintOptions& options, const std::string& input) {
-  const std::string left = options.outputKind == OutputKind::PdfToStandardOutput
-                               ? "the PDF on standard output is left unfinished"
-                               : options.output + " is left as it was";
-  return input + " has more than " + std::to_string(options.maxPages) + " pages (see --max-pages); " + left;
+  return input + " has more than " + std::to_string(options.maxPages) + " pages (see --max-pages); " +
+         leftBehind(options);
+}
+
+std::string byteLimitMessage(const PrintOptions& options, const std::string& input) {
+  return input + " is longer than " + std::to_string(options.maxPages) + " x 256 KiB (see --max-pages); " +
+         leftBehind(options);
 }
 
 void print(const PrintOptions& options) {
   installStopSignals();
   Input input(options.input);
   const PrintFont font(options.font);
-  warnAboutMissingGlyphs(font);
+  warnAboutFont(font, options.font);
   std::unique_ptr<PageOutput> output;
   if (options.outputKind == OutputKind::PngPages) output = std::make_unique<PngOutput>(options, font);
   else output = std::make_unique<PdfOutput>(options, font);
@@ -142,12 +174,25 @@ void print(const PrintOptions& options) {
     if (++pages > options.maxPages) throw PageLimitReached(pageLimitMessage(options, input.name()));
     output->add(page);
   });
+  const std::uint64_t mostBytes = static_cast<std::uint64_t>(options.maxPages) * kBytesPerPage;
+  std::uint64_t bytes = 0;
   for (std::string_view piece = input.next(); !piece.empty(); piece = input.next()) {
+    bytes += piece.size();
+    if (bytes > mostBytes) throw PageLimitReached(byteLimitMessage(options, input.name()));
     reader.read(piece);
     stopIfInterrupted();
   }
   reader.finish();
   output->commit();
+}
+
+// Help or version on standard output; a failed write (a closed pipe, a full disk) is
+// the one line and status 1, not a silent success.
+int shown(const std::string& text) {
+  std::cout << text << std::flush;
+  if (std::cout) return 0;
+  std::cerr << "karvello-print: cannot write to standard output\n";
+  return 1;
 }
 
 int run(const std::vector<std::string>& arguments) {
@@ -160,17 +205,17 @@ int run(const std::vector<std::string>& arguments) {
   }
   try {
     switch (options.action) {
-      case PrintOptions::Action::ShowHelp: std::cout << helpText(); return 0;
-      case PrintOptions::Action::ShowVersion: std::cout << "karvello-print " KARVELLO_VERSION "\n"; return 0;
+      case PrintOptions::Action::ShowHelp: return shown(helpText());
+      case PrintOptions::Action::ShowVersion: return shown("karvello-print " KARVELLO_VERSION "\n");
       case PrintOptions::Action::Print: print(options); return 0;
     }
   } catch (const FileError& error) {
-    std::cerr << "karvello-print: " << error.what() << "\n";
+    std::cerr << "karvello-print: " << shownText(error.what()) << "\n";
     return kBadUse;
   } catch (const Interrupted& interrupted) {
     endByStopSignal(interrupted.signalNumber);  // the files are gone by now
   } catch (const std::exception& error) {
-    std::cerr << "karvello-print: " << error.what() << "\n";
+    std::cerr << "karvello-print: " << shownText(error.what()) << "\n";
     return kRenderingFailed;
   }
   return 0;

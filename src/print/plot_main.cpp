@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shown_text.h"
 #include "print/atomic_output.h"
 #include "print/ladder_chart.h"
 #include "print/ladder_csv.h"
@@ -40,10 +41,21 @@ void plot(const PlotOptions& options) {
   }
   const Ladder ladder = readLadderCsv(csv);
   const PrintFont font(options.font);
+  if (font.replaced())
+    std::cerr << "karvello-plot: warning: no font '" << shownText(options.font) << "'; using " << font.family() << "\n";
   AtomicOutput file(options.output);
   png ? writeChartPng(ladder, options.title, font, file) : writeChartPdf(ladder, options.title, font, file);
   stopIfInterrupted();
   file.commit();
+}
+
+// Help or version on standard output; a failed write (a closed pipe, a full disk) is
+// the one line and status 1, not a silent success.
+int shown(const std::string& text) {
+  std::cout << text << std::flush;
+  if (std::cout) return 0;
+  std::cerr << "karvello-plot: cannot write to standard output\n";
+  return 1;
 }
 
 int run(const std::vector<std::string>& arguments) {
@@ -56,17 +68,17 @@ int run(const std::vector<std::string>& arguments) {
   }
   try {
     switch (options.action) {
-      case PlotOptions::Action::ShowHelp: std::cout << plotHelpText(); return 0;
-      case PlotOptions::Action::ShowVersion: std::cout << "karvello-plot " KARVELLO_VERSION "\n"; return 0;
+      case PlotOptions::Action::ShowHelp: return shown(plotHelpText());
+      case PlotOptions::Action::ShowVersion: return shown("karvello-plot " KARVELLO_VERSION "\n");
       case PlotOptions::Action::Plot: plot(options); return 0;
     }
   } catch (const FileError& error) {
-    std::cerr << "karvello-plot: " << error.what() << "\n";
+    std::cerr << "karvello-plot: " << shownText(error.what()) << "\n";
     return kBadUse;
   } catch (const Interrupted& interrupted) {
     endByStopSignal(interrupted.signalNumber);  // the temporary file is gone by now
   } catch (const std::exception& error) {
-    std::cerr << "karvello-plot: " << error.what() << "\n";
+    std::cerr << "karvello-plot: " << shownText(error.what()) << "\n";
     return kFailed;
   }
   return 0;

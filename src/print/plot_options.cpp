@@ -66,9 +66,13 @@ std::string plotHelpText() {
          "  karvello ladder --cartridge '308 Winchester' --bullet-length 1.2 --bullet-diameter .308 \\\n"
          "    --bullet-weight 165 --barrel-length 24 --charges 40:46:0.5 --format csv | karvello-plot -o ladder.png\n"
          "\n"
+         "The input is read to at most 64 MB and 100000 rows; each ladder figure must be a\n"
+         "finite number in range (charge 0-1000 gr, velocity 0-20000 ft/s, pressure\n"
+         "0-1000000 CUP).\n"
+         "\n"
          "Exit status: 0 done, 1 the input is neither a ladder nor a trajectory or drawing\n"
          "failed, 2 bad use\n"
-         "(unknown option, no output, unreadable input, unwritable output).\n";
+         "(unknown option, no output, unreadable input or a directory, unwritable output).\n";
 }
 
 }  // namespace karvello

@@ -28,6 +28,20 @@ Pattern matchFont(const std::string& name) {
   return found;
 }
 
+std::string familyAsked(const std::string& pattern) {
+  Pattern asked(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())));
+  FcChar8* family = nullptr;
+  if (!asked || FcPatternGetString(asked.get(), FC_FAMILY, 0, &family) != FcResultMatch) return "";
+  return reinterpret_cast<const char*>(family);
+}
+
+bool hasFamily(FcPattern* font, const std::string& family) {
+  FcChar8* name = nullptr;
+  for (int index = 0; FcPatternGetString(font, FC_FAMILY, index, &name) == FcResultMatch; ++index)
+    if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family.c_str())) == 0) return true;
+  return false;
+}
+
 std::vector<unsigned char> codesMissingFrom(FcPattern* font) {
   FcCharSet* characters = nullptr;
   std::vector<unsigned char> missing;
@@ -48,6 +62,8 @@ PrintFont::PrintFont(const std::string& pattern) {
   FcChar8* family = nullptr;
   if (FcPatternGetString(font.get(), FC_FAMILY, 0, &family) == FcResultMatch)
     family_ = reinterpret_cast<const char*>(family);
+  const std::string asked = familyAsked(pattern);
+  replaced_ = !asked.empty() && !hasFamily(font.get(), asked);
   missingCodes_ = codesMissingFrom(font.get());
   face_ = cairo_ft_font_face_create_for_pattern(font.get());
   if (cairo_font_face_status(face_) != CAIRO_STATUS_SUCCESS) {

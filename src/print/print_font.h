@@ -25,10 +25,15 @@ class PrintFont {
   const std::string& family() const { return family_; }
   // The CP437 codes whose glyph the chosen font lacks (codes 0 and 255 are blanks).
   const std::vector<unsigned char>& missingCodes() const { return missingCodes_; }
+  // Whether fontconfig put another family in place of the one asked for: none of the
+  // chosen font's family names is the pattern's (a generic name such as "monospace"
+  // counts as replaced too, which the warning then says plainly).
+  bool replaced() const { return replaced_; }
 
  private:
   cairo_font_face_t* face_ = nullptr;
   std::string family_;
+  bool replaced_ = false;
   std::vector<unsigned char> missingCodes_;
 };
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "book/book_recorder.h"
+#include "core/shown_text.h"
 #include "cli/subcommands.h"
 #include "command_line.h"
 #include "console/console.h"
@@ -62,15 +63,15 @@ int main(int argc, char** argv) {
     status = runKarvello(console, session);
     ignoreTerminationSignals();
   } catch (const TerminalUnavailable& error) {
-    std::fprintf(stderr, "karvello: %s\n", error.what());
+    std::fprintf(stderr, "karvello: %s\n", shownText(error.what()).c_str());
     return 2;
   } catch (const std::exception& error) {
     // Whatever escaped the screens: the terminal is already back, by its destructor.
-    std::fprintf(stderr, "karvello: %s\n", error.what());
+    std::fprintf(stderr, "karvello: %s\n", shownText(error.what()).c_str());
     return 1;
   }
   // The terminal is back as it was, so the line stays readable below the last screen.
-  if (book && !book->trouble().empty()) std::fprintf(stderr, "karvello: %s\n", book->trouble().c_str());
+  if (book && !book->trouble().empty()) std::fprintf(stderr, "karvello: %s\n", shownText(book->trouble()).c_str());
   if (const int signalNumber = pendingTerminationSignal()) {
     printer.reset();  // a printout cut short is released first
     endBySignal(signalNumber);

@@ -81,6 +81,24 @@ TEST(BookFiles, WhatIsNotAUsableBookIsRefusedAndLeftAsItIs) {
          testing::writeFile(path + "-journal", randomBytes(1024));
        },
        BookError::Kind::NotABook, "has a journal of another program"},
+      {"a book with a trigger that deletes what is recorded",
+       [&](const std::string& path) {
+         testing::writeFile(path, book);
+         testing::sqliteExecute(path, "CREATE TRIGGER wipe AFTER INSERT ON loads BEGIN DELETE FROM loads; END");
+       },
+       BookError::Kind::NotABook, "holds a trigger 'wipe' that Karvello did not make"},
+      {"a book with another program's view",
+       [&](const std::string& path) {
+         testing::writeFile(path, book);
+         testing::sqliteExecute(path, "CREATE VIEW recent AS SELECT * FROM loads");
+       },
+       BookError::Kind::NotABook, "holds a view 'recent'"},
+      {"a book with one of its tables changed",
+       [&](const std::string& path) {
+         testing::writeFile(path, book);
+         testing::sqliteExecute(path, "ALTER TABLE loads ADD COLUMN notes2 TEXT");
+       },
+       BookError::Kind::NotABook, "holds a table 'loads'"},
       {"a book from a newer Karvello",
        [&](const std::string& path) {
          testing::writeFile(path, book);

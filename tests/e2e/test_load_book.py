@@ -149,6 +149,28 @@ class PrintedLoadsInTheBook(unittest.TestCase):
             self.assertFalse(os.path.exists(os.path.dirname(k.book)))
 
 
+class OutputThatFails(unittest.TestCase):
+    """A subcommand whose standard output cannot be written says so naming itself; one
+    that has recorded a load says which, so a retry need not record it twice."""
+
+    def test_a_full_output_names_the_command_and_the_recorded_id(self):
+        directory = tempfile.mkdtemp(prefix="karvello-book-")
+        self.addCleanup(shutil.rmtree, directory, True)
+        book = os.path.join(directory, "full.sqlite3")
+        cases = [
+            (["estimate", *WORKED_LOAD, "--save"],
+             "karvello estimate --save: cannot write the output; the load is recorded as book ID 1\n"),
+            (["book", "list"], "karvello book list: cannot write the output\n"),
+        ]
+        for args, says in cases:
+            with self.subTest(args=args[0]), open("/dev/full", "w") as full:
+                result = subprocess.run([BINARY, *args], stdout=full, stderr=subprocess.PIPE, text=True, timeout=30,
+                                        stdin=subprocess.DEVNULL, env={**os.environ, "KARVELLO_BOOK": book})
+                self.assertEqual((result.returncode, result.stderr), (1, says))
+        loads = json.loads(karvello("book", "list", "--format", "json", book=book).stdout)
+        self.assertEqual(len(loads), 1)
+
+
 class Accuracy(unittest.TestCase):
     """Three saved loads with known chronograph readings: the differences, their mean and
     sample standard deviation come out as computed here from the same numbers."""

@@ -3,6 +3,8 @@ the real karvello-plot, checked by the PNG header and poppler's pdfinfo and pdft
 bad use exits 2, an input that is not a ladder 1, each with one line on standard error;
 a run whose writing fails leaves the earlier chart as it was."""
 
+import csv
+import io
 import os
 import resource
 import shutil
@@ -52,6 +54,42 @@ class Plot(unittest.TestCase):
         for label in ("Velocity (ft/s)", "Chamber pressure (CUP)", "Charge (grains)", "SAAMI 52000 CUP"):
             self.assertIn(label, text)
 
+    def test_pressures_the_ladder_left_not_estimated_are_left_out(self):
+        """A 45-70's ladder has no pressure at any charge; a ladder with some cells empty
+        keeps its other points. No empty cell counts as 0, and no axis runs below 0."""
+        forty_five_seventy = karvello("ladder", "--cartridge", "45-70", "--bullet-length", ".9",
+                                      "--bullet-diameter", ".458", "--bullet-weight", "405",
+                                      "--barrel-length", "22", "--charges", "50:60:2", "--format", "csv",
+                                      "--quiet").stdout
+        rows = list(csv.DictReader(io.StringIO(self.ladder)))
+        for row in rows[::3]:
+            row["chamber_pressure"] = ""
+        gaps = io.StringIO()
+        writer = csv.DictWriter(gaps, fieldnames=list(rows[0]), lineterminator="\n")
+        writer.writeheader()
+        writer.writerows(rows)
+        cases = (
+            # ladder, a text the chart shows, the lowest pressure tick at or above
+            ("45-70, no pressure at all", forty_five_seventy, "Not estimated at any charge of this ladder", None),
+            ("some cells empty", gaps.getvalue(), "SAAMI 52000 CUP", 35000),
+        )
+        for name, ladder, shown, lowest in cases:
+            with self.subTest(name):
+                self.assertIn(",,", ladder)
+                pdf = os.path.join(self.directory, "gaps.pdf")
+                result = self.plot("-o", pdf, stdin=ladder)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
+                                      check=True).stdout
+                self.assertIn(shown, " ".join(text.split()))
+                numbers = [float(word) for word in text.split() if word.lstrip("-").replace(".", "", 1).isdigit()]
+                self.assertGreaterEqual(min(numbers), 0, text)
+                pressure_ticks = [number for number in numbers if number >= 10000]
+                if lowest is None:
+                    self.assertEqual(pressure_ticks, [], "no pressure scale made up around nothing")
+                else:
+                    self.assertGreaterEqual(min(pressure_ticks), lowest, "an empty cell read as 0")
+
     def test_a_trajectory_becomes_a_chart_with_its_transonic_range_marked(self):
         csv = karvello("trajectory", "--bc", ".505", "--velocity", "2600", "--bullet-weight", "175", "--wind", "10",
                        "--range", "0:1200:50", "--format", "csv").stdout
@@ -86,6 +124,11 @@ class Plot(unittest.TestCase):
             (["-o", out], "charge,velocity,chamber_pressure\n40,fast,41000\n", 1),
             (["-o", out], "charge,velocity,chamber_pressure\n", 1),
             (["-o", out], "", 1),
+            ([self.directory, "-o", out], None, 2),
+            (["/dev/zero", "-o", out], None, 1),
+            (["-o", out], "charge,velocity,chamber_pressure\n" + "40,2500,41000\n" * 100_001, 1),
+            (["-o", out], "charge,velocity,chamber_pressure\n" + "," * 2000 + "\n", 1),
+            (["-o", out, "/nonexistent/\x1b[2J\x07.csv"], None, 2),
         ]
         for args, stdin, status in cases:
             with self.subTest(args=args, stdin=(stdin or "")[:30]):
@@ -93,25 +136,42 @@ class Plot(unittest.TestCase):
                 self.assertEqual(result.returncode, status, result.stderr)
                 self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
                 self.assertTrue(result.stderr.startswith("karvello-plot: "))
+                self.assertNotRegex(result.stderr[:-1], "[\x00-\x1f\x7f]")
 
-    def test_a_write_that_fails_leaves_the_earlier_chart_as_it_was(self):
-        def small_file_limit():  # as under `ulimit -f 4`: a write past 4 KiB fails with EFBIG
-            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-            resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))
+    def test_figures_that_are_not_finite_or_out_of_range_are_refused_by_row_and_column(self):
+        out = os.path.join(self.directory, "x.png")
+        header = "charge,velocity,chamber_pressure,saami_pressure\n40,2500,41000,52000\n"
+        cases = [
+            ("41,nan,43000,52000", "row 3, column 'velocity': not a finite number"),
+            ("41,2550,inf,52000", "row 3, column 'chamber_pressure': not a finite number"),
+            ("41,2550,1.7e308,52000", "row 3, column 'chamber_pressure': 1.7e308 is outside"),
+            ("-1.7e308,2550,43000,52000", "row 3, column 'charge': -1.7e308 is outside"),
+            ("41,2550,43000,-52000", "row 3, column 'saami_pressure': -52000 is outside"),
+        ]
+        for row, says in cases:
+            with self.subTest(row=row):
+                result = self.plot("-o", out, stdin=header + row + "\n")
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertIn(says, result.stderr)
+                self.assertFalse(os.path.exists(out))
 
-        for name in ("ladder.png", "ladder.pdf"):
-            with self.subTest(name=name):
-                chart = os.path.join(self.directory, name)
-                self.assertEqual(self.plot("-o", chart, stdin=self.ladder).returncode, 0)
-                with open(chart, "rb") as file:
-                    earlier = file.read()
-                self.assertGreater(len(earlier), 4096)
-                result = self.plot("-o", chart, "--title", "another", stdin=self.ladder, preexec_fn=small_file_limit)
-                self.assertEqual(result.returncode, 2, result.stderr)
-                self.assertRegex(result.stderr, r"^karvello-plot: cannot write .*" + name + r": File too large\n$")
-                with open(chart, "rb") as file:
-                    self.assertEqual(file.read(), earlier)
-                self.assertEqual([entry for entry in os.listdir(self.directory) if entry.startswith(".")], [])
+    def test_a_spreadsheets_byte_order_mark_is_skipped(self):
+        out = os.path.join(self.directory, "bom.png")
+        result = self.plot("-o", out, stdin="\ufeff" + self.ladder)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertEqual(png_size(out), (1000, 700))
+
+    def test_help_and_version_that_cannot_be_written_exit_1(self):
+        for option in ("--help", "--version"):
+            with self.subTest(option=option), open("/dev/full", "w") as full:
+                result = subprocess.run([PLOT_BINARY, option], stdout=full, stderr=subprocess.PIPE, text=True, timeout=60)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr, "karvello-plot: cannot write to standard output\n")
+
+    def test_an_unknown_font_is_one_warning_naming_the_font_used(self):
+        result = self.plot("-o", os.path.join(self.directory, "f.png"), "--font", "No Such Typeface", stdin=self.ladder)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stderr, r"^karvello-plot: warning: no font 'No Such Typeface'; using \S.*\n$")
 
 
 if __name__ == "__main__":

@@ -209,6 +209,19 @@ TEST_F(KarvelloPrint, PngPagesAreNumbered) {
   }
 }
 
+// A run of 2 pages over an earlier run of 5: pages 3 to 5 are the old run's and go, so
+// the set on disk is this run's alone.
+TEST_F(KarvelloPrint, PngPagesOfAnEarlierLongerRunAreRemoved) {
+  std::ofstream(file("five.prn"), std::ios::binary) << "1\f2\f3\f4\f5";
+  std::ofstream(file("two.prn"), std::ios::binary) << "1\f2";
+  ASSERT_EQ(run(kBinary + " " + file("five.prn").string() + " -o " + file("run.png").string()).status, 0);
+  ASSERT_TRUE(fs::exists(file("run-5.png")));
+  const CommandResult result = run(kBinary + " " + file("two.prn").string() + " -o " + file("run.png").string());
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(fs::exists(file("run-1.png")) && fs::exists(file("run-2.png")));
+  for (const char* stale : {"run-3.png", "run-4.png", "run-5.png"}) EXPECT_FALSE(fs::exists(file(stale))) << stale;
+}
+
 // The same text normal, double-struck and double width: the second line carries more
 // ink, the third spreads it over twice the width.
 TEST_F(KarvelloPrint, PngShowsDoubleStrikeHeavierAndSoWider) {
@@ -272,6 +285,8 @@ TEST_F(KarvelloPrint, BadUseIsOneLineAndStatusTwo) {
       {kReport + " -o " + file("").string(), "cannot write " + file("").string() + ": Is a directory"},
       {kReport + " -o x.pdf --max-pages 0", "option --max-pages: needs a whole number from 1 up, not '0'"},
       {kReport + " -o x.pdf --max-pages=ten", "not 'ten'"},
+      {"\"$(printf '/nonexistent-karvello/\\033]0;title\\007.prn')\" -o x.pdf",
+       "cannot read /nonexistent-karvello/\\e]0;title\\x07.prn: No such file"},
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.arguments);
@@ -296,6 +311,18 @@ TEST_F(KarvelloPrint, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "karvello-print 3.1\n");
   }
+  for (const std::string option : {"--help", "--version"}) {
+    const CommandResult result = run(kBinary + " " + option + " >/dev/full");
+    EXPECT_EQ(result.status, 1) << option;
+    EXPECT_EQ(result.err, "karvello-print: cannot write to standard output\n");
+  }
+}
+
+TEST_F(KarvelloPrint, AnUnknownFontIsOneWarningNamingTheFontUsed) {
+  const CommandResult result = run(kBinary + " " + kReport + " --font 'No Such Typeface' -o " + file("f.pdf").string());
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(result.err.starts_with("karvello-print: warning: no font 'No Such Typeface'; using ")) << result.err;
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
 }
 
 // Each input is read as it comes, each page drawn and let go, and an overstruck cell
@@ -337,23 +364,25 @@ TEST_F(KarvelloPrint, AStreamPastThePageLimitWritesNothingThatLooksComplete) {
   const struct {
     std::string input;
     std::string options;
-    int limit;  // 0: within the limit
+    int limit;  // 0: within the limit; below 0: past the byte bound of that many pages
   } cases[] = {
       {"long.prn", "-o " + file("old.pdf").string(), 1000},
       {"four.prn", "-o " + file("old.pdf").string() + " --max-pages 3", 3},
       {"four.prn", "-o " + file("page.png").string() + " --max-pages=3", 3},
       {"four.prn", "-o - --max-pages 3 > " + file("stdout.pdf").string(), 3},
       {"long.prn", "-o " + file("new.pdf").string() + " --max-pages 1001", 0},
+      {"/dev/zero", "-o " + file("old.pdf").string() + " --max-pages 2", -2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input + " " + c.options);
-    const std::string input = file(c.input).string();
+    const std::string input = c.input.starts_with("/") ? c.input : file(c.input).string();
     const CommandResult result = run(kBinary + " " + input + " " + c.options);
     EXPECT_EQ(result.status, c.limit == 0 ? 0 : 1) << result.err;
     if (c.limit == 0) continue;
-    EXPECT_TRUE(result.err.starts_with("karvello-print: " + input + " has more than " + std::to_string(c.limit) +
-                                       " pages (see --max-pages)"))
-        << result.err;
+    // A negative limit: a stream of N pages' worth of bytes that never finishes a page.
+    const std::string says = c.limit > 0 ? " has more than " + std::to_string(c.limit) + " pages (see --max-pages)"
+                                         : " is longer than " + std::to_string(-c.limit) + " x 256 KiB (see --max-pages)";
+    EXPECT_TRUE(result.err.starts_with("karvello-print: " + input + says)) << result.err;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   }
   EXPECT_EQ(fileText(file("old.pdf")), "an earlier PDF");
