@@ -21,6 +21,8 @@
 #include "print/print_font.h"
 #include "print/printer_stream.h"
 #include "print/stop_signals.h"
+#include "signals/signal_policy.h"
+#include "signals/termination_signals.h"
 
 namespace karvello {
 namespace {
@@ -129,7 +131,6 @@ std::string pageLimitMessage(const PrintOptions& options, const std::string& inp
 }
 
 void print(const PrintOptions& options) {
-  installStopSignals();
   Input input(options.input);
   const PrintFont font(options.font);
   warnAboutMissingGlyphs(font);
@@ -165,7 +166,7 @@ int run(const std::vector<std::string>& arguments) {
     std::cerr << "karvello-print: " << error.what() << "\n";
     return kBadUse;
   } catch (const Interrupted& interrupted) {
-    endByStopSignal(interrupted.signalNumber);  // the files are gone by now
+    endBySignal(interrupted.signalNumber);  // the files are gone by now
   } catch (const std::exception& error) {
     std::cerr << "karvello-print: " << error.what() << "\n";
     return kRenderingFailed;
@@ -177,5 +178,9 @@ int run(const std::vector<std::string>& arguments) {
 }  // namespace karvello
 
 int main(int argc, char** argv) {
-  return karvello::run(std::vector<std::string>(argv + 1, argv + argc));
+  using namespace karvello;
+  installSignalPolicy(SignalPolicy::PrintTool);
+  const int status = run(std::vector<std::string>(argv + 1, argv + argc));
+  if (const int signalNumber = pendingTerminationSignal()) endBySignal(signalNumber);  // one that came with no file begun
+  return status;
 }
