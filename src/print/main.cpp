@@ -19,7 +19,7 @@
 #include "print/atomic_output.h"
 #include "print/page_renderer.h"
 #include "print/print_font.h"
-#include "print/printer_stream.h"
+#include "print/escp_interpreter.h"
 #include "print/stop_signals.h"
 #include "signals/signal_policy.h"
 #include "signals/termination_signals.h"
@@ -138,7 +138,7 @@ void print(const PrintOptions& options) {
   if (options.outputKind == OutputKind::PngPages) output = std::make_unique<PngOutput>(options, font);
   else output = std::make_unique<PdfOutput>(options, font);
   int pages = 0;
-  PrinterStreamReader reader(options.paper.linesPerPage, [&](const PrintedPage& page) {
+  EscpInterpreter reader(options.paper.linesPerPage, [&](const PrintedPage& page) {
     stopIfInterrupted();
     if (++pages > options.maxPages) throw PageLimitReached(pageLimitMessage(options, input.name()));
     output->add(page);
