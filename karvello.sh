@@ -8,18 +8,20 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 # What karvello needs to build and run, then what karvello-print and karvello-plot need
 # besides.
 program_packages=(cmake ninja-build g++ libncurses-dev libsqlite3-dev nlohmann-json3-dev libcsv-dev)
-run_packages=("${program_packages[@]}" pkg-config libcairo2-dev libfontconfig-dev fonts-dejavu-core)
+run_packages=("${program_packages[@]}" pkg-config libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core)
+# What an install needs besides: man-db, so that `man karvello` works.
+install_packages=("${run_packages[@]}" man-db)
 # What the tests need besides: GoogleTest; tmux, python3 and pgrep (procps) for the
 # end-to-end tests; pdfinfo and pdftotext (poppler-utils) to read printouts back; groff
 # for the man pages; the sqlite3 shell to look into a load book.
 test_packages=("${run_packages[@]}" libgtest-dev tmux python3 procps poppler-utils groff-base sqlite3)
 # The benchmarks' harness and the peers they measure against: vim beside Karvello on the
 # terminal; enscript with ps2pdf (ghostscript) and paps beside karvello-print, timed by
-# GNU time.
-bench_packages=("${run_packages[@]}" python3 tmux vim enscript ghostscript paps time)
+# GNU time; dialog and the sqlite3 shell beside the start-up and the load book.
+bench_packages=("${run_packages[@]}" python3 tmux vim enscript ghostscript paps time dialog sqlite3)
 
 usage() {
-  echo "usage: ./karvello.sh run [karvello options] | test [ctest options] | bench | packages program|run|test|bench" >&2
+  echo "usage: ./karvello.sh run [karvello options] | install | test [ctest options] | bench | packages program|run|install|test|bench" >&2
   exit 2
 }
 
@@ -74,6 +76,24 @@ case $command in
     cmake --build --preset run
     exec ./build/karvello "$@"
     ;;
+  install)
+    (($# == 0)) || usage
+    install_missing "${install_packages[@]}"
+    if [[ ! -f build/CMakeCache.txt || -n $installed_something ]]; then
+      cmake --preset default
+    fi
+    cmake --build --preset run
+    # System-wide as root or through sudo; else for this user alone, where ~/.local/bin
+    # is on the PATH of most shells and man finds ~/.local/share/man by itself.
+    if ((EUID == 0)); then
+      cmake --install build --prefix /usr/local
+    elif command -v sudo >/dev/null && sudo -v; then
+      sudo cmake --install build --prefix /usr/local
+    else
+      cmake --install build --prefix "$HOME/.local"
+      echo "karvello.sh: installed in $HOME/.local; make sure $HOME/.local/bin is on your PATH" >&2
+    fi
+    ;;
   test)
     install_missing "${test_packages[@]}"
     cmake --preset test
@@ -86,13 +106,16 @@ case $command in
     install_missing "${bench_packages[@]}"
     cmake --preset default
     cmake --build --preset default --target bench
-    exec cmake --build --preset default --target print_bench
+    cmake --build --preset default --target print_bench
+    cmake --build --preset default --target speed_bench
+    exec cmake --build --preset default --target book_bench
     ;;
   packages)
     (($# == 1)) || usage
     case $1 in
       program) echo "${program_packages[*]}" ;;
       run) echo "${run_packages[*]}" ;;
+      install) echo "${install_packages[*]}" ;;
       test) echo "${test_packages[*]}" ;;
       bench) echo "${bench_packages[*]}" ;;
       *) usage ;;

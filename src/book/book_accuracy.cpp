@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
+
+#include "reference/cartridge_name.h"
 
 namespace karvello {
 namespace {
@@ -23,26 +26,41 @@ AccuracySummary summaryOf(std::string cartridge, const std::vector<double>& diff
 
 }  // namespace
 
-AccuracyReport accuracyOf(const std::vector<BookLoad>& loads) {
-  AccuracyReport report;
-  std::vector<double> all;
-  std::map<std::string, std::vector<double>> byCartridge;
-  for (const BookLoad& load : loads) {
-    const std::optional<double> measured = measuredVelocity(load.readings);
-    if (!measured) continue;
-    if (!std::all_of(load.readings.begin(), load.readings.end(), readingWithinBounds)) {
-      ++report.outOfBounds;
-      continue;
-    }
-    const double estimated = load.sheet.velocity;
-    const double difference = 100 * (estimated - *measured) / *measured;
-    report.loads.push_back({load.id, load.sheet.cartridgeName, estimated, *measured, measuredShots(load.readings), difference});
-    all.push_back(difference);
-    byCartridge[load.sheet.cartridgeName].push_back(difference);
+void AccuracyTally::add(const BookLoad& load) {
+  const std::optional<double> measured = measuredVelocity(load.readings);
+  if (!measured) return;
+  if (!std::all_of(load.readings.begin(), load.readings.end(), readingWithinBounds)) {
+    ++outOfBounds_;
+    return;
   }
-  for (const auto& [cartridge, differences] : byCartridge) report.cartridges.push_back(summaryOf(cartridge, differences));
+  const double estimated = load.sheet.velocity;
+  const double difference = 100 * (estimated - *measured) / *measured;
+  loads_.push_back({load.id, load.sheet.cartridgeName, estimated, *measured, measuredShots(load.readings), difference});
+}
+
+AccuracyReport AccuracyTally::report() const {
+  AccuracyReport report;
+  report.loads = loads_;
+  report.outOfBounds = outOfBounds_;
+  std::vector<double> all;
+  // By cartridgeKey, so "308 Win." and ".308 Winchester" are one cartridge, shown under
+  // the first spelling met.
+  std::map<std::string, std::pair<std::string, std::vector<double>>> byCartridge;
+  for (const LoadAccuracy& load : loads_) {
+    all.push_back(load.difference);
+    auto& [shown, differences] = byCartridge[cartridgeKey(load.cartridge)];
+    if (differences.empty()) shown = load.cartridge;
+    differences.push_back(load.difference);
+  }
+  for (const auto& [key, set] : byCartridge) report.cartridges.push_back(summaryOf(set.first, set.second));
   if (!all.empty()) report.overall = summaryOf("", all);
   return report;
+}
+
+AccuracyReport accuracyOf(const std::vector<BookLoad>& loads) {
+  AccuracyTally tally;
+  for (const BookLoad& load : loads) tally.add(load);
+  return tally.report();
 }
 
 }  // namespace karvello

@@ -35,9 +35,21 @@ struct AccuracySummary {
 
 struct AccuracyReport {
   std::vector<LoadAccuracy> loads;           // in the order given, the loads without readings left out
-  std::vector<AccuracySummary> cartridges;   // by cartridge name, exactly as typed
+  std::vector<AccuracySummary> cartridges;   // by cartridgeKey, under a name as typed
   std::optional<AccuracySummary> overall;    // nothing when no load has a reading
   int outOfBounds = 0;  // loads left out: a reading outside ReadingBounds, stored by another tool
+};
+
+// Loads taken one at a time, as a listing streams them: only the loads with readings,
+// and of those only their figures, are kept.
+class AccuracyTally {
+ public:
+  void add(const BookLoad& load);
+  AccuracyReport report() const;
+
+ private:
+  std::vector<LoadAccuracy> loads_;
+  int outOfBounds_ = 0;
 };
 
 AccuracyReport accuracyOf(const std::vector<BookLoad>& loads);

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "clean_close.h"
 #include "sqlite_database.h"
 
 namespace karvello {
@@ -66,6 +67,68 @@ CREATE TABLE velocity_readings (
 ) STRICT;
 CREATE INDEX velocity_readings_by_load ON velocity_readings (load_id);
 )sql",
+    // 2: a pressure the estimate could not compute is NULL, not a figure carried over
+    // from another load or a 0. The loads an older Karvello kept with a ratio outside
+    // the bands of the pressure formula (above 5, up to 13) lose what they held there.
+    // SQLite changes a column's constraint only by rebuilding its table.
+    R"sql(
+CREATE TABLE loads_new (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  recorded_at TEXT NOT NULL,  -- local time, 'yyyy-mm-dd hh:mm:ss', from the two texts below
+  date_text TEXT NOT NULL,    -- 'mm-dd-yyyy', as the report prints it
+  time_text TEXT NOT NULL,    -- 'hh:mm:ss'
+  printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')),
+  printed_bytes BLOB,         -- every byte sent to the printer; NULL when never printed
+  note TEXT NOT NULL DEFAULT '',
+  cartridge_name TEXT NOT NULL,
+  case_length REAL NOT NULL,
+  case_capacity REAL NOT NULL,
+  bullet_length REAL NOT NULL,
+  boattail_length REAL NOT NULL,
+  boattail_diameter REAL NOT NULL,
+  bullet_diameter REAL NOT NULL,
+  bullet_weight REAL NOT NULL,
+  overall_length REAL NOT NULL,
+  barrel_length REAL NOT NULL,
+  saami_pressure REAL NOT NULL,
+  primer TEXT NOT NULL,
+  seating_depth REAL NOT NULL,
+  seated_bullet_volume REAL NOT NULL,
+  boattail_relief REAL NOT NULL,
+  chamber_capacity REAL NOT NULL,
+  bullet_travel REAL NOT NULL,
+  powder_chamber_volume REAL NOT NULL,
+  bore_volume REAL NOT NULL,
+  expansion_ratio REAL NOT NULL,
+  charge_weight REAL NOT NULL,
+  loading_density REAL NOT NULL,
+  mass_ratio REAL NOT NULL,
+  sectional_density REAL NOT NULL,
+  powder_index REAL NOT NULL,
+  velocity REAL NOT NULL,
+  muzzle_energy REAL NOT NULL,
+  pressure_factor REAL,       -- NULL: the expansion ratio is outside the pressure bands
+  chamber_pressure REAL,      -- NULL with pressure_factor
+  powder_advice TEXT NOT NULL
+) STRICT;
+INSERT INTO loads_new SELECT * FROM loads;
+UPDATE loads_new SET pressure_factor = NULL, chamber_pressure = NULL
+  WHERE NOT (expansion_ratio > 5 AND expansion_ratio <= 13);
+DROP TABLE loads;
+ALTER TABLE loads_new RENAME TO loads;
+CREATE INDEX loads_by_time ON loads (recorded_at);
+)sql",
+    // 3: the mark of the last clean close (clean_close.h), one row from the start so
+    // that marking never grows the file.
+    R"sql(
+CREATE TABLE clean_close (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  file_size INTEGER NOT NULL,
+  modified_ns INTEGER NOT NULL,
+  inode INTEGER NOT NULL
+) STRICT;
+INSERT INTO clean_close VALUES (1, 0, 0, 0);
+)sql",
 };
 
 // The first column of a statement's first row, the statement done with at once.
@@ -103,9 +166,12 @@ void refuseNewer(SqliteDatabase& database, std::int64_t version) {
                                               std::to_string(bookSchemaVersion()) + "); it is left as it is");
 }
 
-// SQLite finds most damage only when it reaches the damaged page; a book is checked
-// whole when it is opened, so a write never builds on a cut-short file and a reading
-// says at once what is wrong. The message keeps the check's first finding, one line.
+}  // namespace
+
+// SQLite finds most damage only when it reaches the damaged page; a book that may have
+// been touched from outside is checked whole when it is opened, so a write never
+// builds on a cut-short file and a reading says at once what is wrong. The message
+// keeps the check's first finding, one line.
 void refuseDamaged(SqliteDatabase& database) {
   SqliteStatement check(database, "PRAGMA quick_check(1)");
   if (!check.step() || check.text(0) == "ok") return;
@@ -115,6 +181,8 @@ void refuseDamaged(SqliteDatabase& database) {
   throw BookError(BookError::Kind::Damaged,
                   "the load book " + database.path() + " is damaged (" + finding + "); it is left as it is");
 }
+
+namespace {
 
 // Two Karvellos may meet an empty file at once: the second finds the first one's book
 // inside its own transaction and has nothing left to do.
@@ -162,7 +230,7 @@ void prepareBook(SqliteDatabase& database, BookAccess access) {
                     database.path() + " is not a load book: it is " +
                         (state == FileState::Empty ? "an empty database" : "an SQLite database of another program"));
   refuseNewer(database, version);
-  if (state == FileState::Ours) refuseDamaged(database);
+  if (state == FileState::Ours && !closedCleanly(database)) refuseDamaged(database);
   // Reading a book of this version writes nothing at all.
   if (!forWriting && version == bookSchemaVersion()) return;
   if (sqlite3_db_readonly(database.handle(), "main") == 1)

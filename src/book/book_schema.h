@@ -27,4 +27,7 @@ enum class BookAccess {
 // transaction. Throws BookError, the file left as it was.
 void prepareBook(SqliteDatabase& database, BookAccess access);
 
+// Reads the whole file for damage; throws BookError (Damaged) with the first finding.
+void refuseDamaged(SqliteDatabase& database);
+
 }  // namespace karvello

@@ -1,16 +1,17 @@
 // The book's statements: a load's row built from the LoadSheet's column table, the
-// listing and the look-up by id as one query, the readings, notes and deletes. Texts
+// listing streamed a load at a time, the look-up by rowid, readings, notes and deletes. Texts
 // are CP437 inside Karvello and UTF-8 in the file, as SQLite expects of TEXT.
 #include "load_book.h"
 
 #include <unistd.h>
 
 #include <string_view>
-#include <unordered_map>
 
 #include "book_header.h"
 #include "book_schema.h"
+#include "clean_close.h"
 #include "core/cp437.h"
+#include "reference/cartridge_name.h"
 #include "sqlite_database.h"
 
 namespace karvello {
@@ -21,6 +22,7 @@ struct SheetColumn {
   std::string_view name;
   float LoadSheet::*number;
   std::string LoadSheet::*text;
+  std::optional<float> LoadSheet::*estimated = nullptr;  // NULL when not estimated
 };
 constexpr SheetColumn kSheetColumns[] = {
     {"cartridge_name", nullptr, &LoadSheet::cartridgeName},
@@ -50,8 +52,8 @@ constexpr SheetColumn kSheetColumns[] = {
     {"powder_index", &LoadSheet::powderIndex, nullptr},
     {"velocity", &LoadSheet::velocity, nullptr},
     {"muzzle_energy", &LoadSheet::muzzleEnergy, nullptr},
-    {"pressure_factor", &LoadSheet::pressureFactor, nullptr},
-    {"chamber_pressure", &LoadSheet::chamberPressure, nullptr},
+    {"pressure_factor", nullptr, nullptr, &LoadSheet::pressureFactor},
+    {"chamber_pressure", nullptr, nullptr, &LoadSheet::chamberPressure},
     {"powder_advice", nullptr, &LoadSheet::powderAdvice},
 };
 
@@ -73,13 +75,24 @@ const std::string& insertLoadSql() {
 }
 
 constexpr int kFirstSheetColumn = 6;
+// A listing leaves the printed bytes out (NULL in their column).
 const std::string& selectLoadsSql() {
   static const std::string sql =
-      "SELECT id, date_text, time_text, printout, note, CASE WHEN ?4 THEN printed_bytes END" + sheetColumnList() +
-      " FROM loads WHERE (?1 IS NULL OR id = ?1)"
-      " AND (?2 = '' OR instr(lower(cartridge_name), lower(?2)) > 0)"
-      " AND (?3 = '' OR recorded_at >= ?3)"
+      "SELECT id, date_text, time_text, printout, note, NULL" + sheetColumnList() +
+      " FROM loads WHERE (?1 = '' OR instr(cartridge_key(cartridge_name), cartridge_key(?1)) > 0)"
+      " AND (?2 = '' OR recorded_at >= ?2)"
       " ORDER BY recorded_at DESC, id DESC";
+  return sql;
+}
+
+constexpr const char* kReadingsOfLoadSql =
+    "SELECT velocity, shots, deviation, recorded_at FROM velocity_readings WHERE load_id = ?1 ORDER BY id";
+
+// One load by its rowid: a condition that may also match every row keeps SQLite's
+// planner off the rowid, so the look-up by ID is a statement of its own.
+const std::string& selectLoadByIdSql() {
+  static const std::string sql =
+      "SELECT id, date_text, time_text, printout, note, printed_bytes" + sheetColumnList() + " FROM loads WHERE id = ?1";
   return sql;
 }
 
@@ -108,9 +121,26 @@ BookLoad loadFromRow(const SqliteStatement& row) {
   for (const SheetColumn& field : kSheetColumns) {
     if (field.number) load.sheet.*field.number = static_cast<float>(row.real(column));
     if (field.text) load.sheet.*field.text = bookText(row.text(column));
+    if (field.estimated && !row.isNull(column)) load.sheet.*field.estimated = static_cast<float>(row.real(column));
     ++column;
   }
   return load;
+}
+
+void cartridgeKeyOfSql(sqlite3_context* context, int, sqlite3_value** arguments) {
+  const unsigned char* name = sqlite3_value_text(arguments[0]);
+  const std::string key = cartridgeKey(name ? reinterpret_cast<const char*>(name) : "");
+  sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+// velocity, shots, deviation and recorded_at from column `first` on.
+VelocityReading readingFromRow(const SqliteStatement& row, int first) {
+  VelocityReading reading;
+  reading.velocity = row.real(first);
+  if (!row.isNull(first + 1)) reading.shots = row.integer(first + 1);
+  if (!row.isNull(first + 2)) reading.deviation = row.real(first + 2);
+  reading.recordedAt = row.text(first + 3);
+  return reading;
 }
 
 bool changedOneRow(SqliteDatabase& database) { return sqlite3_changes(database.handle()) == 1; }
@@ -156,6 +186,9 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, B
   // write-ahead log into it.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   prepareBook(*database, access);
+  // The --cartridge filter compares names as every other part of Karvello does.
+  sqlite3_create_function_v2(handle, "cartridge_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, cartridgeKeyOfSql,
+                             nullptr, nullptr, nullptr);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   database->execute("PRAGMA foreign_keys = ON");
   return database;
@@ -163,7 +196,7 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, B
 
 }  // namespace
 
-LoadBook::LoadBook(const BookLocation& location, Access access) {
+LoadBook::LoadBook(const BookLocation& location, Access access) : writes_(access != Access::Read) {
   if (access == Access::Record) {
     createBookDirectory(location);
     database_ = openedBook(location.path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, access);
@@ -184,7 +217,21 @@ LoadBook::LoadBook(const BookLocation& location, Access access) {
   }
 }
 
-LoadBook::~LoadBook() = default;
+// A mark that cannot be written only costs the next opening its whole-file check.
+LoadBook::~LoadBook() {
+  if (!writes_) return;
+  try {
+    markCleanClose(*database_);
+  } catch (const BookError&) {
+  }
+}
+
+BookCounts LoadBook::check() {
+  refuseDamaged(*database_);
+  SqliteStatement counts(*database_, "SELECT (SELECT count(*) FROM loads), (SELECT count(*) FROM velocity_readings)");
+  counts.step();
+  return {counts.integer(0), counts.integer(1)};
+}
 
 const std::string& LoadBook::path() const { return database_->path(); }
 
@@ -204,6 +251,10 @@ std::int64_t LoadBook::record(const BookLoad& load) {
   for (const SheetColumn& field : kSheetColumns) {
     if (field.number) insert.bind(parameter, static_cast<double>(load.sheet.*field.number));
     if (field.text) insert.bindText(parameter, storedText(load.sheet.*field.text));
+    if (field.estimated) {
+      const std::optional<float>& figure = load.sheet.*field.estimated;
+      insert.bind(parameter, figure ? std::optional<double>(*figure) : std::nullopt);
+    }
     ++parameter;
   }
   insert.step();
@@ -219,40 +270,36 @@ std::int64_t LoadBook::record(const BookLoad& load) {
   return id;
 }
 
-std::vector<BookLoad> LoadBook::loads(std::int64_t id, const BookFilter& filter, bool withBytes) {
+std::vector<BookLoad> LoadBook::list(const BookFilter& filter) {
   std::vector<BookLoad> found;
-  std::unordered_map<std::int64_t, std::size_t> byId;
-  const std::optional<std::int64_t> onlyId = id > 0 ? std::optional(id) : std::nullopt;
-  SqliteStatement select(*database_, selectLoadsSql());
-  select.bind(1, onlyId).bindText(2, storedText(filter.cartridge)).bindText(3, filter.since).bind(4, std::int64_t{withBytes});
-  while (select.step()) {
-    found.push_back(loadFromRow(select));
-    byId[found.back().id] = found.size() - 1;
-  }
-  SqliteStatement readings(*database_,
-                           "SELECT load_id, velocity, shots, deviation, recorded_at FROM velocity_readings"
-                           " WHERE (?1 IS NULL OR load_id = ?1) ORDER BY id");
-  readings.bind(1, onlyId);
-  while (readings.step()) {
-    const auto load = byId.find(readings.integer(0));
-    if (load == byId.end()) continue;
-    VelocityReading reading;
-    reading.velocity = readings.real(1);
-    if (!readings.isNull(2)) reading.shots = readings.integer(2);
-    if (!readings.isNull(3)) reading.deviation = readings.real(3);
-    reading.recordedAt = readings.text(4);
-    found[load->second].readings.push_back(std::move(reading));
-  }
+  forEachLoad(filter, [&found](const BookLoad& load) { found.push_back(load); });
   return found;
 }
 
-std::vector<BookLoad> LoadBook::list(const BookFilter& filter) { return loads(0, filter, false); }
+void LoadBook::forEachLoad(const BookFilter& filter, const std::function<void(const BookLoad&)>& each) {
+  SqliteStatement select(*database_, selectLoadsSql());
+  select.bindText(1, storedText(filter.cartridge)).bindText(2, filter.since);
+  SqliteStatement readings(*database_, kReadingsOfLoadSql);
+  BookLoad load;
+  while (select.step()) {
+    load = loadFromRow(select);
+    readings.reset();
+    readings.bind(1, load.id);
+    while (readings.step()) load.readings.push_back(readingFromRow(readings, 0));
+    each(load);
+  }
+}
 
 std::optional<BookLoad> LoadBook::find(std::int64_t id) {
   if (id <= 0) return std::nullopt;
-  std::vector<BookLoad> found = loads(id, {}, true);
-  if (found.empty()) return std::nullopt;
-  return std::move(found.front());
+  SqliteStatement select(*database_, selectLoadByIdSql());
+  select.bind(1, id);
+  if (!select.step()) return std::nullopt;
+  BookLoad load = loadFromRow(select);
+  SqliteStatement readings(*database_, kReadingsOfLoadSql);
+  readings.bind(1, id);
+  while (readings.step()) load.readings.push_back(readingFromRow(readings, 0));
+  return load;
 }
 
 bool LoadBook::setNote(std::int64_t id, std::string_view note) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,12 @@ namespace karvello {
 struct BookFilter {
   std::string cartridge;  // part of the cartridge name, in either case; empty: all
   std::string since;      // "yyyy-mm-dd": loads of that day and later; empty: all
+};
+
+// What `book check` reports of a whole book.
+struct BookCounts {
+  std::int64_t loads = 0;
+  std::int64_t readings = 0;
 };
 
 class LoadBook {
@@ -46,8 +53,16 @@ class LoadBook {
   // Newest first, with their readings; printedBytes is left empty (find has them).
   std::vector<BookLoad> list(const BookFilter& filter = {});
 
+  // The same loads handed to `each` one at a time as they are read, so that a whole
+  // book goes through in the memory of one load.
+  void forEachLoad(const BookFilter& filter, const std::function<void(const BookLoad&)>& each);
+
   // The load with its readings and printed bytes; nothing for an unknown id.
   std::optional<BookLoad> find(std::int64_t id);
+
+  // Reads the whole file for damage whatever its mark says (clean_close.h), then
+  // counts. Throws BookError (Damaged) with the first finding.
+  BookCounts check();
 
   // Each returns false, changing nothing, for an id the book does not hold.
   bool setNote(std::int64_t id, std::string_view note);
@@ -55,9 +70,8 @@ class LoadBook {
   bool remove(std::int64_t id);
 
  private:
-  std::vector<BookLoad> loads(std::int64_t id, const BookFilter& filter, bool withBytes);
-
   std::unique_ptr<SqliteDatabase> database_;
+  bool writes_;  // opened to write: marked at a clean close
 };
 
 }  // namespace karvello

@@ -105,6 +105,8 @@ bool SqliteStatement::step() {
   throw database_.error(code);
 }
 
+void SqliteStatement::reset() { sqlite3_reset(statement_); }
+
 bool SqliteStatement::isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
 std::int64_t SqliteStatement::integer(int column) const { return sqlite3_column_int64(statement_, column); }

@@ -56,6 +56,9 @@ class SqliteStatement {
   // The next row: true when there is one, false when the statement is done.
   bool step();
 
+  // Back to before the first row, the bound values kept, to run again.
+  void reset();
+
   // Columns count from 0.
   bool isNull(int column) const;
   std::int64_t integer(int column) const;

@@ -11,10 +11,10 @@
 #include "book/load_book.h"
 #include "book_fields.h"
 #include "core/failure.h"
+#include "printer/printer_destination.h"
 #include "printer/printer_port.h"
 #include "signals/termination_signals.h"
 #include "option_reader.h"
-#include "printer_destination.h"
 #include "output_format.h"
 #include "core/usage_error.h"
 #include "utf8_text.h"
@@ -63,10 +63,15 @@ BookLoad foundLoad(LoadBook& book, const std::string& word) {
   return std::move(*load);
 }
 
+// The book's loads as table rows, read from the book as the table is written.
+TableSource loadRows(LoadBook& book, const BookFilter& filter, std::vector<Field> (*rowOf)(const BookLoad&)) {
+  return [&book, &filter, rowOf](const TableRow& each) {
+    book.forEachLoad(filter, [&](const BookLoad& load) { each(rowOf(load)); });
+  };
+}
+
 int listLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  std::vector<std::vector<Field>> rows;
-  for (const BookLoad& load : book.list(request.filter)) rows.push_back(bookListRow(load));
-  writeTable(out, labelsOf(bookListRow({})), rows, request.format);
+  writeTable(out, labelsOf(bookListRow({})), loadRows(book, request.filter, bookListRow), request.format);
   return 0;
 }
 
@@ -76,9 +81,7 @@ int showLoad(LoadBook& book, const BookRequest& request, std::ostream& out, std:
 }
 
 int exportLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  std::vector<std::vector<Field>> rows;
-  for (const BookLoad& load : book.list(request.filter)) rows.push_back(bookRecord(load));
-  writeTable(out, labelsOf(bookRecord({})), rows, request.format);
+  writeTable(out, labelsOf(bookRecord({})), loadRows(book, request.filter, bookRecord), request.format);
   return 0;
 }
 
@@ -135,13 +138,27 @@ int deleteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::o
 }
 
 int showAccuracy(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream& err) {
-  const AccuracyReport report = accuracyOf(book.list(request.filter));
+  AccuracyTally tally;
+  book.forEachLoad(request.filter, [&tally](const BookLoad& load) { tally.add(load); });
+  const AccuracyReport report = tally.report();
   if (report.outOfBounds > 0)
     err << "karvello book accuracy: " << report.outOfBounds << (report.outOfBounds == 1 ? " load" : " loads")
         << " left out: a reading outside 1 to 10000 shots, 100 to 10000 ft/s or an SD of 0 to 1000 ft/s\n";
   BookLoad sample;
   sample.readings.push_back({ReadingBounds::kSlowest, 1, std::nullopt, ""});
   writeTable(out, labelsOf(accuracyRows(accuracyOf({sample})).front()), accuracyRows(report), request.format);
+  return 0;
+}
+
+// The whole file read for damage, whatever the book's mark of its last clean close.
+int checkBook(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
+  const BookCounts counts = book.check();
+  const auto countField = [](const char* key, const char* label, std::int64_t count) {
+    return Field{key, label, std::to_string(count), static_cast<double>(count)};
+  };
+  writeRecord(out, {Field{"book", "Book", book.path(), std::nullopt}, Field{"state", "State", "whole", std::nullopt},
+                    countField("loads", "Loads", counts.loads), countField("readings", "Readings", counts.readings)},
+              request.format);
   return 0;
 }
 
@@ -168,6 +185,7 @@ constexpr Verb kVerbs[] = {
     {"print", "ID", kPrinter, LoadBook::Access::Read, OutputFormat::Text, printLoad},
     {"delete", "ID", 0, LoadBook::Access::Change, OutputFormat::Text, deleteLoad},
     {"accuracy", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Text, showAccuracy},
+    {"check", "", kFormat, LoadBook::Access::Change, OutputFormat::Text, checkBook},
 };
 
 std::string sinceDate(const std::string& text) {
@@ -205,28 +223,27 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   unsigned given = 0;
   while (reader.next()) {
     const std::string& word = reader.word();
-    if (word == "--book") {
+    if (reader.is("--book")) {
       bookFile = reader.text();
-      if (bookFile->empty()) throw UsageError("option --book needs a file");
-    } else if (word == "--format") {
+      if (bookFile->empty()) throw UsageError("option --book: needs a file");
+    } else if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
       given |= kFormat;
-    } else if (word == "--cartridge") {
+    } else if (reader.is("--cartridge")) {
       const std::optional<std::string> cartridge = utf8ToCp437(reader.text());
       if (!cartridge) throw UsageError("option --cartridge: a character no cartridge name can hold");
       request.filter.cartridge = *cartridge;
       given |= kFilter;
-    } else if (word == "--since") {
+    } else if (reader.is("--since")) {
       request.filter.since = sinceDate(reader.text());
       given |= kFilter;
-    } else if (word == "--printer") {
+    } else if (reader.is("--printer")) {
       printer = reader.text();
-      if (printer->empty()) throw UsageError("option --printer needs a destination");
       given |= kPrinter;
-    } else if (word == "--shots") {
+    } else if (reader.is("--shots")) {
       request.shots = wholeNumber(reader.text(), "option --shots");
       given |= kReading;
-    } else if (word == "--sd") {
+    } else if (reader.is("--sd")) {
       request.deviation = numberValue(reader.text(), "option --sd");
       if (*request.deviation < 0 || *request.deviation > ReadingBounds::kWidestDeviation)
         throw UsageError("option --sd: a standard deviation is from 0 to 1000 feet per second");
@@ -237,10 +254,10 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
       request.operands.push_back(word);
     }
   }
-  if (request.operands.empty()) throw UsageError("which: list, show, export, note, velocity, print, delete or accuracy?");
+  if (request.operands.empty()) throw UsageError("which: list, show, export, note, velocity, print, delete, accuracy or check?");
   const std::string name = request.operands.front();
   const auto verb = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& row) { return row.name == name; });
-  if (verb == std::end(kVerbs)) throw UsageError("no verb '" + name + "': list, show, export, note, velocity, print, delete or accuracy");
+  if (verb == std::end(kVerbs)) throw UsageError("no verb '" + name + "': list, show, export, note, velocity, print, delete, accuracy or check");
   request.operands.erase(request.operands.begin());
   const std::string usage = "book " + name + (verb->operands.empty() ? "" : " " + std::string(verb->operands));
   for (const auto& [option, names] : kOptionNames)
@@ -249,12 +266,22 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   if (request.operands.size() < wanted) throw UsageError(usage + ": missing " + std::string(verb->operands));
   if (request.operands.size() > wanted) throw UsageError(usage + ": unexpected word " + request.operands[wanted]);
   request.format = format.value_or(verb->format);
-  request.printer = printerDestination(printer);
+  // Only the verb that prints judges the destination: a bad KARVELLO_PRINTER stops no listing.
+  if (verb->takes & kPrinter) request.printer = printerDestination(printer, printerFromEnvironment());
 
   const std::string command = "karvello book " + name;
   try {
-    LoadBook book(chosenBookLocation(bookFile), verb->access);
-    return verb->run(book, request, out, err);
+    const BookLocation location = chosenBookLocation(bookFile);
+    std::unique_ptr<LoadBook> book;
+    try {
+      book = std::make_unique<LoadBook>(location, verb->access);
+    } catch (const BookError& error) {
+      // A check opens to write so that a whole book gets its mark again; one that cannot
+      // be written is still checked.
+      if (verb->run != checkBook || error.kind() != BookError::Kind::ReadOnly) throw;
+      book = std::make_unique<LoadBook>(location, LoadBook::Access::Read);
+    }
+    return verb->run(*book, request, out, err);
   } catch (const BookError& error) {
     return reportBookError(error, command, err);
   } catch (const VerbRefusal& refusal) {
@@ -288,6 +315,9 @@ std::string bookHelp() {
          "                             count as one shot), then the mean difference and its\n"
          "                             spread (sample standard deviation) per cartridge and\n"
          "                             for all\n"
+         "  check                      the whole file read for damage, then its loads and\n"
+         "                             readings counted (otherwise a book is read whole only\n"
+         "                             when something besides Karvello may have changed it)\n"
          "\n"
          "  --book FILE                the book (default: the environment variable\n"
          "                             KARVELLO_BOOK, else $XDG_DATA_HOME/karvello/loadbook.sqlite3,\n"

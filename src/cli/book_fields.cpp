@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/number_text.h"
+#include "estimate/estimate.h"
 #include "load_figures.h"
 
 namespace karvello {
@@ -22,7 +23,7 @@ Field whole(const char* key, const char* label, double value) {
 
 // A figure through one of the screens' pictures; nothing known is an empty text.
 Field pictured(const char* key, const char* label, const char* picture, double value) {
-  return {key, label, std::isnan(value) ? "" : trimmedText(pictureText(picture, static_cast<float>(value))), value};
+  return {key, label, std::isnan(value) ? "" : wholePictureText(picture, static_cast<float>(value)), value};
 }
 
 Field decimals(const char* key, const char* label, int places, double value) {
@@ -49,6 +50,13 @@ std::string readingsText(const std::vector<VelocityReading>& readings) {
   return textOut;
 }
 
+// "over SAAMI", "compressed", both or nothing: what the load is past.
+std::string marksText(const LoadSheet& sheet) {
+  std::string marks = overSaamiPressure(sheet) ? "over SAAMI" : "";
+  if (compressedCharge(sheet)) marks += marks.empty() ? "compressed" : ", compressed";
+  return marks;
+}
+
 }  // namespace
 
 std::vector<std::string> labelsOf(const std::vector<Field>& row) {
@@ -66,6 +74,7 @@ std::vector<Field> bookListRow(const BookLoad& load) {
           decimals("measured_velocity", "Measured ft/s", 1, measured(load)),
           whole("readings", "Readings", static_cast<double>(load.readings.size())),
           text("printout", "Printout", printoutName(load.printout)),
+          text("marks", "Marks", marksText(load.sheet)),
           text("note", "Note", load.note)};
 }
 

@@ -10,6 +10,7 @@
 #include "core/checked_math.h"
 #include "core/number_text.h"
 #include "option_reader.h"
+#include "reference/cartridge_name.h"
 #include "reference/nomenclature_table.h"
 #include "reference/saami_pressure_table.h"
 #include "core/usage_error.h"
@@ -114,13 +115,6 @@ CartridgeFigures figuresOf(const NomenclatureRow& row) {
 }
 
 }  // namespace
-
-std::string cartridgeKey(std::string_view name) {
-  std::string key;
-  for (const char c : name)
-    if (c != ' ' && c != '.') key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  return key;
-}
 
 CartridgeFigures lookUpCartridge(const std::string& name) {
   const std::string key = cartridgeKey(name);

@@ -19,12 +19,9 @@ struct CartridgeFigures {
   std::optional<float> saamiPressure;
 };
 
-// The cartridge `name` stands for, compared ignoring case, blanks and dots: the one
+// The cartridge `name` stands for, compared by cartridgeKey: the one
 // it names exactly, or else the one name that begins with it, or else the one that
 // contains it. UsageError listing the closest names when it names none or several.
 CartridgeFigures lookUpCartridge(const std::string& name);
-
-// Lower case, without blanks and dots: "7.62 mm NATO" gives "762mmnato".
-std::string cartridgeKey(std::string_view name);
 
 }  // namespace karvello

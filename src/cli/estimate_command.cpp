@@ -2,40 +2,74 @@
 // its entry in the load book.
 #include "estimate_command.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "book/load_book.h"
 #include "book_command.h"
+#include "core/checked_math.h"
+#include "core/number_text.h"
+#include "estimate/estimate.h"
 #include "estimate/report_clock.h"
 #include "load_calculation.h"
 #include "load_figures.h"
 #include "load_options.h"
+#include "load_warnings.h"
 #include "output_format.h"
 #include "core/usage_error.h"
 
 namespace karvello {
+namespace {
+
+// The charge asked, beside the charge estimated.
+std::vector<Field> withChargeAsked(std::vector<Field> fields, std::optional<double> asked, bool textForm) {
+  const auto charge = std::find_if(fields.begin(), fields.end(), [](const Field& f) { return f.key == "charge_weight"; });
+  Field askedField{"charge_asked", "Charge asked (grains)", "", std::numeric_limits<double>::quiet_NaN()};
+  if (asked) {
+    const float single = storeSingle(*asked);
+    askedField.text = trimmedText(bareNumberText(single));
+    askedField.number = single;
+  }
+  // The text form names it only when a charge was asked; the data forms keep their columns.
+  if (asked || !textForm) fields.insert(charge, std::move(askedField));
+  return fields;
+}
+
+}  // namespace
 
 int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   OptionReader reader(words);
   LoadOptions load;
   OutputFormat format = OutputFormat::Text;
   bool save = false;
+  bool quiet = false;
   std::optional<std::string> bookFile;
   while (reader.next()) {
     if (load.take(reader)) continue;
-    if (reader.word() == "--format") {
+    if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
-    } else if (reader.word() == "--save") {
+    } else if (reader.is("--quiet")) {
+      quiet = true;
+    } else if (reader.is("--save")) {
       save = true;
-    } else if (reader.word() == "--book") {
+    } else if (reader.is("--book")) {
       bookFile = reader.text();
-      if (bookFile->empty()) throw UsageError("option --book needs a file");
+      if (bookFile->empty()) throw UsageError("option --book: needs a file");
     } else {
       reader.refuseUnknown();
     }
   }
   if (bookFile && !save) throw UsageError("option --book names the book --save records in; --save is missing");
   LoadSheet sheet = calculatedLoad(load.entries());
-  if (load.charge()) sheet = recalculatedLoad(sheet, *load.charge());
-  std::vector<Field> fields = loadFigures(sheet);
+  std::optional<std::string> typedCharge;
+  if (load.charge()) {
+    typedCharge = trimmedText(bareNumberText(storeSingle(*load.charge())));
+    refuseImpossibleCharge("--charge", *typedCharge, *load.charge(), sheet);
+    sheet = recalculatedLoad(sheet, *load.charge());
+  }
+  std::vector<Field> fields = withChargeAsked(loadFigures(sheet), load.charge(), format == OutputFormat::Text);
+  const std::string warning = loadWarning(sheet, typedCharge);
+  if (!quiet && !warning.empty()) err << "karvello estimate: " << warning << "\n";
   if (save) {
     // Dated like a report printed now; the book marks it as never printed.
     const ClockReading now = systemClockReading();
@@ -53,7 +87,7 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
 
 std::string estimateHelp() {
   return "Usage: karvello estimate [--cartridge NAME] ENTRIES... [--charge GRAINS] [--format FORMAT]\n"
-         "                         [--save [--book FILE]]\n"
+         "                         [--quiet] [--save [--book FILE]]\n"
          "Estimates one load as the entry form and the report screen do, and writes every\n"
          "figure of the report screen and the printed report, in the same number text.\n"
          "Where the two show a figure differently, the printed report's is the *_printed one.\n"
@@ -68,6 +102,20 @@ std::string estimateHelp() {
          "                             the record then starts with its book_id\n"
          "  --book FILE                the book --save records in (default: KARVELLO_BOOK, else\n"
          "                             the standard one, see 'karvello book --help')\n"
+         "  --quiet                    no warning lines on standard error\n"
+         "\n"
+         "Figures and marks:\n"
+         "  The chamber pressure is 'not estimated' when the expansion ratio is 5 or less, or\n"
+         "  above 13: the pressure formula has no factor for it. Text then gives the reason,\n"
+         "  CSV and TSV an empty cell, JSON null.\n"
+         "  charge_asked is the --charge given. A charge whose powder selection index is above\n"
+         "  145 is replaced by 0.8 of the powder space: charge_weight is the charge estimated.\n"
+         "  over_saami: the pressure is above the SAAMI pressure entered; compressed: the\n"
+         "  loading density is above 1.00. Either, and a replaced charge, also give one\n"
+         "  warning line on standard error; the exit status stays 0.\n"
+         "  --charge must be above 0 and give a loading density of at most 1.5 (exit 2).\n"
+         "  Text and CSV write a figure too wide for the screen's picture whole; JSON's\n"
+         "  *_text keeps the screen's form, with its overflow mark '%'.\n"
          "\n"
          "Exit status: 0 done, 1 the estimate cannot compute a figure (a zero divisor, a root\n"
          "of a negative number, an overflow), 2 bad use.\n"

@@ -6,9 +6,11 @@
 
 #include "charge_ladder.h"
 #include "core/number_text.h"
+#include "estimate/estimate.h"
 #include "load_calculation.h"
 #include "load_figures.h"
 #include "load_options.h"
+#include "load_warnings.h"
 #include "output_format.h"
 #include "pressure_bar.h"
 #include "core/usage_error.h"
@@ -39,7 +41,12 @@ struct LadderRow {
   LoadSheet load;
 };
 
-bool overSaami(const LoadSheet& load) { return load.saamiPressure > 0 && load.chamberPressure > load.saamiPressure; }
+// The text form's mark: what a rung's load is past.
+std::string markText(const LoadSheet& load) {
+  std::string mark = overSaamiPressure(load) ? "over" : "";
+  if (compressedCharge(load)) mark += mark.empty() ? "compressed" : ", compressed";
+  return mark;
+}
 
 // The ladder's columns of one load, in the order of kFigureColumns.
 std::vector<Field> figureFields(const LoadSheet& load) {
@@ -60,7 +67,8 @@ std::vector<Field> dataFields(const LadderRow& row) {
   for (Field& field : figureFields(row.load)) fields.push_back(std::move(field));
   fields.push_back({"saami_pressure", "SAAMI", trimmedText(bareNumberText(row.load.saamiPressure)),
                     row.load.saamiPressure});
-  fields.push_back({"over_saami", "Over", overSaami(row.load) ? "yes" : "no", std::nullopt});
+  fields.push_back({"over_saami", "Over", overSaamiPressure(row.load) ? "yes" : "no", std::nullopt});
+  fields.push_back({"compressed", "Compressed", compressedCharge(row.load) ? "yes" : "no", std::nullopt});
   return fields;
 }
 
@@ -69,7 +77,7 @@ std::vector<Field> dataFields(const LadderRow& row) {
 void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs glyphs) {
   const float saami = rows.front().load.saamiPressure;
   float highest = 0;
-  for (const LadderRow& row : rows) highest = std::max(highest, row.load.chamberPressure);
+  for (const LadderRow& row : rows) highest = std::max(highest, row.load.chamberPressure.value_or(0));
   const bool againstSaami = saami > 0;
   const float scale = againstSaami ? saami : highest;
   std::vector<std::string> header = {"Charge gr"};
@@ -77,15 +85,18 @@ void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs 
     if (column.key != "powder_advice") header.emplace_back(column.heading);
   header.push_back(againstSaami ? "vs SAAMI " + trimmedText(bareNumberText(saami))
                                 : "vs highest");
-  header.push_back(againstSaami ? "SAAMI" : "");
+  header.push_back("Mark");
   header.push_back("Powder indicated");
   std::vector<std::vector<Field>> table;
   for (const LadderRow& row : rows) {
     std::vector<Field> fields = {{"charge", "", row.rung.text, row.rung.charge}};
-    for (Field& field : figureFields(row.load))
+    for (Field& field : figureFields(row.load)) {
+      if (field.notEstimated) field.text = kPressureNotEstimated;
       if (field.number) fields.push_back(std::move(field));
-    fields.push_back({"bar", "", pressureBar(row.load.chamberPressure, scale, againstSaami, glyphs), std::nullopt});
-    fields.push_back({"over_saami", "", overSaami(row.load) ? "over" : "", std::nullopt});
+    }
+    const std::optional<float>& pressure = row.load.chamberPressure;
+    fields.push_back({"bar", "", pressure ? pressureBar(*pressure, scale, againstSaami, glyphs) : "", std::nullopt});
+    fields.push_back({"mark", "", markText(row.load), std::nullopt});
     fields.push_back({"powder_advice", "", row.load.powderAdvice, std::nullopt});
     table.push_back(std::move(fields));
   }
@@ -94,18 +105,21 @@ void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs 
 
 }  // namespace
 
-int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ostream&) {
+int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
   OptionReader reader(words);
   LoadOptions load(LoadOptions::Charge::Refused);
   OutputFormat format = OutputFormat::Text;
   std::optional<std::vector<Rung>> rungs;
+  bool quiet = false;
   while (reader.next()) {
     if (load.take(reader)) continue;
-    if (reader.word() == "--format") {
+    if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
-    } else if (reader.word() == "--charges") {
+    } else if (reader.is("--charges")) {
       rungs = parseChargeLadder(reader.text());
-    } else if (reader.word() == "--charge") {
+    } else if (reader.is("--quiet")) {
+      quiet = true;
+    } else if (reader.is("--charge")) {
       throw UsageError("option --charge: a ladder takes --charges FROM:TO:STEP or a list");
     } else {
       reader.refuseUnknown();
@@ -115,12 +129,20 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   if (!rungs) throw UsageError("missing --charges");
   // Every rung starts from the same whole estimate, as an adjustment from the report does.
   const LoadSheet base = calculatedLoad(entries);
+  for (const Rung& rung : *rungs) refuseImpossibleCharge("--charges", rung.text, rung.charge, base);
   std::vector<LadderRow> rows;
   for (const Rung& rung : *rungs) {
     try {
       rows.push_back({rung, recalculatedLoad(base, rung.charge)});
     } catch (const EstimateFailure& failure) {
       throw EstimateFailure("at " + rung.text + " grains, " + failure.what());
+    }
+  }
+  if (!quiet) {
+    if (!base.chamberPressure) err << "karvello ladder: chamber pressure " << pressureNotEstimatedReason(base) << "\n";
+    for (const LadderRow& row : rows) {
+      const std::string warning = loadWarning(row.load, row.rung.text);
+      if (!warning.empty()) err << "karvello ladder: at " << row.rung.text << " gr, " << warning << "\n";
     }
   }
   if (format == OutputFormat::Text) {
@@ -137,11 +159,17 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
 
 std::string ladderHelp() {
   return "Usage: karvello ladder [--cartridge NAME] ENTRIES... --charges FROM:TO:STEP|LIST [--format FORMAT]\n"
+         "                       [--quiet]\n"
          "Estimates the load once, then reruns it from each charge of the ladder exactly as the\n"
          "report's Adjust key does, and writes one row a charge: the charge, the charge used\n"
          "(0.8 of the powder space when the powder selection index is above 145), loading density,\n"
          "mass ratio, powder selection index, chamber pressure, velocity, muzzle energy and the\n"
-         "powder indicated. Rows above the entered SAAMI pressure are marked.\n"
+         "powder indicated. A rung over the entered SAAMI pressure is marked \"over\" (over_saami),\n"
+         "one with a loading density above 1.00 \"compressed\" (compressed), and each such rung,\n"
+         "and each whose charge was replaced, gives one warning line on standard error. The\n"
+         "chamber pressure is not estimated (an empty CSV cell, JSON null) when the expansion\n"
+         "ratio is 5 or less, or above 13. Each charge must be above 0 and give a loading\n"
+         "density of at most 1.5 (exit 2).\n"
          "\n" +
          loadOptionsHelp(false) +
          "\n"
@@ -151,6 +179,7 @@ std::string ladderHelp() {
          "  --format FORMAT            text (a table with a bar of pressure against the SAAMI\n"
          "                             pressure, or with none entered against the highest; the\n"
          "                             default), csv, tsv or json (an array of rows)\n"
+         "  --quiet                    no warning lines on standard error\n"
          "\n"
          "Exit status: 0 done, 1 the estimate cannot compute a figure at some charge, 2 bad use.\n"
          "Example: karvello ladder --cartridge '308 Winchester' --bullet-length 1.2 \\\n"

@@ -2,9 +2,12 @@
 // bare form where the screens write the bare form, else the picture they use).
 #include "load_figures.h"
 
+#include <limits>
+#include <optional>
 #include <string_view>
 
 #include "core/number_text.h"
+#include "estimate/estimate.h"
 
 namespace karvello {
 namespace {
@@ -15,6 +18,8 @@ struct FigureRow {
   float LoadSheet::*number;
   const std::string LoadSheet::*text;
   std::string_view picture;  // empty: the bare number form
+  // A figure the estimate may leave not estimated, in place of `number`.
+  std::optional<float> LoadSheet::*estimated = nullptr;
 };
 constexpr FigureRow kFigureRows[] = {
     {"cartridge_name", "Cartridge name", nullptr, &LoadSheet::cartridgeName, ""},
@@ -49,13 +54,21 @@ constexpr FigureRow kFigureRows[] = {
     {"sectional_density", "Sectional density (lb/sq in)", &LoadSheet::sectionalDensity, nullptr, ".###"},
     {"powder_index", "Powder selection index", &LoadSheet::powderIndex, nullptr, "###.#"},
     {"powder_advice", "Powder indicated", nullptr, &LoadSheet::powderAdvice, ""},
-    {"pressure_factor", "Pressure factor", &LoadSheet::pressureFactor, nullptr, ""},
-    {"chamber_pressure", "Chamber pressure (CUP)", &LoadSheet::chamberPressure, nullptr, "#####.#"},
+    {"pressure_factor", "Pressure factor", nullptr, nullptr, "", &LoadSheet::pressureFactor},
+    {"chamber_pressure", "Chamber pressure (CUP)", nullptr, nullptr, "#####.#", &LoadSheet::chamberPressure},
     {"velocity", "Velocity (ft/s)", &LoadSheet::velocity, nullptr, "####.#"},
     {"muzzle_energy", "Muzzle energy (ft-lb)", &LoadSheet::muzzleEnergy, nullptr, "####.#"},
 };
 
 }  // namespace
+
+std::string wholePictureText(std::string_view picture, float value) {
+  std::string widened(picture);
+  std::string text = pictureText(widened, value);
+  // The overflow marker leads; each added position takes one more digit of the whole part.
+  while (!text.empty() && text.front() == '%') text = pictureText(widened.insert(0, "#"), value);
+  return trimmedText(text);
+}
 
 std::vector<Field> loadFigures(const LoadSheet& sheet) {
   std::vector<Field> fields;
@@ -63,13 +76,26 @@ std::vector<Field> loadFigures(const LoadSheet& sheet) {
     Field field{std::string(row.key), std::string(row.label), "", std::nullopt};
     if (row.text) {
       field.text = sheet.*row.text;
+    } else if (row.estimated && !(sheet.*row.estimated)) {
+      field.text = pressureNotEstimatedReason(sheet);
+      field.number = std::numeric_limits<double>::quiet_NaN();
+      field.notEstimated = true;
     } else {
-      const float value = sheet.*row.number;
-      field.text = trimmedText(row.picture.empty() ? bareNumberText(value) : pictureText(row.picture, value));
+      const float value = row.estimated ? *(sheet.*row.estimated) : sheet.*row.number;
+      if (row.picture.empty()) {
+        field.text = trimmedText(bareNumberText(value));
+      } else {
+        field.text = wholePictureText(row.picture, value);
+        const std::string screen = trimmedText(pictureText(row.picture, value));
+        if (screen != field.text) field.screenText = screen;
+      }
       field.number = value;
     }
     fields.push_back(std::move(field));
   }
+  const auto yesNo = [](bool mark) { return mark ? "yes" : "no"; };
+  fields.push_back({"over_saami", "Over SAAMI pressure", yesNo(overSaamiPressure(sheet)), std::nullopt});
+  fields.push_back({"compressed", "Compressed (density above 1.00)", yesNo(compressedCharge(sheet)), std::nullopt});
   return fields;
 }
 

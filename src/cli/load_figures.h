@@ -4,6 +4,8 @@
 // the screen's under the figure's key, the printout's under key_printed.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "estimate/load_sheet.h"
@@ -11,6 +13,13 @@
 
 namespace karvello {
 
+// The figures in the text and CSV forms write a figure too wide for its picture whole,
+// in the picture's digits ("621287.8", not "%621287.8"); JSON's key_text keeps the
+// screens' overflow form. A pressure not estimated says why. The two marks, over_saami
+// and compressed, end the list.
 std::vector<Field> loadFigures(const LoadSheet& sheet);
+
+// `value` through `picture`, widened until it fits, without the fill: the figure whole.
+std::string wholePictureText(std::string_view picture, float value);
 
 }  // namespace karvello

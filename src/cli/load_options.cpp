@@ -49,17 +49,17 @@ std::string helpLine(std::string_view option, std::string_view value, std::strin
 
 bool LoadOptions::take(OptionReader& reader) {
   const std::string& option = reader.word();
-  if (option == "--cartridge") {
+  if (reader.is("--cartridge")) {
     cartridge_ = reader.text();
     return true;
   }
-  if (option == "--charge" && chargeTaken_) {
+  if (reader.is("--charge") && chargeTaken_) {
     charge_ = reader.wideNumber();
     return true;
   }
   for (std::size_t index = 0; index < std::size(kEntryOptions); ++index) {
     const EntryOption& entry = kEntryOptions[index];
-    if (option != entry.option) continue;
+    if (!reader.is(entry.option)) continue;
     if (entry.text) {
       const std::string typed = reader.text();
       const std::optional<std::string> text = utf8ToCp437(typed);

@@ -1,38 +1,47 @@
-// The word walk and the value checks of every subcommand.
+// The number values of every subcommand.
 #include "option_reader.h"
 
-#include <regex>
+#include <cctype>
+#include <string_view>
 
 #include "core/checked_math.h"
 #include "core/failure.h"
 #include "core/number_text.h"
-#include "core/usage_error.h"
 
 namespace karvello {
 
+namespace {
+
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Past the digits from `at`; how many there were goes to `count`.
+std::size_t skipDigits(const std::string& text, std::size_t at, std::size_t& count) {
+  const std::size_t start = at;
+  while (at < text.size() && isDigit(text[at])) ++at;
+  count = at - start;
+  return at;
+}
+
+}  // namespace
+
+// An optional sign, digits with at most one point (at least one digit on either side
+// of it), then an optional E or D exponent with its own sign and digits.
 bool isNumberText(const std::string& text) {
-  static const std::regex kNumber(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([EeDd][+-]?[0-9]+)?)");
-  return std::regex_match(text, kNumber);
-}
-
-bool OptionReader::next() {
-  if (next_ == words_.size()) return false;
-  const std::string& word = words_[next_++];
-  const std::size_t equals = word.find('=');
-  hasAttached_ = word.starts_with("--") && equals != std::string::npos;
-  word_ = hasAttached_ ? word.substr(0, equals) : word;
-  attached_ = hasAttached_ ? word.substr(equals + 1) : std::string();
-  if (word_ == "-h" || word_ == "--help") throw HelpRequest{};
-  return true;
-}
-
-std::string OptionReader::text() {
-  if (hasAttached_) {
-    hasAttached_ = false;
-    return attached_;
+  std::size_t at = 0;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  std::size_t integerDigits = 0;
+  std::size_t fractionDigits = 0;
+  at = skipDigits(text, at, integerDigits);
+  if (at < text.size() && text[at] == '.') at = skipDigits(text, at + 1, fractionDigits);
+  if (integerDigits + fractionDigits == 0) return false;
+  if (at < text.size() && std::string_view("EeDd").find(text[at]) != std::string_view::npos) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    std::size_t exponentDigits = 0;
+    at = skipDigits(text, at, exponentDigits);
+    if (exponentDigits == 0) return false;
   }
-  if (next_ == words_.size()) throw UsageError("option " + word_ + " needs a value");
-  return words_[next_++];
+  return at == text.size();
 }
 
 double numberValue(const std::string& text, const std::string& what) {
@@ -46,12 +55,8 @@ double numberValue(const std::string& text, const std::string& what) {
   }
 }
 
-double OptionReader::wideNumber() { return numberValue(text(), "option " + word_); }
+double OptionReader::wideNumber() { return numberValue(text(), "option " + word()); }
 
 float OptionReader::number() { return storeSingle(wideNumber()); }
-
-void OptionReader::refuseUnknown() const {
-  throw UsageError((isOption() ? "unknown option " : "unexpected word ") + word_);
-}
 
 }  // namespace karvello

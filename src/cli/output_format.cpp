@@ -35,14 +35,17 @@ double jsonNumber(double value) {
 nlohmann::ordered_json jsonObject(const std::vector<Field>& fields) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
   for (const Field& field : fields) {
-    if (field.number) {
+    if (field.notEstimated) {
+      object[field.key] = nullptr;
+      object[field.key + "_text"] = cp437ToUtf8(field.text);
+    } else if (field.number) {
       // Whole numbers (IDs, counts, most entries) are written without a fraction.
       const double number = jsonNumber(*field.number);
       if (std::trunc(number) == number && std::fabs(number) < 9.0e15)
         object[field.key] = static_cast<long long>(number);
       else
         object[field.key] = number;
-      object[field.key + "_text"] = cp437ToUtf8(field.text);
+      object[field.key + "_text"] = cp437ToUtf8(field.screenText.value_or(field.text));
     } else {
       object[field.key] = cp437ToUtf8(field.text);
     }
@@ -78,10 +81,10 @@ std::vector<std::string> keysOf(const std::vector<Field>& fields) {
   return keys;
 }
 
-std::vector<std::string> textsOf(const std::vector<Field>& fields) {
-  std::vector<std::string> texts;
-  for (const Field& field : fields) texts.push_back(field.text);
-  return texts;
+std::vector<std::string> cellsOf(const std::vector<Field>& fields) {
+  std::vector<std::string> cells;
+  for (const Field& field : fields) cells.push_back(field.notEstimated ? "" : field.text);
+  return cells;
 }
 
 }  // namespace
@@ -115,7 +118,7 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
     case OutputFormat::Csv:
     case OutputFormat::Tsv:
       writeDelimitedRow(out, keysOf(fields), format);
-      writeDelimitedRow(out, textsOf(fields), format);
+      writeDelimitedRow(out, cellsOf(fields), format);
       break;
     case OutputFormat::Json:
       out << jsonObject(fields).dump(2) << "\n";
@@ -125,42 +128,67 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
 
 void writeTable(std::ostream& out, const std::vector<std::string>& header,
                 const std::vector<std::vector<Field>>& rows, OutputFormat format) {
+  writeTable(out, header, [&rows](const TableRow& each) {
+    for (const std::vector<Field>& row : rows) each(row);
+  }, format);
+}
+
+void writeTable(std::ostream& out, const std::vector<std::string>& header, const TableSource& rows,
+                OutputFormat format) {
+  bool first = true;
   switch (format) {
     case OutputFormat::Text: {
       std::vector<std::size_t> widths;
       for (const std::string& heading : header) widths.push_back(heading.size());
-      for (const std::vector<Field>& row : rows)
-        for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column)
-          widths[column] = std::max(widths[column], row[column].text.size());
       // A column is set to the right when its figures are numbers.
       std::vector<bool> right(widths.size(), false);
-      if (!rows.empty())
-        for (std::size_t column = 0; column < rows.front().size() && column < right.size(); ++column)
-          right[column] = rows.front()[column].number.has_value();
-      const auto writeLine = [&](const std::vector<std::string>& cells) {
-        std::string line;
-        for (std::size_t column = 0; column < cells.size() && column < widths.size(); ++column) {
-          if (column > 0) line += "  ";
-          line += padded(cells[column], widths[column], right[column]);
+      rows([&](const std::vector<Field>& row) {
+        for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column) {
+          widths[column] = std::max(widths[column], row[column].text.size());
+          if (first) right[column] = row[column].number.has_value();
         }
+        first = false;
+      });
+      std::string line;
+      const auto writeCell = [&](std::size_t column, std::string_view text) {
+        if (column > 0) line += "  ";
+        line += padded(text, widths[column], right[column]);
+      };
+      const auto endLine = [&] {
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << "\n";
+        line.clear();
       };
-      writeLine(header);
-      for (const std::vector<Field>& row : rows) writeLine(textsOf(row));
+      for (std::size_t column = 0; column < header.size() && column < widths.size(); ++column)
+        writeCell(column, header[column]);
+      endLine();
+      rows([&](const std::vector<Field>& row) {
+        for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column)
+          writeCell(column, row[column].text);
+        endLine();
+      });
       break;
     }
     case OutputFormat::Csv:
     case OutputFormat::Tsv:
-      writeDelimitedRow(out, rows.empty() ? header : keysOf(rows.front()), format);
-      for (const std::vector<Field>& row : rows) writeDelimitedRow(out, textsOf(row), format);
+      rows([&](const std::vector<Field>& row) {
+        if (first) writeDelimitedRow(out, keysOf(row), format);
+        first = false;
+        writeDelimitedRow(out, cellsOf(row), format);
+      });
+      if (first) writeDelimitedRow(out, header, format);
       break;
-    case OutputFormat::Json: {
-      nlohmann::ordered_json array = nlohmann::ordered_json::array();
-      for (const std::vector<Field>& row : rows) array.push_back(jsonObject(row));
-      out << array.dump(2) << "\n";
+    case OutputFormat::Json:
+      // Each element as nlohmann writes it inside an array indented by two.
+      rows([&](const std::vector<Field>& row) {
+        std::string element = jsonObject(row).dump(2);
+        for (std::size_t at = element.find('\n'); at != std::string::npos; at = element.find('\n', at + 3))
+          element.insert(at + 1, "  ");
+        out << (first ? "[\n  " : ",\n  ") << element;
+        first = false;
+      });
+      out << (first ? "[]\n" : "\n]\n");
       break;
-    }
   }
 }
 

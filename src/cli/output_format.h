@@ -4,6 +4,7 @@
 // is the subcommands' business.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,6 +25,12 @@ struct Field {
   // The raw value; JSON gives it beside the text. NaN stands for a figure a table does
   // not know ("--"): JSON null.
   std::optional<double> number;
+  // JSON's "key_text" where it differs from `text`: the screens' own form of a figure
+  // too wide for its picture, overflow marker and all, where `text` has it whole.
+  std::optional<std::string> screenText = std::nullopt;
+  // A figure the estimate did not compute: `text` says why, CSV and TSV leave the cell
+  // empty and JSON gives null.
+  bool notEstimated = false;
 };
 
 // The text without the blanks at either end: the bare number form's sign position and
@@ -40,5 +47,16 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
 // the first row as header, then the texts. JSON: an array of objects as in writeRecord.
 void writeTable(std::ostream& out, const std::vector<std::string>& header,
                 const std::vector<std::vector<Field>>& rows, OutputFormat format);
+
+// The rows of a table one at a time: a call hands each row to `each` in order. A
+// source may be run twice (the text form measures its columns first), and must give
+// the same rows both times.
+using TableRow = std::function<void(const std::vector<Field>& row)>;
+using TableSource = std::function<void(const TableRow& each)>;
+
+// As above, with each row written as it comes and none kept, CSV, TSV and JSON in one
+// pass over the source.
+void writeTable(std::ostream& out, const std::vector<std::string>& header, const TableSource& rows,
+                OutputFormat format);
 
 }  // namespace karvello

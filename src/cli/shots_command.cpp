@@ -63,13 +63,13 @@ int runShots(const std::vector<std::string>& words, std::ostream& out, std::ostr
   std::optional<std::size_t> chosen;
   std::optional<std::string> path;
   while (reader.next()) {
-    if (reader.word() == "--format") {
+    if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
-    } else if (reader.word() == "--layout") {
+    } else if (reader.is("--layout")) {
       const std::string name = reader.text();
       layout = layoutNamed(name);
       if (!layout) throw UsageError("option --layout: '" + name + "' is not one of " + layoutNames());
-    } else if (reader.word() == "--series") {
+    } else if (reader.is("--series")) {
       chosen = seriesNumber(reader);
     } else if (reader.isOption() || path) {
       reader.refuseUnknown();

@@ -53,8 +53,10 @@ int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, 
     status = subcommand->run(words, out, err);
   } catch (const HelpRequest&) {
     if (subcommand->help) out << subcommand->help();
+  } catch (const VersionRequest&) {
+    out << versionLine();
   } catch (const UsageError& error) {
-    err << name << ": " << error.what() << " (see '" << name << " --help')\n";
+    err << usageLine(name, error.what());
     return kBadUse;
   } catch (const std::exception& error) {
     err << name << ": " << error.what() << "\n";
@@ -68,6 +70,8 @@ int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, 
   }
   return status;
 }
+
+std::string versionLine() { return "Karvello " KARVELLO_VERSION "\n"; }
 
 std::string subcommandList() {
   std::ostringstream list;

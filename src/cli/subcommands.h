@@ -12,8 +12,8 @@ namespace karvello {
 
 // One row of the subcommand table. `run` gets the words after the subcommand's name,
 // writes its result to `out` only once it has all of it, and returns the exit status;
-// it throws UsageError for bad use and HelpRequest (option_reader.h) for --help,
-// which prints `help()`.
+// it throws UsageError for bad use, and HelpRequest or VersionRequest
+// (core/argument_reader.h) for --help, which prints `help()`, or --version.
 struct Subcommand {
   std::string_view name;
   std::string_view summary;
@@ -29,6 +29,9 @@ bool isSubcommand(const std::string& word);
 // has unwound, its spooler job stopped, and returns 128 + the signal, still pending
 // for the caller to end by (signals/signal_policy.h).
 int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// "Karvello 3.1", for 'karvello --version' and each subcommand's.
+std::string versionLine();
 
 // The subcommands, a line each, for 'karvello --help'.
 std::string subcommandList();

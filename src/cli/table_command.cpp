@@ -77,7 +77,7 @@ int runTable(const std::vector<std::string>& words, std::ostream& out, std::ostr
   OutputFormat format = OutputFormat::Text;
   const NamedTable* chosen = nullptr;
   while (reader.next()) {
-    if (reader.word() == "--format") {
+    if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
       continue;
     }

@@ -13,9 +13,9 @@
 #include "load_calculation.h"
 #include "load_options.h"
 #include "output_format.h"
+#include "printer/printer_destination.h"
 #include "printer/printer_port.h"
 #include "signals/termination_signals.h"
-#include "printer_destination.h"
 #include "trajectory_fields.h"
 #include "trajectory_ranges.h"
 #include "core/usage_error.h"
@@ -85,45 +85,43 @@ TrajectoryRequest readRequest(const std::vector<std::string>& words) {
   bool bcGiven = false;
   while (reader.next()) {
     if (request.load.take(reader)) continue;
-    const std::string& word = reader.word();
-    if (word == "--bc") {
+    if (reader.is("--bc")) {
       request.shot.ballisticCoefficient = bounded(reader, 0, 2, true, " lb/sq in");
       bcGiven = true;
-    } else if (word == "--drag") {
+    } else if (reader.is("--drag")) {
       request.shot.drag = dragFunction(reader.text());
-    } else if (word == "--velocity") {
+    } else if (reader.is("--velocity")) {
       request.velocity = bounded(reader, 0, kFastestMuzzle, true, " ft/s");
-    } else if (word == "--load") {
+    } else if (reader.is("--load")) {
       request.loadId = reader.text();
-    } else if (word == "--book") {
+    } else if (reader.is("--book")) {
       request.bookFile = reader.text();
-      if (request.bookFile->empty()) throw UsageError("option --book needs a file");
-    } else if (word == "--sight-height") {
+      if (request.bookFile->empty()) throw UsageError("option --book: needs a file");
+    } else if (reader.is("--sight-height")) {
       request.shot.sightHeight = bounded(reader, 0, 12, false, " in");
-    } else if (word == "--zero") {
+    } else if (reader.is("--zero")) {
       request.shot.zeroRange = bounded(reader, 0, 5000, true, " yd");
-    } else if (word == "--range") {
+    } else if (reader.is("--range")) {
       request.ranges = parseRanges(reader.text());
-    } else if (word == "--temperature") {
+    } else if (reader.is("--temperature")) {
       request.temperature = bounded(reader, -80, 160, false, " F");
-    } else if (word == "--pressure") {
+    } else if (reader.is("--pressure")) {
       request.pressure = bounded(reader, 10, 35, false, " inHg");
-    } else if (word == "--altitude") {
+    } else if (reader.is("--altitude")) {
       request.altitude = bounded(reader, -1500, 36000, false, " ft");
-    } else if (word == "--humidity") {
+    } else if (reader.is("--humidity")) {
       request.shot.air.humidity = bounded(reader, 0, 100, false, " %");
-    } else if (word == "--wind") {
+    } else if (reader.is("--wind")) {
       request.shot.windSpeed = bounded(reader, 0, 200, false, " mph");
-    } else if (word == "--wind-from") {
+    } else if (reader.is("--wind-from")) {
       request.shot.windFrom = windDirection(reader.text());
       request.windFromGiven = true;
-    } else if (word == "--format") {
+    } else if (reader.is("--format")) {
       request.format = parseOutputFormat(reader.text());
-    } else if (word == "--print") {
+    } else if (reader.is("--print")) {
       request.print = true;
-    } else if (word == "--printer") {
+    } else if (reader.is("--printer")) {
       request.printer = reader.text();
-      if (request.printer->empty()) throw UsageError("option --printer needs a destination");
     } else {
       reader.refuseUnknown();
     }
@@ -132,6 +130,8 @@ TrajectoryRequest readRequest(const std::vector<std::string>& words) {
   if (!request.windFromGiven) request.shot.windFrom = 90;  // a full-value crosswind from the right
   if (request.printer && !request.print) throw UsageError("option --printer names where --print sends the card; --print is missing");
   if (request.bookFile && !request.loadId) throw UsageError("option --book names the book --load reads; --load is missing");
+  // Judged before anything is computed, as the screens judge theirs at start.
+  if (request.print) request.printer = printerDestination(request.printer, printerFromEnvironment());
   return request;
 }
 
@@ -256,7 +256,7 @@ int runTrajectory(const std::vector<std::string>& words, std::ostream& out, std:
     for (const RangeRow& range : request.ranges) yards.push_back(range.yards);
     const std::vector<TrajectoryRow> rows = trajectory(setup.shot, yards);
     if (request.print)
-      printCard(dopeCard(setup, request.ranges, rows), printerDestination(request.printer));
+      printCard(dopeCard(setup, request.ranges, rows), *request.printer);
     else
       writeTrajectory(out, setup, request.ranges, rows, request.format);
   } catch (const BookError& error) {

@@ -46,7 +46,7 @@ PassEnd calculateEnergy(Console& console) {
   console.setColors(kFigure);
   console.putPicture("####.#", energy);
   console.setColors(kLabel);
-  console.putLine(" PSI ENERGY.");
+  console.putLine(" FT.LBS. ENERGY.");
   return PassEnd::ResultShown;
 }
 

@@ -23,7 +23,7 @@ struct LengthConversion {
   std::string_view title;
   std::string_view hint;
   std::string_view prompt;  // row 8 from column 4, blue
-  float factor;
+  double factor;  // exact: 25.4 mm to the inch, 0.9144 m to the yard
   FactorUse factorUse;
   int resultColumn;  // the result line starts on row 8 here
   Color operandColor;
@@ -35,22 +35,22 @@ struct LengthConversion {
   std::string_view quitText;
 };
 
-// The factors are the program's own single-precision values: 1.094 rather than
-// 1.0936, and inches divide by 0.0393 while millimeters multiply by 0.0394, so the two
-// millimeter conversions are not inverses (1 inch gives 25.45 mm).
+// The inch and the yard are defined as 25.4 mm and 0.9144 m exactly, so each pair of
+// conversions uses one factor, multiplied one way and divided the other, and each is
+// the true inverse of the other (1 inch gives 25.40 mm, 1000 m give 1093.6 yards).
 inline constexpr std::array<LengthConversion, 4> kLengthConversions{{
     {'M', Screen::MetersToYards, "CONVERT METERS TO YARDS:  ", "Enter Number of Meters to Convert",
-     "NUMBER OF METERS TO CONVERT: ", 1.094f, FactorUse::Multiply, 47, kFigure, "METERS EQUAL", "####.#", " YARDS",
-     kFigure, 10, "uit or any key for another !"},
+     "NUMBER OF METERS TO CONVERT: ", 0.9144, FactorUse::Divide, 47, kFigure, "METERS EQUAL", "####.#", " YARDS", kFigure,
+     10, "uit or any key for another !"},
     {'Y', Screen::YardsToMeters, "CONVERT YARDS TO METERS: ", "Enter number of yards to convert.",
-     "NUMBER OF YARDS TO CONVERT: ", 0.9144f, FactorUse::Multiply, 47, kFigure, "YDS. EQUAL", "####.#", " METERS",
-     kLabel, 10, "uit or any key to continue !"},
+     "NUMBER OF YARDS TO CONVERT: ", 0.9144, FactorUse::Multiply, 47, kFigure, "YDS. EQUAL", "####.#", " METERS", kLabel,
+     10, "uit or any key to continue !"},
     {'L', Screen::MillimetersToInches, "CONVERT MILLIMETERS TO INCHES: ", "Enter Number of Millimeters to Convert",
-     "NUMBER OF MILLIMETERS: ", 0.0394f, FactorUse::Multiply, 48, kLabel, "MM's EQUAL ", ".###", " INCHES", kLabel,
-     11, "uit or any key for another."},
+     "NUMBER OF MILLIMETERS: ", 25.4, FactorUse::Divide, 48, kLabel, "MM's EQUAL ", ".###", " INCHES", kLabel, 11,
+     "uit or any key for another."},
     {'I', Screen::InchesToMillimeters, "CONVERT INCHES TO MILLIMETERS: ", "Enter Number of Inches.",
-     "NUMBER OF INCHES: ", 0.0393f, FactorUse::Divide, 48, kFigure, " Inches EQUAL ", "##.##", " mm's.", kLabel,
-     11, "uit or any key for another."},
+     "NUMBER OF INCHES: ", 25.4, FactorUse::Multiply, 48, kFigure, " Inches EQUAL ", "##.##", " mm's.", kLabel, 11,
+     "uit or any key for another."},
 }};
 
 }  // namespace karvello

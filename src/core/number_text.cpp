@@ -7,9 +7,9 @@
 #include <cctype>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
+#include "decimal_digits.h"
 #include "failure.h"
 
 namespace karvello {
@@ -47,22 +47,13 @@ DigitString roundDigits(const DigitString& number, int count) {
   return rounded;
 }
 
-// The magnitude's exact decimal expansion, rounded half-up to 16 significant digits.
-// A float has at most 112 significant decimal digits, so "%.111e" writes it exactly
-// and the only rounding is ours. An infinite value cannot be written and counts as
-// an overflow.
+// The magnitude rounded half-up to 16 significant digits from its exact expansion,
+// so the only rounding is ours. An infinite value cannot be written and counts as an
+// overflow.
 DigitString digitStringOf(float value) {
   if (std::isinf(value) || std::isnan(value)) throw Failure(FailureKind::Overflow);
-  if (value == 0) return DigitString{"0", 0};
-  constexpr int fractionDigits = 111;
-  char text[fractionDigits + 16];
-  std::snprintf(text, sizeof text, "%.*e", fractionDigits, std::fabs(static_cast<double>(value)));
-  const std::string_view written(text);
-  const auto exponentAt = written.find('e');
-  std::string digits(1, written[0]);
-  digits.append(written.substr(2, exponentAt - 2));
-  const int exponent = std::atoi(text + exponentAt + 1);
-  return roundDigits(DigitString{digits, exponent - fractionDigits}, 16);
+  DecimalDigits exact = exactDecimalDigits(value);
+  return roundDigits(DigitString{std::move(exact.digits), exact.power}, 16);
 }
 
 // "E", the sign and at least two digits.

@@ -1,14 +1,21 @@
-// Bad use of a command line, for karvello's subcommands and for the print tools alike:
-// an unknown option, a missing entry, a value that is not a number. The message is one
-// line without the program's name; the program prints it and exits with status 2.
+// Bad use of a command of ours: an unknown option, a missing value, a value that is not
+// one the option takes. One class for every program, so each prints it the same way.
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace karvello {
 
-struct UsageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// The message is one line without the program's name; an option's problem starts with
+// "option --name: ".
+struct UsageError : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
 };
+
+// The line bad use ends with on the error stream, in every program alike:
+// "karvello estimate: option --charge: ... (see 'karvello estimate --help')".
+std::string usageLine(std::string_view command, std::string_view message);
 
 }  // namespace karvello

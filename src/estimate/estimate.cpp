@@ -4,6 +4,10 @@
 // bad entry raises a Failure.
 #include "estimate.h"
 
+#include <cstdio>
+
+#include "core/number_text.h"
+
 #include "core/checked_math.h"
 #include "powder_indication.h"
 
@@ -13,7 +17,8 @@ namespace {
 using Extended = long double;
 
 // Expansion-ratio bands of the pressure formula: above `above`, up to and including
-// `upTo`. A ratio outside every band leaves the factor of the last estimate in place.
+// `upTo`. The formula knows nothing of a ratio outside them, so there the pressure is
+// not estimated.
 struct PressureBand {
   float above;
   float upTo;
@@ -26,6 +31,13 @@ constexpr PressureBand kPressureBands[] = {
 
 // Powder indices above this call for a lighter charge: 0.8 of the powder space.
 constexpr float kReducedChargeIndex = 145.0f;
+
+// A band edge as a person writes it: 5, 13.
+std::string edge(float value) {
+  const std::string text = bareNumberText(value);
+  const std::size_t first = text.find_first_not_of(' ');
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 // Tells the caller which figure is being stored, when it asked.
 class StepMark {
@@ -100,13 +112,36 @@ void estimateFromCharge(LoadSheet& s, EstimateStep* reached) {
   s.velocity = storeSingle(squareRoot(divide(Extended{s.chargeWeight} * expansionTerm, massTerm)) * 8000.0f);
   at(MuzzleEnergy); s.muzzleEnergy = storeSingle(divide(Extended{s.velocity} * s.velocity * s.bulletWeight, 450400.0));
   at(PressureFactor);
+  s.pressureFactor.reset();
+  s.chamberPressure.reset();
   for (const PressureBand& band : kPressureBands)
     if (s.expansionRatio > band.above && s.expansionRatio <= band.upTo) s.pressureFactor = band.factor;
+  if (!s.pressureFactor) return;
   at(ChamberPressure);
-  const float pressureNumerator = storeSingle(Extended{s.velocity} * s.velocity * 0.0142f * s.chargeWeight * s.pressureFactor);
+  const float pressureNumerator = storeSingle(Extended{s.velocity} * s.velocity * 0.0142f * s.chargeWeight * *s.pressureFactor);
   const float weightTerm = storeSingle(divide(Extended{0.53f} * s.bulletWeight, s.chargeWeight) + 0.26f);
   const float pressureDenominator = storeSingle((Extended{s.expansionRatio} - 1.0f) * s.chamberCapacity);
   s.chamberPressure = storeSingle(divide(Extended{pressureNumerator} * weightTerm, pressureDenominator));
+}
+
+bool chargeReduced(const LoadSheet& sheet) { return sheet.powderIndex > kReducedChargeIndex; }
+
+bool overSaamiPressure(const LoadSheet& sheet) {
+  return sheet.chamberPressure && sheet.saamiPressure > 0 && *sheet.chamberPressure > sheet.saamiPressure;
+}
+
+bool compressedCharge(const LoadSheet& sheet) { return sheet.loadingDensity > kFullCaseDensity; }
+
+std::string pressureNotEstimatedReason(const LoadSheet& sheet) {
+  char ratio[32];
+  std::snprintf(ratio, sizeof ratio, "%.2f", static_cast<double>(sheet.expansionRatio));
+  return std::string(kPressureNotEstimated) + ": expansion ratio " + ratio + " is outside " +
+         edge(kPressureBands[0].above) + " to " + edge(std::end(kPressureBands)[-1].upTo);
+}
+
+std::string pressureNotEstimatedPrinted() {
+  return std::string(kPressureNotEstimated) + ": expansion ratio outside " + edge(kPressureBands[0].above) + " to " +
+         edge(std::end(kPressureBands)[-1].upTo);
 }
 
 void calculateLoad(LoadSheet& sheet, EstimateStep* reached) {

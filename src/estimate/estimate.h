@@ -4,6 +4,9 @@
 // entry form's Y and the adjustment's new charge do, for the screens and the command line.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "load_sheet.h"
 
 namespace karvello {
@@ -49,5 +52,28 @@ void calculateLoad(LoadSheet& sheet, EstimateStep* reached = nullptr);
 // A new charge on the adjustment screen: the typed number stored as a single into
 // chargeWeight, the estimate from the charge on, then the powder advice.
 void recalculateWithCharge(LoadSheet& sheet, double charge, EstimateStep* reached = nullptr);
+
+// What the screens write where a pressure would stand, in the room of its field.
+inline constexpr std::string_view kPressureNotEstimated = "not estimated";
+
+// The same with its reason, for the command line: "not estimated: expansion ratio
+// 17.11 is outside 5 to 13".
+std::string pressureNotEstimatedReason(const LoadSheet& sheet);
+
+// The reason as the printed report's line holds it: "not estimated: expansion ratio
+// outside 5 to 13".
+std::string pressureNotEstimatedPrinted();
+
+// A loading density above this fills the case: the charge is compressed, or does not fit.
+inline constexpr float kFullCaseDensity = 1.0f;
+
+// The charge was replaced by 0.8 of the powder space: its index is above 145.
+bool chargeReduced(const LoadSheet& sheet);
+
+// The estimated pressure is above the SAAMI pressure entered (none entered: never).
+bool overSaamiPressure(const LoadSheet& sheet);
+
+// The loading density is above 1: more powder than the case holds loose.
+bool compressedCharge(const LoadSheet& sheet);
 
 }  // namespace karvello

@@ -3,6 +3,7 @@
 // lends it to the screens and the estimate; nothing here computes or draws.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace karvello {
@@ -38,8 +39,10 @@ struct LoadSheet {
   float powderIndex = 0;
   float velocity = 0;      // ft/s
   float muzzleEnergy = 0;  // ft-lb
-  float pressureFactor = 0;
-  float chamberPressure = 0;  // CUP
+  // Nothing when the expansion ratio lies outside every band of the pressure formula:
+  // the pressure is then not estimated, and no factor of another load stands in.
+  std::optional<float> pressureFactor;
+  std::optional<float> chamberPressure;  // CUP
   std::string powderAdvice;
 };
 

@@ -1,8 +1,11 @@
 // The printed report's line table, the sending of the 67 lines and their record.
 #include "load_report_printout.h"
 
+#include <optional>
 #include <string_view>
 
+#include "estimate/estimate.h"
+#include "estimate/load_sheet.h"
 
 namespace karvello {
 namespace {
@@ -20,6 +23,9 @@ struct PrintedLine {
   std::string_view picture = {};
   const std::string LoadSheet::*text = nullptr;
   std::string_view unit = {};
+  // A figure the estimate may leave not estimated, through `picture`; the line then
+  // says why instead, without the unit.
+  std::optional<float> LoadSheet::*estimated = nullptr;
 };
 const PrintedLine kBodyLines[] = {
     {"         Full Case Capacity: ", &LoadSheet::caseCapacity, "", nullptr, " grains of water."},
@@ -48,7 +54,7 @@ const PrintedLine kBodyLines[] = {
     {"     Powder Selection Index: ", &LoadSheet::powderIndex, "###.#", nullptr, ""},
     {"           Powder Indicated: ", nullptr, "", &LoadSheet::powderAdvice, ""},
     {},
-    {" Estimated Chamber Pressure: ", &LoadSheet::chamberPressure, "#####.#", nullptr, " Copper Units of Pressure."},
+    {" Estimated Chamber Pressure: ", nullptr, "#####.#", nullptr, " Copper Units of Pressure.", &LoadSheet::chamberPressure},
     {},
     {"         Estimated Velocity: ", &LoadSheet::velocity, "####.#", nullptr, " feet per second."},
     {"    Estimated Muzzle Energy: ", &LoadSheet::muzzleEnergy, "####.#", nullptr, " ft/pounds."},
@@ -68,6 +74,11 @@ void printLine(Console& console, const LoadSheet& sheet, const PrintedLine& line
   if (line.figure && line.picture.empty()) console.printerNumber(sheet.*line.figure);
   if (line.figure && !line.picture.empty()) console.printerPicture(line.picture, sheet.*line.figure);
   if (line.text) console.printerText(sheet.*line.text);
+  if (line.estimated) {
+    const std::optional<float>& figure = sheet.*line.estimated;
+    if (!figure) return console.printerLine(pressureNotEstimatedPrinted());
+    console.printerPicture(line.picture, *figure);
+  }
   console.printerLine(line.unit);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "estimate/estimate.h"
 #include "estimate/load_sheet.h"
 #include "ui/colors.h"
 #include "ui/hot_keys.h"
@@ -41,7 +42,11 @@ const ReportItem kItems[] = {
     {16, 4, "CHARGE WEIGHT: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("##.#", sheet.chargeWeight); c.putLine(" grains"); }},
     {16, 48, "LOADING DENSITY: ", [](Console& c, const LoadSheet& sheet) { c.putPicture(".###", sheet.loadingDensity); c.putLine(" %"); }},
     {18, 4, "POWDER INDICATED: ", [](Console& c, const LoadSheet& sheet) { c.putText(sheet.powderAdvice); }},
-    {20, 4, "CHAMBER PRESSURE: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("#####.#", sheet.chamberPressure); c.putLine(" C.U.P."); }},
+    {20, 4, "CHAMBER PRESSURE: ", [](Console& c, const LoadSheet& sheet) {
+       if (!sheet.chamberPressure) return c.putLine(kPressureNotEstimated);
+       c.putPicture("#####.#", *sheet.chamberPressure);
+       c.putLine(" C.U.P.");
+     }},
     {20, 48, "SAAMI PRESSURE: ", [](Console& c, const LoadSheet& sheet) { c.putNumber(sheet.saamiPressure); c.putLine("C.U.P."); }},
     {22, 4, "VELOCITY: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("####.#", sheet.velocity); c.putLine(" ft. per sec."); }},
     {22, 48, "MUZZLE ENERGY: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("####.#", sheet.muzzleEnergy); c.putLine(" ft.lbs."); }},

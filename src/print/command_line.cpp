@@ -1,11 +1,12 @@
-// Option parsing for karvello-print. Options take their value as the next argument or
-// after "=" (--paper a4, --paper=a4); a lone "-" is a file name, standard in or out.
+// Option parsing for karvello-print, with the argument reader every program shares; a
+// lone "-" is a file name, standard in or out.
 #include "command_line.h"
 
 #include <charconv>
 
+#include "core/argument_reader.h"
+#include "print/file_ending.h"
 #include "print/print_font.h"
-#include "print/tool_arguments.h"
 
 namespace karvello {
 namespace {
@@ -19,52 +20,52 @@ int pageCountOf(const std::string& text) {
   int count = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
   if (error != std::errc{} || end != text.data() + text.size() || count < 1)
-    throw UsageError("--max-pages needs a whole number from 1 up, not '" + text + "'");
+    throw UsageError("option --max-pages: needs a whole number from 1 up, not '" + text + "'");
   return count;
 }
 
 }  // namespace
 
-PrintOptions parseCommandLine(const std::vector<std::string>& arguments) {
+PrintOptions parsePrintCommandLine(const std::vector<std::string>& arguments) {
   PrintOptions options;
   options.paper = *findPaperSize("letter");
   options.font = kDefaultPrintFont;
   bool haveInput = false, haveOutput = false;
-  ToolArguments reader(arguments);
-  while (reader.next()) {
-    const std::string& argument = reader.name();
-    if (reader.isHelp()) {
-      options.action = PrintOptions::Action::ShowHelp;
-      return options;
+  ArgumentReader reader(arguments);
+  try {
+    while (reader.next()) {
+      const std::string& argument = reader.word();
+      if (reader.is("-o") || reader.is("--output")) {
+        options.output = reader.text();
+        if (options.output.empty()) throw UsageError("option " + argument + ": the file name is empty");
+        haveOutput = true;
+      } else if (reader.is("--paper")) {
+        const std::string name = reader.text();
+        const auto paper = findPaperSize(name);
+        if (!paper) throw UsageError("option --paper: unknown paper '" + name + "' (letter or a4)");
+        options.paper = *paper;
+      } else if (reader.is("--font")) {
+        options.font = reader.text();
+      } else if (reader.is("--max-pages")) {
+        options.maxPages = pageCountOf(reader.text());
+      } else if (reader.isOption()) {
+        reader.refuseUnknown();
+      } else if (haveInput) {
+        throw UsageError("more than one input file: " + options.input + " and " + argument);
+      } else {
+        options.input = argument;
+        haveInput = true;
+      }
     }
-    if (reader.isVersion()) {
-      options.action = PrintOptions::Action::ShowVersion;
-      return options;
-    }
-    if (argument == "-o" || argument == "--output") {
-      options.output = reader.value();
-      if (options.output.empty()) throw UsageError("the output file name is empty");
-      haveOutput = true;
-    } else if (argument == "--paper") {
-      const std::string name = reader.value();
-      const auto paper = findPaperSize(name);
-      if (!paper) throw UsageError("unknown paper '" + name + "' (letter or a4)");
-      options.paper = *paper;
-    } else if (argument == "--font") {
-      options.font = reader.value();
-    } else if (argument == "--max-pages") {
-      options.maxPages = pageCountOf(reader.value());
-    } else if (reader.isOption()) {
-      throw UsageError("unknown option " + argument + " (see --help)");
-    } else if (haveInput) {
-      throw UsageError("more than one input file: " + options.input + " and " + argument);
-    } else {
-      options.input = argument;
-      haveInput = true;
-    }
+  } catch (const HelpRequest&) {
+    options.action = PrintOptions::Action::ShowHelp;
+    return options;
+  } catch (const VersionRequest&) {
+    options.action = PrintOptions::Action::ShowVersion;
+    return options;
   }
-  if (!haveInput) throw UsageError("no input file given (see --help)");
-  if (!haveOutput) throw UsageError("no output given: -o FILE is needed (see --help)");
+  if (!haveInput) throw UsageError("no input file given");
+  if (!haveOutput) throw UsageError("no output given: -o FILE is needed");
   options.outputKind = outputKindOf(options.output);
   return options;
 }
@@ -88,6 +89,9 @@ std::string helpText() {
          "                   stop with status 1 and leave OUTPUT as it was\n"
          "  -h, --help       show this help\n"
          "  -V, --version    show the version\n"
+         "\n"
+         "A value follows its option or an '=' (--paper=a4); '--' ends the options, so an\n"
+         "INPUT after it may start with '-'.\n"
          "\n"
          "Examples:\n"
          "  karvello-print karvello.prn -o report.pdf\n"

@@ -2,7 +2,6 @@
 // the files it writes. Reading, rendering and writing are left to main.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 
 namespace karvello {
 
+// Bad use of the command line is a UsageError (core/usage_error.h).
 // An input that cannot be read or an output that cannot be written: not bad use, but
 // the same exit status 2. The message is one line, without the program name.
 struct FileError : std::runtime_error {
@@ -32,8 +32,9 @@ struct PrintOptions {
   int maxPages = kDefaultMaxPages;  // a stream that would run past it is refused
 };
 
-// The arguments after the program name. Throws UsageError.
-PrintOptions parseCommandLine(const std::vector<std::string>& arguments);
+// The arguments after the program name. Throws UsageError; -h or -V anywhere gives
+// the action ShowHelp or ShowVersion.
+PrintOptions parsePrintCommandLine(const std::vector<std::string>& arguments);
 
 std::string helpText();
 

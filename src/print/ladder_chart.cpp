@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 
 #include "print/cairo_handles.h"
@@ -84,10 +85,12 @@ class ChartPainter {
   }
 
  private:
+  // Over the points that have the figure; none at all gives the range 0 to 0.
   static std::pair<double, double> range(const Ladder& ladder, double LadderPoint::*figure) {
-    const auto [low, high] = std::minmax_element(ladder.points.begin(), ladder.points.end(),
-                                                 [&](const LadderPoint& a, const LadderPoint& b) { return a.*figure < b.*figure; });
-    return {(*low).*figure, (*high).*figure};
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (const LadderPoint& point : ladder.points)
+      if (!std::isnan(point.*figure)) low = std::min(low, point.*figure), high = std::max(high, point.*figure);
+    return low <= high ? std::pair(low, high) : std::pair(0.0, 0.0);
   }
 
   // Ticks with a little room, so no point sits on the panel's edge.
@@ -166,7 +169,9 @@ class ChartPainter {
   // The points joined in charge order, each marked; with a limit, the marks above it red.
   void series(const Ladder& ladder, const ChargeScale& charges, const Scale& values, double LadderPoint::*figure,
               Colour colour, std::optional<double> limit) {
-    std::vector<LadderPoint> points = ladder.points;
+    std::vector<LadderPoint> points;
+    for (const LadderPoint& point : ladder.points)
+      if (!std::isnan(point.*figure)) points.push_back(point);
     std::stable_sort(points.begin(), points.end(), [](const LadderPoint& a, const LadderPoint& b) { return a.charge < b.charge; });
     setColour(colour);
     cairo_set_line_width(context_, 2.5);

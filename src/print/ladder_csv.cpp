@@ -1,6 +1,8 @@
 // The header's columns and each row's three figures.
 #include "ladder_csv.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <charconv>
 #include <memory>
@@ -49,7 +51,10 @@ Ladder readLadderCsv(const std::string& bytes) {
         throw LadderFormatError("row " + std::to_string(line + 1) + ": no number in column '" + header[column] + "'");
       return *value;
     };
-    ladder.points.push_back({figure(charge), figure(velocity), figure(pressure)});
+    // An empty pressure is one the estimate could not give: that point is left out.
+    const bool noPressure = pressure < row.size() && row[pressure].empty();
+    ladder.points.push_back({figure(charge), figure(velocity),
+                             noPressure ? std::numeric_limits<double>::quiet_NaN() : figure(pressure)});
     if (saami != header.end()) {
       const double saamiPressure = figure(static_cast<std::size_t>(saami - header.begin()));
       if (saamiPressure > 0) ladder.saamiPressure = saamiPressure;

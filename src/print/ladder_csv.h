@@ -13,7 +13,7 @@ namespace karvello {
 struct LadderPoint {
   double charge;    // grains
   double velocity;  // ft/s
-  double pressure;  // CUP
+  double pressure;  // CUP; NaN where the ladder left it not estimated (an empty cell)
 };
 
 struct Ladder {

@@ -152,16 +152,19 @@ void print(const PrintOptions& options) {
 }
 
 int run(const std::vector<std::string>& arguments) {
+  PrintOptions options;
   try {
-    const PrintOptions options = parseCommandLine(arguments);
+    options = parsePrintCommandLine(arguments);
+  } catch (const UsageError& error) {
+    std::cerr << usageLine("karvello-print", error.what());
+    return kBadUse;
+  }
+  try {
     switch (options.action) {
       case PrintOptions::Action::ShowHelp: std::cout << helpText(); return 0;
       case PrintOptions::Action::ShowVersion: std::cout << "karvello-print " KARVELLO_VERSION "\n"; return 0;
       case PrintOptions::Action::Print: print(options); return 0;
     }
-  } catch (const UsageError& error) {
-    std::cerr << "karvello-print: " << error.what() << "\n";
-    return kBadUse;
   } catch (const FileError& error) {
     std::cerr << "karvello-print: " << error.what() << "\n";
     return kBadUse;

@@ -15,6 +15,7 @@
 
 #include "core/cp437.h"
 #include "print/cairo_handles.h"
+#include "print/grey_png.h"
 
 namespace karvello {
 namespace {
@@ -173,7 +174,7 @@ void PdfDocument::check() {
 }
 
 PngPageWriter::PngPageWriter(const PaperSize& paper, const PrintFont& font)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_A8,
                                           static_cast<int>(paper.widthInches * kPngDotsPerInch + 0.5),
                                           static_cast<int>(paper.heightInches * kPngDotsPerInch + 0.5))) {
   checkStatus(cairo_surface_status(surface_.get()));
@@ -185,13 +186,20 @@ PngPageWriter::PngPageWriter(const PaperSize& paper, const PrintFont& font)
 
 PngPageWriter::~PngPageWriter() = default;
 
+// The surface's one channel holds the grey level itself: white is a full channel and
+// ink takes coverage out of it (DEST_OUT), the same arithmetic as black drawn over
+// white on a colour surface, so the pixels are those of a colour page.
 void PngPageWriter::write(const PrintedPage& page, AtomicOutput& out) {
-  cairo_set_source_rgb(context_.get(), 1, 1, 1);
-  cairo_paint(context_.get());
+  cairo_t* context = context_.get();
+  cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(context, 0, 0, 0, 1);
+  cairo_paint(context);
+  cairo_set_operator(context, CAIRO_OPERATOR_DEST_OUT);
   painter_->paint(page);
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface_.get(), writeToOutput, &out);
-  out.checkWritten();
-  checkStatus(status);
+  cairo_surface_flush(surface_.get());
+  cairo_surface_t* surface = surface_.get();
+  writeGreyPng(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+               cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface), out);
 }
 
 }  // namespace karvello

@@ -48,16 +48,19 @@ void plot(const PlotOptions& options) {
 }
 
 int run(const std::vector<std::string>& arguments) {
+  PlotOptions options;
   try {
-    const PlotOptions options = parsePlotCommandLine(arguments);
+    options = parsePlotCommandLine(arguments);
+  } catch (const UsageError& error) {
+    std::cerr << usageLine("karvello-plot", error.what());
+    return kBadUse;
+  }
+  try {
     switch (options.action) {
       case PlotOptions::Action::ShowHelp: std::cout << plotHelpText(); return 0;
       case PlotOptions::Action::ShowVersion: std::cout << "karvello-plot " KARVELLO_VERSION "\n"; return 0;
       case PlotOptions::Action::Plot: plot(options); return 0;
     }
-  } catch (const UsageError& error) {
-    std::cerr << "karvello-plot: " << error.what() << "\n";
-    return kBadUse;
   } catch (const FileError& error) {
     std::cerr << "karvello-plot: " << error.what() << "\n";
     return kBadUse;

@@ -1,46 +1,47 @@
-// Option parsing for karvello-plot: values after "=" or as the next argument.
+// Option parsing for karvello-plot, with the argument reader every program shares.
 #include "plot_options.h"
 
-#include "print/tool_arguments.h"
+#include "core/argument_reader.h"
+#include "print/file_ending.h"
 
 namespace karvello {
 
 PlotOptions parsePlotCommandLine(const std::vector<std::string>& arguments) {
   PlotOptions options;
   bool haveInput = false;
-  ToolArguments reader(arguments);
-  while (reader.next()) {
-    const std::string& argument = reader.name();
-    if (reader.isHelp()) {
-      options.action = PlotOptions::Action::ShowHelp;
-      return options;
+  ArgumentReader reader(arguments);
+  try {
+    while (reader.next()) {
+      const std::string& argument = reader.word();
+      if (reader.is("-o") || reader.is("--output")) {
+        options.output = reader.text();
+      } else if (reader.is("--title")) {
+        options.title = reader.text();
+      } else if (reader.is("--font")) {
+        options.font = reader.text();
+      } else if (reader.isOption()) {
+        reader.refuseUnknown();
+      } else if (haveInput) {
+        throw UsageError("more than one input file: " + options.input + " and " + argument);
+      } else {
+        options.input = argument;
+        haveInput = true;
+      }
     }
-    if (reader.isVersion()) {
-      options.action = PlotOptions::Action::ShowVersion;
-      return options;
-    }
-    if (argument == "-o" || argument == "--output") {
-      options.output = reader.value();
-    } else if (argument == "--title") {
-      options.title = reader.value();
-    } else if (argument == "--font") {
-      options.font = reader.value();
-    } else if (reader.isOption()) {
-      throw UsageError("unknown option " + argument + " (see --help)");
-    } else if (haveInput) {
-      throw UsageError("more than one input file: " + options.input + " and " + argument);
-    } else {
-      options.input = argument;
-      haveInput = true;
-    }
+  } catch (const HelpRequest&) {
+    options.action = PlotOptions::Action::ShowHelp;
+    return options;
+  } catch (const VersionRequest&) {
+    options.action = PlotOptions::Action::ShowVersion;
+    return options;
   }
-  if (options.output.empty()) throw UsageError("no output given: -o FILE.png or -o FILE.pdf is needed (see --help)");
+  if (options.output.empty()) throw UsageError("no output given: -o FILE.png or -o FILE.pdf is needed");
   if (endsWithCaseless(options.output, ".png"))
     options.kind = PlotOptions::Kind::Png;
   else if (endsWithCaseless(options.output, ".pdf"))
     options.kind = PlotOptions::Kind::Pdf;
   else
-    throw UsageError("the output " + options.output + " ends in neither .png nor .pdf");
+    throw UsageError("option --output: " + options.output + " ends in neither .png nor .pdf");
   return options;
 }
 

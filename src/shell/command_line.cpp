@@ -1,20 +1,11 @@
 // Parsing of the command line and the help text.
 #include "command_line.h"
 
-#include <stdexcept>
+#include "core/argument_reader.h"
+#include "core/usage_error.h"
+#include "printer/printer_destination.h"
 
 namespace karvello {
-namespace {
-
-// An empty path, or "|" with no command after it, could only lose printouts: refused
-// here, before the terminal is touched. `source` names where the destination came from.
-void checkDestination(const std::string& destination, const std::string& source) {
-  if (destination.empty()) throw std::invalid_argument(source + " needs a destination");
-  if (destination.front() == '|' && destination.find_first_not_of(" \t", 1) == std::string::npos)
-    throw std::invalid_argument(source + " gives '|' without a spooler command after it");
-}
-
-}  // namespace
 
 const char* const kUsageText =
     "Usage: karvello [--printer DEST] [--book FILE | --no-book]\n"
@@ -34,46 +25,44 @@ const char* const kUsageText =
     "  -h, --help      show this help and exit\n"
     "  -V, --version   show the version and exit\n"
     "\n"
+    "Every option of karvello, its subcommands and its tools takes its value as the next\n"
+    "word or after '=' (--printer=karvello.prn); '--' ends the options, so the words after\n"
+    "it may start with '-'. --help and --version may stand anywhere among the options.\n"
+    "\n"
     "Printouts are Epson ESC/P bytes. To get a PDF, run: karvello-print karvello.prn -o report.pdf\n"
     "or print straight to PDF with: karvello --printer '|karvello-print - -o last.pdf'\n"
     "\n";
 
-CommandLine parseCommandLine(const std::vector<std::string>& arguments,
+CommandLine parseKarvelloCommandLine(const std::vector<std::string>& arguments,
                              std::optional<std::string> printerFromEnvironment) {
   CommandLine line;
   std::optional<std::string> printer;
-  for (std::size_t at = 0; at < arguments.size(); ++at) {
-    const std::string& argument = arguments[at];
-    if (argument == "-h" || argument == "--help") {
-      line.action = CommandLine::Action::Help;
-    } else if (argument == "-V" || argument == "--version") {
-      line.action = CommandLine::Action::Version;
-    } else if (argument == "--printer") {
-      if (at + 1 == arguments.size()) throw std::invalid_argument("option '--printer' needs a destination");
-      printer = arguments[++at];
-      checkDestination(*printer, "option '--printer'");
-    } else if (argument.starts_with("--printer=")) {
-      printer = argument.substr(10);
-      checkDestination(*printer, "option '--printer'");
-    } else if (argument == "--book") {
-      if (at + 1 == arguments.size() || arguments[at + 1].empty())
-        throw std::invalid_argument("option '--book' needs a file");
-      line.bookFile = arguments[++at];
-    } else if (argument.starts_with("--book=")) {
-      line.bookFile = argument.substr(7);
-      if (line.bookFile->empty()) throw std::invalid_argument("option '--book' needs a file");
-    } else if (argument == "--no-book") {
-      line.book = false;
-    } else {
-      throw std::invalid_argument("unknown argument '" + argument + "'");
+  ArgumentReader reader(arguments);
+  try {
+    while (reader.next()) {
+      if (reader.is("--printer")) {
+        printer = reader.text();
+      } else if (reader.is("--book")) {
+        line.bookFile = reader.text();
+        if (line.bookFile->empty()) throw UsageError("option --book: needs a file");
+      } else if (reader.is("--no-book")) {
+        line.book = false;
+      } else {
+        reader.refuseUnknown();
+      }
     }
+  } catch (const HelpRequest&) {
+    line.action = CommandLine::Action::Help;
+  } catch (const VersionRequest&) {
+    line.action = CommandLine::Action::Version;
   }
-  if (line.bookFile && !line.book) throw std::invalid_argument("options '--book' and '--no-book' exclude each other");
-  if (!printer && printerFromEnvironment && !printerFromEnvironment->empty()) {
-    printer = printerFromEnvironment;
-    checkDestination(*printer, "KARVELLO_PRINTER");
+  // Help and the version print nothing, so no destination can stand in their way.
+  if (line.action != CommandLine::Action::Run) {
+    line.printer = kDefaultPrinterDestination;
+    return line;
   }
-  line.printer = printer.value_or("karvello.prn");
+  if (line.bookFile && !line.book) throw UsageError("options --book and --no-book exclude each other");
+  line.printer = printerDestination(printer, printerFromEnvironment);
   return line;
 }
 

@@ -19,9 +19,9 @@ struct CommandLine {
 };
 
 // Parses the arguments after the program name. The printer falls back to the value of
-// KARVELLO_PRINTER (given as printerFromEnvironment), then to karvello.prn. Bad use
-// throws std::invalid_argument with a one-line message.
-CommandLine parseCommandLine(const std::vector<std::string>& arguments,
+// KARVELLO_PRINTER (given as printerFromEnvironment), then to karvello.prn
+// (printer/printer_destination.h). Bad use throws UsageError (core/usage_error.h).
+CommandLine parseKarvelloCommandLine(const std::vector<std::string>& arguments,
                              std::optional<std::string> printerFromEnvironment);
 
 extern const char* const kUsageText;

@@ -17,7 +17,9 @@
 #include "cli/subcommands.h"
 #include "command_line.h"
 #include "console/console.h"
+#include "core/usage_error.h"
 #include "terminal/curses_terminal.h"
+#include "printer/printer_destination.h"
 #include "signals/signal_policy.h"
 #include "signals/termination_signals.h"
 #include "dispatch.h"
@@ -34,16 +36,14 @@ int main(int argc, char** argv) {
   }
   CommandLine commandLine;
   try {
-    const char* environmentPrinter = std::getenv("KARVELLO_PRINTER");
-    commandLine = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
-                                   environmentPrinter ? std::optional<std::string>(environmentPrinter) : std::nullopt);
-  } catch (const std::invalid_argument& error) {
-    std::fprintf(stderr, "karvello: %s (try 'karvello --help')\n", error.what());
+    commandLine = parseKarvelloCommandLine(std::vector<std::string>(argv + 1, argv + argc), printerFromEnvironment());
+  } catch (const UsageError& error) {
+    std::fputs(usageLine("karvello", error.what()).c_str(), stderr);
     return 2;
   }
   if (commandLine.action != CommandLine::Action::Run) {
     const std::string text =
-        commandLine.action == CommandLine::Action::Help ? kUsageText + subcommandList() : "Karvello " KARVELLO_VERSION "\n";
+        commandLine.action == CommandLine::Action::Help ? kUsageText + subcommandList() : versionLine();
     std::fputs(text.c_str(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
       std::fprintf(stderr, "karvello: cannot write to standard output: %s\n", std::strerror(errno));

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "book/book_accuracy.h"
+#include "reference/cartridge_name.h"
 
 namespace karvello {
 namespace {
@@ -62,6 +63,30 @@ TEST(BookAccuracy, DifferencesTheirMeanAndSpreadOverallAndPerCartridge) {
   EXPECT_NEAR(*report.overall->spread, 2.0, 1e-4);
 
   EXPECT_FALSE(accuracyOf({loads[2]}).overall);
+}
+
+// The spellings of one cartridge make one group, shown as the first load spelled it.
+TEST(BookAccuracy, SpellingsOfOneCartridgeAreOneCartridge) {
+  std::vector<BookLoad> loads;
+  std::int64_t id = 0;
+  for (const char* name : {".308 Winchester", "308 winchester", "308-Winchester", "308 Win.", "30-06 Springfield"})
+    loads.push_back(loadOf(++id, name, 2600, {{2500, 10, std::nullopt, ""}}));
+  const AccuracyReport report = accuracyOf(loads);
+  ASSERT_EQ(report.cartridges.size(), 2u);
+  EXPECT_EQ(report.cartridges[0].cartridge, "30-06 Springfield");
+  EXPECT_EQ(report.cartridges[0].loads, 1);
+  EXPECT_EQ(report.cartridges[1].cartridge, ".308 Winchester");
+  EXPECT_EQ(report.cartridges[1].loads, 4);
+  EXPECT_EQ(report.loads[3].cartridge, "308 Win.");
+}
+
+TEST(CartridgeKey, NamesOfOneCartridgeShareTheirKey) {
+  const std::pair<const char*, const char*> cases[] = {
+      {".308 Winchester", "308win"}, {"308 winchester", "308win"}, {"308-Winchester", "308win"},
+      {"308 Win.", "308win"},        {"30-06 Springfield", "3006springfield"}, {"30.06", "3006"},
+      {"7mm Rem. Mag.", "7mmremmag"}, {"7 mm Remington Magnum", "7mmremmag"}, {"7.62 mm NATO", "762mmnato"},
+  };
+  for (const auto& [name, key] : cases) EXPECT_EQ(cartridgeKey(name), key) << name;
 }
 
 }  // namespace

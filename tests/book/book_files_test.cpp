@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <fstream>
 #include <random>
 
 #include "book/book_error.h"
@@ -129,6 +133,40 @@ TEST(BookFiles, APathThatIsNoRegularFileIsRefusedBeforeOpening) {
       EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
       EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
     }
+  }
+}
+
+// A book closed cleanly skips the whole-file check only while the file is exactly as
+// that close left it: damage in place (same file, same size) is still found, and the
+// check itself always reads every page.
+TEST(BookFiles, DamageAfterACleanCloseIsFoundAndTheCheckAlwaysReadsTheWholeFile) {
+  TemporaryDirectory directory;
+  const std::string path = directory.file("book.sqlite3");
+  const std::string book = completeBook(path);
+  EXPECT_EQ(LoadBook({path, false}, LoadBook::Access::Read).check().loads, 20);
+
+  const auto overwritePage = [&] {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096);
+    file << randomBytes(4096);
+  };
+  overwritePage();
+  EXPECT_THROW(LoadBook({path, false}, LoadBook::Access::Read), BookError);
+
+  // The same damage with the file's time put back as the clean close left it.
+  testing::writeFile(path, book);
+  { LoadBook({path, false}, LoadBook::Access::Change).setNote(1, "marked"); }
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  overwritePage();
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  LoadBook opened({path, false}, LoadBook::Access::Read);
+  try {
+    opened.check();
+    ADD_FAILURE() << "checked";
+  } catch (const BookError& error) {
+    EXPECT_EQ(error.kind(), BookError::Kind::Damaged) << error.what();
   }
 }
 

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <optional>
 #include <string>
 
 #include "book/book_load.h"
@@ -72,13 +73,20 @@ inline constexpr float LoadSheet::*kFigures[] = {
     &LoadSheet::boattailRelief, &LoadSheet::chamberCapacity,  &LoadSheet::bulletTravel,       &LoadSheet::powderChamberVolume,
     &LoadSheet::boreVolume,     &LoadSheet::expansionRatio,   &LoadSheet::chargeWeight,       &LoadSheet::loadingDensity,
     &LoadSheet::massRatio,      &LoadSheet::sectionalDensity, &LoadSheet::powderIndex,        &LoadSheet::velocity,
-    &LoadSheet::muzzleEnergy,   &LoadSheet::pressureFactor,   &LoadSheet::chamberPressure,
+    &LoadSheet::muzzleEnergy,
 };
+// The two a load may hold not estimated.
+inline constexpr std::optional<float> LoadSheet::*kEstimatedFigures[] = {&LoadSheet::pressureFactor,
+                                                                        &LoadSheet::chamberPressure};
 
 inline void expectSameSheet(const LoadSheet& got, const LoadSheet& want) {
   for (const auto figure : kFigures) {
     // Bit for bit: a figure read back must print exactly as it did.
     EXPECT_EQ(std::memcmp(&(got.*figure), &(want.*figure), sizeof(float)), 0) << got.*figure << " vs " << want.*figure;
+  }
+  for (const auto figure : kEstimatedFigures) {
+    ASSERT_EQ((got.*figure).has_value(), (want.*figure).has_value());
+    if (want.*figure) EXPECT_EQ(std::memcmp(&*(got.*figure), &*(want.*figure), sizeof(float)), 0);
   }
   EXPECT_EQ(got.cartridgeName, want.cartridgeName);
   EXPECT_EQ(got.primer, want.primer);

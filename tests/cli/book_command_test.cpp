@@ -38,7 +38,8 @@ TEST_F(BookCommandTest, ASavedLoadShowsEveryFigureAsTheEstimateGivesIt) {
   const auto estimated = tsvRows(runWords(workedEstimate({"--format", "tsv"})).out);
   const auto shown = tsvRows(runWords(with({"book", "show", "1", "--format", "tsv"})).out);
   ASSERT_EQ(shown.size(), 1u);
-  for (const auto& [key, text] : estimated[0]) EXPECT_EQ(shown[0].at(key), text) << key;
+  for (const auto& [key, text] : estimated[0])
+    if (key != "charge_asked") EXPECT_EQ(shown[0].at(key), text) << key;
   EXPECT_EQ(shown[0].at("printout"), "none");
   EXPECT_EQ(shown[0].at("charge_weight_printed"), "42.48");
 }
@@ -96,6 +97,46 @@ TEST_F(BookCommandTest, NotesReadingsAndDeletesChangeTheListing) {
 
   EXPECT_EQ(runWords(with({"book", "delete", "2"})).status, 0);
   EXPECT_EQ(tsvRows(runWords(with({"book", "export", "--format", "tsv"})).out).size(), 1u);
+}
+
+TEST_F(BookCommandTest, EverySubcommandReadsItsWordsTheOneWay) {
+  ASSERT_EQ(runWords(workedEstimate({"--save", "--book", book})).status, 0);
+  const std::string usage = " (see 'karvello book --help')\n";
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    std::string outStart;
+    std::string err;
+  };
+  const Case cases[] = {
+      {workedEstimate({"--format=csv", "--charge=40"}), 0, "cartridge_name,", ""},
+      {{"table", "--format=tsv", "saami"}, 0, "cartridge\tsaami_pressure\n", ""},
+      {{"estimate", "--bogus", "--help"}, 0, "Usage: karvello estimate", ""},
+      {with({"book", "shelve", "-h"}), 0, "Usage: karvello book", ""},
+      {{"table", "powders", "--version"}, 0, "Karvello 3.1\n", ""},
+      {{"ladder", "-V", "--charges"}, 0, "Karvello 3.1\n", ""},
+      {workedEstimate({"--charge"}), 2, "",
+       "karvello estimate: option --charge: needs a value (see 'karvello estimate --help')\n"},
+      {workedEstimate({"--save=yes"}), 2, "",
+       "karvello estimate: option --save: takes no value, not 'yes' (see 'karvello estimate --help')\n"},
+      {{"table", "--", "--format"}, 2, "", "karvello table: no table '--format': powders, cartridges or saami (see 'karvello table --help')\n"},
+      {with({"book", "print", "1", "--printer", "|"}), 2, "",
+       "karvello book: option --printer: gives '|' without a spooler command after it" + usage},
+      {with({"book", "print", "1", "--printer=| \t"}), 2, "",
+       "karvello book: option --printer: gives '|' without a spooler command after it" + usage},
+      {with({"book", "print", "1", "--printer="}), 2, "", "karvello book: option --printer: needs a destination" + usage},
+  };
+  for (const Case& c : cases) {
+    const auto run = runWords(c.words);
+    SCOPED_TRACE(::testing::PrintToString(c.words));
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_TRUE(run.out.starts_with(c.outStart)) << run.out;
+    EXPECT_EQ(run.err, c.err);
+  }
+
+  // A note may start with "-" once "--" has ended the options; so --book comes before.
+  EXPECT_EQ(runWords({"book", "--book", book, "note", "1", "--", "-fast powder"}).status, 0);
+  EXPECT_EQ(tsvRows(runWords(with({"book", "show", "1", "--format=tsv"})).out).at(0).at("note"), "-fast powder");
 }
 
 TEST_F(BookCommandTest, BadUseIsOneLineAndStatusTwo) {

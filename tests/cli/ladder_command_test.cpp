@@ -82,12 +82,22 @@ TEST(LadderCommand, TextFormBarsPressureAgainstSaamiAndMarksTheRowsAbove) {
   EXPECT_NE(lines[1].find("41535.4"), std::string::npos);
 }
 
-TEST(LadderCommand, AFailingRungNamesItsChargeAndWritesNothing) {
-  const testing::SubcommandRun run = testing::runWords(ladderWords("40,0,41", "csv"));
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err,
-            "karvello ladder: at 0 grains, the estimate cannot compute the powder selection index: division by zero\n");
+// No rung is estimated when one of them is no charge or cannot go in the case.
+TEST(LadderCommand, AnImpossibleRungIsBadUseAndWritesNothing) {
+  const struct {
+    const char* charges;
+    const char* message;
+  } cases[] = {
+      {"40,0,41", "karvello ladder: option --charges: the charge must be a number above 0, not 0"},
+      {"40,80", "karvello ladder: option --charges: 80 gr gives a loading density of 1.629, above 1.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.charges);
+    const testing::SubcommandRun run = testing::runWords(ladderWords(c.charges, "csv"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+  }
 }
 
 }  // namespace

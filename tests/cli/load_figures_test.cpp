@@ -108,14 +108,16 @@ TEST(LoadFigures, WorkedLoadGivesTheTextsOfTheReportScreenAndThePrintedReport) {
 TEST(LoadFigures, RawNumbersAreTheStoredSinglesAndTextsStayWhole) {
   LoadSheet sheet = testing::workedLoadEntries();
   sheet.chargeWeight = 42.48f;
-  sheet.chamberPressure = 123456.7f;  // beyond "#####.#": the overflow form, as the screen shows it
-  sheet.powderAdvice = "Similar to IMR 4891, reduce 5%, work up.";
+  sheet.chamberPressure = 123456.7f;  // beyond "#####.#": whole, the screen's overflow form for JSON
+  sheet.powderAdvice = "Similar to IMR 4831, reduce 5%, work up.";
   std::map<std::string, Field> fields;
   for (const Field& field : loadFigures(sheet)) fields.emplace(field.key, field);
   EXPECT_EQ(fields.at("charge_weight").number, 42.48f);
   EXPECT_EQ(fields.at("charge_weight").text, "42.5");
   EXPECT_EQ(fields.at("charge_weight_printed").text, "42.48");
-  EXPECT_EQ(fields.at("chamber_pressure").text, "%123456.7");
+  EXPECT_EQ(fields.at("chamber_pressure").text, "123456.7");
+  EXPECT_EQ(fields.at("chamber_pressure").screenText, "%123456.7");
+  EXPECT_FALSE(fields.at("charge_weight").screenText);
   EXPECT_EQ(fields.at("powder_advice").text, sheet.powderAdvice);
   EXPECT_FALSE(fields.at("powder_advice").number);
 }

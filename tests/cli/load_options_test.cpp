@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/load_options.h"
+#include "cli/option_reader.h"
 #include "core/usage_error.h"
 
 namespace karvello {
@@ -79,8 +80,8 @@ TEST(LoadOptions, BadUseNamesTheOption) {
   const Case cases[] = {
       {{"--cartridge", "308"}, "option --cartridge: '308' names more than one cartridge: 308 Winchester, 308 Norma Magnum"},
       {{"--cartridge", "Winchester 308 Magnum"},
-       "option --cartridge: no cartridge 'Winchester 308 Magnum' in the table; closest: 338 Winchester Magnum, "
-       "458 Winchester Magnum, 308 Winchester"},
+       "option --cartridge: no cartridge 'Winchester 308 Magnum' in the table; closest: 264 Winchester Mag., "
+       "308 Winchester, 300 Winchester Mag."},
       {{"--cartridge", "7mm-08"}, "missing --case-length, --case-capacity (the table has no figure for 7mm-08 Remington)"},
       {{"--case-length", "2", "--case-capacity", "56"}, "missing --overall-length"},
       {{"--cartridge", "308 Winchester", "--boattail-length", ".17"}, "missing --boattail-diameter"},
@@ -88,7 +89,7 @@ TEST(LoadOptions, BadUseNamesTheOption) {
       {{"--cartridge", "308 Winchester", "--saami", "52,000"}, "option --saami: '52,000' is not a number"},
       {{"--cartridge", "308 Winchester", "--saami", ""}, "option --saami: '' is not a number"},
       {{"--cartridge", "308 Winchester", "--saami", "1E39"}, "option --saami: 1E39 is too large"},
-      {{"--cartridge", "308 Winchester", "--saami"}, "option --saami needs a value"},
+      {{"--cartridge", "308 Winchester", "--saami"}, "option --saami: needs a value"},
       {{"--cartridge", "308 Winchester", "--name", "tab\there"}, "option --name: 'tab\there' holds a character Karvello cannot show"},
   };
   for (const Case& c : cases) {
@@ -109,6 +110,16 @@ TEST(LoadOptions, NumbersAreReadAsTheEntryFormStoresThem) {
   EXPECT_EQ(sheet.boattailLength, 0.17f);
   EXPECT_EQ(sheet.boattailDiameter, 0.21f);
   EXPECT_EQ(sheet.cartridgeName, "M\x81ller \xAB");  // code page 437
+}
+
+TEST(LoadOptions, NumberTextIsASignedDecimalWithAnOptionalExponent) {
+  for (const char* text : {"52000", "-1", "+.5", "5.", "0.308", "1E39", "2.5e-3", "7D+2", "00"}) {
+    EXPECT_TRUE(isNumberText(text)) << text;
+  }
+  for (const char* text : {"", ".", "-", "+.", "1E", "1e+", "E5", "1.2.3", "1 ", " 1", "52,000", "&H10",
+                           "1E5.0", "--1", "0x10", "inf", "nan"}) {
+    EXPECT_FALSE(isNumberText(text)) << text;
+  }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 const std::vector<Field> kRecord = {
     {"cartridge_name", "Cartridge name", "M\x81ller \"Special\"", std::nullopt},
     {"case_length", "Case length (in)", "2.015", 2.015f},
-    {"powder_advice", "Powder indicated", "Similar to IMR 4891, reduce 5%, work up.", std::nullopt},
+    {"powder_advice", "Powder indicated", "Similar to IMR 4831, reduce 5%, work up.", std::nullopt},
     {"case_capacity", "Capacity", "--", std::nan("")},
     {"primer", "Primer", "tab\there", std::nullopt},
 };
@@ -32,21 +32,21 @@ TEST(OutputFormat, OneRecordInEachForm) {
   EXPECT_EQ(written(OutputFormat::Text),
             "Cartridge name:   Müller \"Special\"\n"
             "Case length (in): 2.015\n"
-            "Powder indicated: Similar to IMR 4891, reduce 5%, work up.\n"
+            "Powder indicated: Similar to IMR 4831, reduce 5%, work up.\n"
             "Capacity:         --\n"
             "Primer:           tab○here\n");
   EXPECT_EQ(written(OutputFormat::Csv),
             "cartridge_name,case_length,powder_advice,case_capacity,primer\n"
-            "\"Müller \"\"Special\"\"\",2.015,\"Similar to IMR 4891, reduce 5%, work up.\",--,tab○here\n");
+            "\"Müller \"\"Special\"\"\",2.015,\"Similar to IMR 4831, reduce 5%, work up.\",--,tab○here\n");
   EXPECT_EQ(written(OutputFormat::Tsv),
             "cartridge_name\tcase_length\tpowder_advice\tcase_capacity\tprimer\n"
-            "Müller \"Special\"\t2.015\tSimilar to IMR 4891, reduce 5%, work up.\t--\ttab○here\n");
+            "Müller \"Special\"\t2.015\tSimilar to IMR 4831, reduce 5%, work up.\t--\ttab○here\n");
   EXPECT_EQ(written(OutputFormat::Json),
             "{\n"
             "  \"cartridge_name\": \"Müller \\\"Special\\\"\",\n"
             "  \"case_length\": 2.015,\n"
             "  \"case_length_text\": \"2.015\",\n"
-            "  \"powder_advice\": \"Similar to IMR 4891, reduce 5%, work up.\",\n"
+            "  \"powder_advice\": \"Similar to IMR 4831, reduce 5%, work up.\",\n"
             "  \"case_capacity\": null,\n"
             "  \"case_capacity_text\": \"--\",\n"
             "  \"primer\": \"tab○here\"\n"

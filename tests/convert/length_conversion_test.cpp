@@ -20,17 +20,19 @@ struct Conversion {
 TEST(LengthConversion, ResultLineForEachEntry) {
   const Conversion cases[] = {
       {'m', "100", 47, " 100 METERS EQUAL 109.4 YARDS"},
-      {'m', "9999", 47, " 9999 METERS EQUAL%10938.9 YARDS"},  // too wide for "####.#"
+      {'m', "1000", 47, " 1000 METERS EQUAL1093.6 YARDS"},
+      {'m', "9999", 47, " 9999 METERS EQUAL%10935.0 YARDS"},  // too wide for "####.#"
       {'m', "-5", 47, "-5 METERS EQUAL  -5.5 YARDS"},
       {'m', "", 47, " 0 METERS EQUAL   0.0 YARDS"},
       {'m', "abc", 47, " 0 METERS EQUAL   0.0 YARDS"},
       {'y', "100", 47, " 100 YDS. EQUAL  91.4 METERS"},
       {'l', "7.62", 48, " 7.62 MM's EQUAL .300 INCHES"},
-      {'l', "30", 48, " 30 MM's EQUAL %1.182 INCHES"},
-      {'l', "25.4", 48, " 25.4 MM's EQUAL %1.001 INCHES"},  // not the inverse of inches
-      {'i', "0.308", 48, " .308  Inches EQUAL  7.84 mm's."},
-      {'i', "1", 48, " 1  Inches EQUAL 25.45 mm's."},
-      {'i', "5", 48, " 5  Inches EQUAL %127.23 mm's."},
+      {'l', "30", 48, " 30 MM's EQUAL %1.181 INCHES"},
+      // The two millimeter conversions are each other's inverse: 25.4 mm to the inch.
+      {'l', "25.4", 48, " 25.4 MM's EQUAL %1.000 INCHES"},
+      {'i', "0.308", 48, " .308  Inches EQUAL  7.82 mm's."},
+      {'i', "1", 48, " 1  Inches EQUAL 25.40 mm's."},
+      {'i', "5", 48, " 5  Inches EQUAL %127.00 mm's."},
       {'i', "", 48, " 0  Inches EQUAL  0.00 mm's."},
   };
   for (const Conversion& c : cases) {

@@ -98,8 +98,8 @@ class TextOutput(unittest.TestCase):
         self.assertIn("│", utf8[1])
         self.assertIn("#" * 15, plain[1])
         self.assertNotIn("█", "".join(plain))
-        self.assertTrue(utf8[2].rstrip().endswith("Similar to IMR 4350 or 4891"))
-        self.assertIn(" over ", utf8[2])
+        self.assertTrue(utf8[2].rstrip().endswith("Similar to IMR 4350 or 4831"))
+        self.assertIn(" over, compressed ", utf8[2])
 
     def test_help_lists_the_subcommands_and_their_options(self):
         top = karvello("--help")
@@ -162,9 +162,10 @@ class BadUseAndFailures(unittest.TestCase):
               "--boattail-length", "0", "--overall-length", "3"], 1, "expansion ratio"),
             (["estimate", *WORKED_LOAD, "--case-capacity", "5"], 1, "powder selection index"),
             (["estimate", *WORKED_LOAD, "--barrel-length", "0"], 1, "velocity"),
-            (["estimate", *WORKED_LOAD, "--charge", "0"], 1, "powder selection index"),
-            (["estimate", *WORKED_LOAD, "--charge", "-5"], 1, "powder selection index"),
-            (["ladder", *WORKED_LOAD, "--charges", "-1:1:1"], 1, "at -1 grains"),
+            (["estimate", *WORKED_LOAD, "--charge", "0"], 2, "--charge"),
+            (["estimate", *WORKED_LOAD, "--charge", "-5"], 2, "--charge"),
+            (["estimate", *WORKED_LOAD, "--charge", "500"], 2, "loading density of 10.181"),
+            (["ladder", *WORKED_LOAD, "--charges", "-1:1:1"], 2, "--charges"),
         ]
         for args, status, word in cases:
             with self.subTest(args=args[-2:]):

@@ -62,7 +62,7 @@ class CalculationMode(unittest.TestCase):
             k.wait_for_text("WHAT IS VELOCITY:")
             k.type("2800")
             k.press("Enter")
-            k.wait_for_text("FPS CREATES 2611.0 PSI ENERGY.")
+            k.wait_for_text("FPS CREATES 2611.0 FT.LBS. ENERGY.")
             k.type("Q")
             k.wait_for_text("MENU MODE")
             k.settle()

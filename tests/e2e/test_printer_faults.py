@@ -269,7 +269,7 @@ class BadDestinations(unittest.TestCase):
                 self.assertEqual(run.returncode, 2)
                 self.assertEqual(run.stdout, "")
                 self.assertEqual(run.stderr.count("\n"), 1, run.stderr)
-                self.assertRegex(run.stderr, r"^karvello: (option '--printer'|KARVELLO_PRINTER) ")
+                self.assertRegex(run.stderr, r"^karvello: (option --printer|KARVELLO_PRINTER): ")
 
 
 if __name__ == "__main__":

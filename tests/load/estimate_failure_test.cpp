@@ -15,8 +15,8 @@ namespace {
 
 using testing::ScreenHarness;
 
-// The figures in the order the estimate stores them, by step. The pressure factor is
-// left out: a ratio outside its bands rightly leaves it alone.
+// The figures in the order the estimate stores them, by step. The pressure and its
+// factor are left out: outside the bands they are rightly not estimated.
 struct StoredFigure {
   int step;
   const char* name;
@@ -38,7 +38,6 @@ constexpr StoredFigure kStoredFigures[] = {
     {13, "powderIndex", &LoadSheet::powderIndex},
     {19, "velocity", &LoadSheet::velocity},
     {20, "muzzleEnergy", &LoadSheet::muzzleEnergy},
-    {25, "chamberPressure", &LoadSheet::chamberPressure},
 };
 constexpr float kUntouched = -7777.0f;
 const std::string kUntouchedAdvice = "advice of the estimate before";
@@ -95,8 +94,6 @@ TEST(EstimateFailure, EntriesThatCannotBeEstimatedEndOnTheErrorScreen) {
     FailureKind kind;
     EstimateStep figure;  // the figure the failure is reported at
   };
-  // Case length 2, bullet 1 and overall length 2.5 seat the bullet 0.5 deep exactly,
-  // so a 1.5 barrel gives a bullet travel of exactly 0.
   const Case cases[] = {
       {"every number blank", "x\r\r\r\r\r\r\r\r\r\r\r\r", 8, FailureKind::InvalidOperation, EstimateStep::ExpansionRatio},
       {"zero chamber capacity", "x\r2\r0\r1\r0\r0\r.308\r165\r3\r24\r\r\r", 8, FailureKind::DivisionByZero, EstimateStep::ExpansionRatio},
@@ -108,7 +105,6 @@ TEST(EstimateFailure, EntriesThatCannotBeEstimatedEndOnTheErrorScreen) {
        FailureKind::InvalidOperation, EstimateStep::Velocity},
       {"expansion ratio below 1", "x\r2.015\r56\r1.2\r.17\r.21\r.308\r165\r2.8\r0\r\r\r", 19,
        FailureKind::InvalidOperation, EstimateStep::Velocity},
-      {"zero bullet travel", "x\r2\r56\r1\r.17\r.21\r.308\r165\r2.5\r1.5\r\r\r", 25, FailureKind::InvalidOperation, EstimateStep::ChamberPressure},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

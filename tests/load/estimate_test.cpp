@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "estimate/estimate.h"
@@ -18,11 +19,15 @@ struct Figure {
   float LoadSheet::*field;
   double value;
   int decimals;
+  std::optional<float> LoadSheet::*estimated = nullptr;  // in place of field
 };
 
 void expectFigures(const LoadSheet& sheet, const std::vector<Figure>& figures) {
-  for (const Figure& figure : figures)
-    EXPECT_NEAR(sheet.*figure.field, figure.value, 0.5 * std::pow(10.0, -figure.decimals)) << figure.name;
+  for (const Figure& figure : figures) {
+    const std::optional<float> value = figure.field ? sheet.*figure.field : sheet.*figure.estimated;
+    ASSERT_TRUE(value.has_value()) << figure.name << " not estimated";
+    EXPECT_NEAR(*value, figure.value, 0.5 * std::pow(10.0, -figure.decimals)) << figure.name;
+  }
 }
 
 class EstimateTest : public ::testing::Test {
@@ -46,8 +51,8 @@ const std::vector<Figure> kWorkedLoad = {
     {"powderIndex", &LoadSheet::powderIndex, 115.2, 1},
     {"velocity", &LoadSheet::velocity, 2553.1, 1},
     {"muzzleEnergy", &LoadSheet::muzzleEnergy, 2387.9, 1},
-    {"pressureFactor", &LoadSheet::pressureFactor, 2.01, 2},
-    {"chamberPressure", &LoadSheet::chamberPressure, 44199.6, 1},
+    {"pressureFactor", nullptr, 2.01, 2, &LoadSheet::pressureFactor},
+    {"chamberPressure", nullptr, 44199.6, 1, &LoadSheet::chamberPressure},
 };
 
 TEST_F(EstimateTest, WorkedLoadGivesThePublishedFigures) {
@@ -55,7 +60,7 @@ TEST_F(EstimateTest, WorkedLoadGivesThePublishedFigures) {
   expectFigures(loadSheet, kWorkedLoad);
   // The factor is the single nearest 2.01, and the charge is 0.865 of the powder space
   // rounded once from extended precision.
-  EXPECT_EQ(loadSheet.pressureFactor, 2.01f);
+  EXPECT_EQ(loadSheet.pressureFactor, std::optional(2.01f));
   EXPECT_EQ(loadSheet.chargeWeight, static_cast<float>(static_cast<long double>(0.865f) * loadSheet.chamberCapacity));
 }
 
@@ -73,7 +78,7 @@ TEST_F(EstimateTest, NewChargeRerunsFromTheLoadingDensityOn) {
         {"powderIndex", &LoadSheet::powderIndex, 118.1, 1},
         {"velocity", &LoadSheet::velocity, 2483.1, 1},
         {"muzzleEnergy", &LoadSheet::muzzleEnergy, 2258.8, 1},
-        {"chamberPressure", &LoadSheet::chamberPressure, 41535.4, 1}}},
+        {"chamberPressure", nullptr, 41535.4, 1, &LoadSheet::chamberPressure}}},
       // Index 158.7 cuts the charge to 0.8 of the powder space; density and mass
       // ratio stay those of the 20 grains entered.
       {20,
@@ -82,7 +87,7 @@ TEST_F(EstimateTest, NewChargeRerunsFromTheLoadingDensityOn) {
         {"massRatio", &LoadSheet::massRatio, 0.1212, 4},
         {"powderIndex", &LoadSheet::powderIndex, 158.7, 1},
         {"velocity", &LoadSheet::velocity, 2462.6, 1},
-        {"chamberPressure", &LoadSheet::chamberPressure, 40776.0, 1}}},
+        {"chamberPressure", nullptr, 40776.0, 1, &LoadSheet::chamberPressure}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.charge);
@@ -95,8 +100,9 @@ TEST_F(EstimateTest, NewChargeRerunsFromTheLoadingDensityOn) {
     // The geometry of the whole estimate is not computed again.
     for (float LoadSheet::*field : {&LoadSheet::seatingDepth, &LoadSheet::seatedBulletVolume, &LoadSheet::boattailRelief,
                                     &LoadSheet::chamberCapacity, &LoadSheet::bulletTravel, &LoadSheet::powderChamberVolume,
-                                    &LoadSheet::boreVolume, &LoadSheet::expansionRatio, &LoadSheet::pressureFactor})
+                                    &LoadSheet::boreVolume, &LoadSheet::expansionRatio})
       EXPECT_EQ(loadSheet.*field, full.*field);
+    EXPECT_EQ(loadSheet.pressureFactor, full.pressureFactor);
   }
 }
 
@@ -125,14 +131,16 @@ TEST_F(EstimateTest, IndexOfExactly145KeepsTheCharge) {
   EXPECT_EQ(loadSheet.chargeWeight, 16.128f);
 }
 
+// Outside the bands nothing stands in for the factor: not the one the sheet held
+// before, not 0, and the pressure is not estimated either.
 TEST_F(EstimateTest, PressureFactorBandsAreOpenBelowAndClosedAbove) {
   struct Case {
     float expansionRatio;
-    float factor;
+    std::optional<float> factor;
   };
-  constexpr float kUnchanged = 9.0f;  // what the sheet held before
+  constexpr std::nullopt_t kNone = std::nullopt;
   const Case cases[] = {
-      {5.0f, kUnchanged},
+      {5.0f, kNone},
       {std::nextafter(5.0f, 6.0f), 1.3f},
       {5.8f, 1.3f},
       {std::nextafter(5.8f, 6.0f), 1.485f},
@@ -143,8 +151,8 @@ TEST_F(EstimateTest, PressureFactorBandsAreOpenBelowAndClosedAbove) {
       {10.8f, 2.185f},
       {std::nextafter(10.8f, 11.0f), 2.45f},
       {13.0f, 2.45f},
-      {std::nextafter(13.0f, 14.0f), kUnchanged},
-      {2.0f, kUnchanged},
+      {std::nextafter(13.0f, 14.0f), kNone},
+      {2.0f, kNone},
   };
   estimateLoad(loadSheet);
   const LoadSheet estimated = loadSheet;
@@ -152,9 +160,11 @@ TEST_F(EstimateTest, PressureFactorBandsAreOpenBelowAndClosedAbove) {
     SCOPED_TRACE(c.expansionRatio);
     loadSheet = estimated;
     loadSheet.expansionRatio = c.expansionRatio;
-    loadSheet.pressureFactor = kUnchanged;
+    loadSheet.pressureFactor = 9.0f;
+    loadSheet.chamberPressure = 99999.0f;
     estimateFromCharge(loadSheet);
     EXPECT_EQ(loadSheet.pressureFactor, c.factor);
+    EXPECT_EQ(loadSheet.chamberPressure.has_value(), c.factor.has_value());
   }
 }
 

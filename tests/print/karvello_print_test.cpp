@@ -270,7 +270,7 @@ TEST_F(KarvelloPrint, BadUseIsOneLineAndStatusTwo) {
       {kReport + " -o /nonexistent-karvello/x.png", "cannot write /nonexistent-karvello/x-1.png"},
       {PRINT_FIXTURES " -o " + file("x.pdf").string(), "cannot read " PRINT_FIXTURES ": Is a directory"},
       {kReport + " -o " + file("").string(), "cannot write " + file("").string() + ": Is a directory"},
-      {kReport + " -o x.pdf --max-pages 0", "--max-pages needs a whole number from 1 up, not '0'"},
+      {kReport + " -o x.pdf --max-pages 0", "option --max-pages: needs a whole number from 1 up, not '0'"},
       {kReport + " -o x.pdf --max-pages=ten", "not 'ten'"},
   };
   for (const auto& testCase : cases) {

@@ -27,7 +27,7 @@ TEST(CommandLine, ActionsAndPrinterDestinations) {
       {{"--version"}, std::nullopt, CommandLine::Action::Version, "karvello.prn"},
   };
   for (const Case& c : cases) {
-    const CommandLine line = parseCommandLine(c.arguments, c.environment);
+    const CommandLine line = parseKarvelloCommandLine(c.arguments, c.environment);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.printer, c.printer);
   }
@@ -37,12 +37,12 @@ TEST(CommandLine, BadUseIsRefused) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--printer"}, {"--printer="}, {"--printer", ""}, {"--printer", "|"},
         {"--printer=| \t"}, {"-x"}, {"file.txt"}, {"--print", "a"}})
-    EXPECT_THROW(parseCommandLine(arguments, std::nullopt), std::invalid_argument);
+    EXPECT_THROW(parseKarvelloCommandLine(arguments, std::nullopt), std::invalid_argument);
 }
 
 TEST(CommandLine, AnEmptySpoolerCommandInTheEnvironmentIsRefused) {
-  EXPECT_THROW(parseCommandLine({}, std::string("|")), std::invalid_argument);
-  EXPECT_EQ(parseCommandLine({"--printer", "out.prn"}, std::string("|")).printer, "out.prn")
+  EXPECT_THROW(parseKarvelloCommandLine({}, std::string("|")), std::invalid_argument);
+  EXPECT_EQ(parseKarvelloCommandLine({"--printer", "out.prn"}, std::string("|")).printer, "out.prn")
       << "an option overrides the environment, bad or not";
 }
 

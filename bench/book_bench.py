@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""The load book at 10,000 and 100,000 loads, with and without 3 KB printouts:
+karvello's book verbs and 'estimate --save' timed beside the sqlite3 shell running the
+same query to the same output, the least and median of several runs and peak memory
+(GNU time). The books are filled in one SQL transaction from one saved load, in a
+scratch directory that goes afterwards."""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import tempfile
+import time
+
+LOAD = ["--cartridge", "308 Winchester", "--case-length", "2.015", "--bullet-length", "1.2",
+        "--boattail-length", ".17", "--boattail-diameter", ".21", "--bullet-diameter", ".308",
+        "--bullet-weight", "165", "--barrel-length", "24", "--primer", "CCI 200", "--charge", "44"]
+
+LIST_SQL = ("SELECT id, date_text, cartridge_name, charge_weight, velocity, chamber_pressure FROM loads"
+            " ORDER BY recorded_at DESC, id DESC;")
+EXPORT_SQL = "SELECT * FROM loads ORDER BY recorded_at DESC, id DESC;"
+
+
+def fill(karvello, book, loads, printout):
+    """One load saved by karvello, copied loads - 1 times by SQL; then checked once,
+    which marks the book whole again."""
+    subprocess.run([karvello, "estimate", *LOAD, "--save", "--book", book], check=True, capture_output=True)
+    blob = "randomblob(3072)" if printout else "NULL"
+    state = "'printed'" if printout else "'none'"
+    columns = subprocess.run(["sqlite3", book, "SELECT group_concat(name, ', ') FROM pragma_table_info('loads')"
+                              " WHERE name NOT IN ('id', 'recorded_at', 'printout', 'printed_bytes')"],
+                             check=True, capture_output=True, text=True).stdout.strip()
+    sql = (f"BEGIN; WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < {loads - 1})"
+           f" INSERT INTO loads (recorded_at, printout, printed_bytes, {columns})"
+           f" SELECT datetime('2020-01-01', '+' || k || ' minutes'), {state}, {blob}, {columns}"
+           f" FROM n, (SELECT * FROM loads WHERE id = 1);"
+           f" INSERT INTO velocity_readings (load_id, velocity, shots) SELECT id, 2600 + id % 50, 5 FROM loads"
+           f" WHERE id % 10 = 0; COMMIT;")
+    subprocess.run(["sqlite3", book, sql], check=True)
+    subprocess.run([karvello, "book", "check", "--book", book], check=True, capture_output=True)
+
+
+def measure(command, runs, cwd):
+    """Least and median seconds, and the peak memory in MB, of `command` with its output
+    thrown away."""
+    times, peak = [], 0
+    for _ in range(runs):
+        start = time.perf_counter()
+        result = subprocess.run(["/usr/bin/time", "-f", "%M", *command], cwd=cwd, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE, text=True)
+        times.append(time.perf_counter() - start)
+        if result.returncode != 0:
+            raise SystemExit(f"failed: {' '.join(command)}\n{result.stderr}")
+        peak = max(peak, int(result.stderr.strip().splitlines()[-1]) / 1024)
+    return min(times), statistics.median(times), peak
+
+
+def row(name, ours, peer=None):
+    text = f"  {name:<28} {ours[0] * 1000:8.1f} ms least {ours[1] * 1000:8.1f} median {ours[2]:7.1f} MB"
+    if peer:
+        text += (f" | sqlite3 {peer[0] * 1000:8.1f} ms {peer[2]:7.1f} MB | ratio {ours[0] / peer[0]:5.2f}")
+    print(text)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--karvello", required=True)
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--sizes", default="10000,100000")
+    args = parser.parse_args()
+    karvello = os.path.abspath(args.karvello)
+    scratch = tempfile.mkdtemp(prefix="karvello-book-bench-")
+    try:
+        for loads in (int(size) for size in args.sizes.split(",")):
+            for printout in (False, True):
+                book = os.path.join(scratch, f"book-{loads}-{int(printout)}.sqlite3")
+                fill(karvello, book, loads, printout)
+                mb = os.path.getsize(book) / 1e6
+                print(f"{loads} loads{' with 3 KB printouts' if printout else ''} ({mb:.0f} MB):")
+                kb = ["--book", book]
+                row("book show 5000", measure([karvello, "book", "show", "5000", *kb], args.runs, scratch))
+                row("estimate --save", measure([karvello, "estimate", *LOAD, "--save", *kb], args.runs, scratch))
+                row("book list", measure([karvello, "book", "list", *kb], args.runs, scratch),
+                    measure(["sqlite3", book, LIST_SQL], args.runs, scratch))
+                row("book export (csv)", measure([karvello, "book", "export", *kb], args.runs, scratch),
+                    measure(["sqlite3", "-csv", "-header", book, EXPORT_SQL], args.runs, scratch))
+                row("book export --format json",
+                    measure([karvello, "book", "export", "--format", "json", *kb], args.runs, scratch),
+                    measure(["sqlite3", "-json", book, EXPORT_SQL], args.runs, scratch))
+                row("book accuracy", measure([karvello, "book", "accuracy", *kb], args.runs, scratch))
+                row("book check", measure([karvello, "book", "check", *kb], args.runs, scratch),
+                    measure(["sqlite3", book, "PRAGMA quick_check;"], args.runs, scratch))
+    finally:
+        shutil.rmtree(scratch)
+
+
+if __name__ == "__main__":
+    main()
