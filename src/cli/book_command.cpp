@@ -15,7 +15,7 @@
 #include "core/failure.h"
 #include "printer/printer_destination.h"
 #include "printer/printer_port.h"
-#include "printer/termination_signals.h"
+#include "signals/termination_signals.h"
 #include "option_reader.h"
 #include "output_format.h"
 #include "core/usage_error.h"
@@ -122,7 +122,7 @@ int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::os
                       std::to_string(load.printedBytes.size()) + " bytes sent before, and prints no half report");
   // A signal ends the printout, and the spooler job with it, as in the screens; the
   // program then ends by that signal (subcommands.h).
-  installTerminationSignals();
+  const SignalsHeldForPrintout held;
   try {
     const std::unique_ptr<PrinterPort> printer = openPrinterPort(request.printer);
     printer->send(load.printedBytes);

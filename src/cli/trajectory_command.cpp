@@ -15,7 +15,7 @@
 #include "output_format.h"
 #include "printer/printer_destination.h"
 #include "printer/printer_port.h"
-#include "printer/termination_signals.h"
+#include "signals/termination_signals.h"
 #include "trajectory_fields.h"
 #include "trajectory_ranges.h"
 #include "unit_fields.h"
@@ -231,7 +231,7 @@ TrajectorySetup setupOf(const TrajectoryRequest& request) {
 
 void printCard(const std::string& card, const std::string& destination) {
   // A signal ends the printout, and the spooler job with it, as in 'karvello book print'.
-  installTerminationSignals();
+  const SignalsHeldForPrintout held;
   try {
     const std::unique_ptr<PrinterPort> printer = openPrinterPort(destination);
     printer->send(card);
