@@ -13,6 +13,7 @@
 #include "core/cp437.h"
 #include "estimate/load_figures_catalogue.h"
 #include "reference/cartridge_name.h"
+#include "shot_strings.h"
 #include "sqlite_database.h"
 
 namespace karvello {
@@ -46,9 +47,6 @@ const std::string& selectLoadsSql() {
       " ORDER BY recorded_at DESC, id DESC";
   return sql;
 }
-
-constexpr const char* kReadingsOfLoadSql =
-    "SELECT velocity, shots, deviation, recorded_at FROM velocity_readings WHERE load_id = ?1 ORDER BY id";
 
 // One load by its rowid: a condition that may also match every row keeps SQLite's
 // planner off the rowid, so the look-up by ID is a statement of its own.
@@ -96,15 +94,6 @@ void cartridgeKeyOfSql(sqlite3_context* context, int, sqlite3_value** arguments)
 }
 
 // velocity, shots, deviation and recorded_at from column `first` on.
-VelocityReading readingFromRow(const SqliteStatement& row, int first) {
-  VelocityReading reading;
-  reading.velocity = row.real(first);
-  if (!row.isNull(first + 1)) reading.shots = row.integer(first + 1);
-  if (!row.isNull(first + 2)) reading.deviation = row.real(first + 2);
-  reading.recordedAt = row.text(first + 3);
-  return reading;
-}
-
 bool changedOneRow(SqliteDatabase& database) { return sqlite3_changes(database.handle()) == 1; }
 
 // The path as an SQLite URI: %, ? and # escaped, and an absolute path behind an empty
@@ -196,7 +185,7 @@ LoadBook::~LoadBook() {
 
 BookCounts LoadBook::check() {
   refuseDamaged(*database_);
-  SqliteStatement counts(*database_, "SELECT (SELECT count(*) FROM loads), (SELECT count(*) FROM velocity_readings)");
+  SqliteStatement counts(*database_, "SELECT (SELECT count(*) FROM loads), (SELECT count(*) FROM shot_strings)");
   counts.step();
   return {counts.integer(0), counts.integer(1)};
 }
@@ -205,6 +194,12 @@ const std::string& LoadBook::path() const { return database_->path(); }
 
 std::int64_t LoadBook::record(const BookLoad& load) {
   SqliteTransaction transaction(*database_);
+  const std::int64_t id = insertLoad(load);
+  transaction.commit();
+  return id;
+}
+
+std::int64_t LoadBook::insertLoad(const BookLoad& load) {
   SqliteStatement insert(*database_, insertLoadSql());
   insert.bindText(1, recordedAt(load)).bindText(2, load.dateText).bindText(3, load.timeText);
   insert.bindText(4, printoutName(load.printout));
@@ -234,7 +229,6 @@ std::int64_t LoadBook::record(const BookLoad& load) {
   if (kept.integer(0) != 1)
     throw BookError(BookError::Kind::NotABook, "the load book " + database_->path() +
                                                    " did not keep the load it was given (another program's trigger?); it is left as it is");
-  transaction.commit();
   return id;
 }
 
@@ -247,13 +241,11 @@ std::vector<BookLoad> LoadBook::list(const BookFilter& filter) {
 void LoadBook::forEachLoad(const BookFilter& filter, const std::function<void(const BookLoad&)>& each) {
   SqliteStatement select(*database_, selectLoadsSql());
   select.bindText(1, storedText(filter.cartridge)).bindText(2, filter.since);
-  SqliteStatement readings(*database_, kReadingsOfLoadSql);
+  StringReader strings(*database_);
   BookLoad load;
   while (select.step()) {
     load = loadFromRow(select);
-    readings.reset();
-    readings.bind(1, load.id);
-    while (readings.step()) load.readings.push_back(readingFromRow(readings, 0));
+    load.readings = strings.ofLoad(load.id);
     each(load);
   }
 }
@@ -264,9 +256,7 @@ std::optional<BookLoad> LoadBook::find(std::int64_t id) {
   select.bind(1, id);
   if (!select.step()) return std::nullopt;
   BookLoad load = loadFromRow(select);
-  SqliteStatement readings(*database_, kReadingsOfLoadSql);
-  readings.bind(1, id);
-  while (readings.step()) load.readings.push_back(readingFromRow(readings, 0));
+  load.readings = StringReader(*database_).ofLoad(id);
   return load;
 }
 
@@ -277,17 +267,6 @@ bool LoadBook::setNote(std::int64_t id, std::string_view note) {
   const bool changed = changedOneRow(*database_);
   transaction.commit();
   return changed;
-}
-
-bool LoadBook::addReading(std::int64_t id, const VelocityReading& reading) {
-  SqliteTransaction transaction(*database_);
-  SqliteStatement insert(*database_,
-                         "INSERT INTO velocity_readings (load_id, velocity, shots, deviation)"
-                         " SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM loads WHERE id = ?1)");
-  insert.bind(1, id).bind(2, reading.velocity).bind(3, reading.shots).bind(4, reading.deviation).step();
-  const bool added = changedOneRow(*database_);
-  transaction.commit();
-  return added;
 }
 
 bool LoadBook::remove(std::int64_t id) {

@@ -3,7 +3,6 @@
 #include "book_command.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <optional>
 
@@ -11,13 +10,16 @@
 #include "book/book_accuracy.h"
 #include "book/load_book.h"
 #include "book_fields.h"
+#include "book_ladder.h"
+#include "book_shots.h"
 #include "core/failure.h"
 #include "printer/printer_destination.h"
 #include "printer/printer_port.h"
-#include "printer/termination_signals.h"
+#include "signals/termination_signals.h"
 #include "option_reader.h"
 #include "output_format.h"
 #include "core/usage_error.h"
+#include "unit_fields.h"
 #include "utf8_text.h"
 
 namespace karvello {
@@ -27,10 +29,12 @@ namespace {
 // options: the ID, and the note's text or the reading's velocity.
 struct BookRequest {
   OutputFormat format = OutputFormat::Text;
+  UnitSystem units = UnitSystem::Imperial;
   BookFilter filter;
   std::string printer;
   std::optional<int> shots;
   std::optional<double> deviation;
+  ShotsRequest strings;
   std::vector<std::string> operands;
 };
 
@@ -46,13 +50,6 @@ std::int64_t loadId(const std::string& word) {
   return id;
 }
 
-// The whole number, never cut to a buffer: to_chars reports a short buffer instead.
-std::string oneDecimal(double number) {
-  char text[400];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed, 1);
-  return error == std::errc() ? std::string(text, end) : "?";
-}
-
 BookError noSuchLoad(std::int64_t id, const LoadBook& book) {
   return BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
 }
@@ -65,24 +62,29 @@ BookLoad foundLoad(LoadBook& book, const std::string& word) {
 }
 
 // The book's loads as table rows, read from the book as the table is written.
-TableSource loadRows(LoadBook& book, const BookFilter& filter, std::vector<Field> (*rowOf)(const BookLoad&)) {
-  return [&book, &filter, rowOf](const TableRow& each) {
-    book.forEachLoad(filter, [&](const BookLoad& load) { each(rowOf(load)); });
+TableSource loadRows(LoadBook& book, const BookRequest& request, std::vector<Field> (*rowOf)(const BookLoad&)) {
+  return [&book, &request, rowOf](const TableRow& each) {
+    book.forEachLoad(request.filter,
+                     [&](const BookLoad& load) { each(inUnits(rowOf(load), request.units, request.format)); });
   };
 }
 
+std::vector<std::string> labelsIn(const std::vector<Field>& row, const BookRequest& request) {
+  return labelsOf(inUnits(row, request.units, request.format));
+}
+
 int listLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeTable(out, labelsOf(bookListRow({})), loadRows(book, request.filter, bookListRow), request.format);
+  writeTable(out, labelsIn(bookListRow({}), request), loadRows(book, request, bookListRow), request.format);
   return 0;
 }
 
 int showLoad(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeRecord(out, bookRecord(foundLoad(book, request.operands[0])), request.format);
+  writeRecord(out, inUnits(bookRecord(foundLoad(book, request.operands[0])), request.units, request.format), request.format);
   return 0;
 }
 
 int exportLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeTable(out, labelsOf(bookRecord({})), loadRows(book, request.filter, bookRecord), request.format);
+  writeTable(out, labelsIn(bookRecord({}), request), loadRows(book, request, bookRecord), request.format);
   return 0;
 }
 
@@ -96,7 +98,7 @@ int noteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ost
 
 int addVelocity(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
   const std::int64_t id = loadId(request.operands[0]);
-  const double velocity = numberValue(request.operands[1], "the velocity");
+  const double velocity = quantityValue(request.operands[1], "ft/s", request.units, "the velocity");
   if (velocity < ReadingBounds::kSlowest || velocity > ReadingBounds::kFastest)
     throw UsageError("the velocity: " + request.operands[1] + " is not from 100 to 10000 feet per second");
   if (!book.addReading(id, {velocity, request.shots, request.deviation, ""})) throw noSuchLoad(id, book);
@@ -105,7 +107,7 @@ int addVelocity(LoadBook& book, const BookRequest& request, std::ostream& out, s
   if (!load) throw noSuchLoad(id, book);
   const std::vector<VelocityReading>& readings = load->readings;
   const std::int64_t shots = measuredShots(readings);
-  out << "load " << id << ": measured " << oneDecimal(*measuredVelocity(readings)) << " ft/s over " << shots << " shot"
+  out << "load " << id << ": measured " << unitText(*measuredVelocity(readings), "ft/s", 1, request.units) << " over " << shots << " shot"
       << (shots == 1 ? "" : "s") << " (" << readings.size() << " reading" << (readings.size() == 1 ? "" : "s") << ")\n";
   return 0;
 }
@@ -120,7 +122,7 @@ int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::os
                       std::to_string(load.printedBytes.size()) + " bytes sent before, and prints no half report");
   // A signal ends the printout, and the spooler job with it, as in the screens; the
   // program then ends by that signal (subcommands.h).
-  installTerminationSignals();
+  const SignalsHeldForPrintout held;
   try {
     const std::unique_ptr<PrinterPort> printer = openPrinterPort(request.printer);
     printer->send(load.printedBytes);
@@ -130,6 +132,19 @@ int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::os
     throw VerbRefusal("the printer " + request.printer + ": " + failureName(failure.kind()));
   }
   return 0;
+}
+
+int addShots(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
+  return runBookShots(book, request.strings, request.operands, request.format, out);
+}
+
+int showLadderVerb(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
+  const std::string& word = request.operands[0];
+  const std::optional<std::int64_t> id = isNumberText(word) && word.find_first_not_of("0123456789") == std::string::npos
+                                             ? std::optional(std::stoll(word.substr(0, 18)))
+                                             : std::nullopt;
+  if (!id || *id <= 0) throw UsageError("'" + word + "' is not a ladder ID (the number 'karvello ladder --save' gave)");
+  return showLadder(book, *id, request.format, request.units, out);
 }
 
 int deleteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream&) {
@@ -147,7 +162,9 @@ int showAccuracy(LoadBook& book, const BookRequest& request, std::ostream& out, 
         << " left out: a reading outside 1 to 10000 shots, 100 to 10000 ft/s or an SD of 0 to 1000 ft/s\n";
   BookLoad sample;
   sample.readings.push_back({ReadingBounds::kSlowest, 1, std::nullopt, ""});
-  writeTable(out, labelsOf(accuracyRows(accuracyOf({sample})).front()), accuracyRows(report), request.format);
+  std::vector<std::vector<Field>> rows;
+  for (const std::vector<Field>& row : accuracyRows(report)) rows.push_back(inUnits(row, request.units, request.format));
+  writeTable(out, labelsIn(accuracyRows(accuracyOf({sample})).front(), request), rows, request.format);
   return 0;
 }
 
@@ -164,10 +181,14 @@ int checkBook(LoadBook& book, const BookRequest& request, std::ostream& out, std
 }
 
 // The options a verb takes besides --book.
-enum Takes : unsigned { kFormat = 1, kFilter = 2, kPrinter = 4, kReading = 8 };
+enum Takes : unsigned { kFormat = 1, kFilter = 2, kPrinter = 4, kReading = 8, kStrings = 16 };
 
 constexpr std::pair<Takes, const char*> kOptionNames[] = {
-    {kFormat, "--format"}, {kFilter, "--cartridge or --since"}, {kPrinter, "--printer"}, {kReading, "--shots or --sd"}};
+    {kFormat, "--format"},
+    {kFilter, "--cartridge or --since"},
+    {kPrinter, "--printer"},
+    {kReading, "--shots or --sd"},
+    {kStrings, "--file, --series, --list, --delete, --ladder, --rifle, --group or --date"}};
 
 struct Verb {
   std::string_view name;
@@ -176,6 +197,7 @@ struct Verb {
   LoadBook::Access access;
   OutputFormat format;  // the default
   int (*run)(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream& err);
+  bool ownOperands = false;  // the verb checks its operands itself: any number of them
 };
 constexpr Verb kVerbs[] = {
     {"list", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Text, listLoads},
@@ -183,20 +205,22 @@ constexpr Verb kVerbs[] = {
     {"export", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Csv, exportLoads},
     {"note", "ID TEXT", 0, LoadBook::Access::Change, OutputFormat::Text, noteLoad},
     {"velocity", "ID FPS", kReading, LoadBook::Access::Change, OutputFormat::Text, addVelocity},
+    {"shots", "ID [FPS...]", kFormat | kStrings, LoadBook::Access::Change, OutputFormat::Text, addShots, true},
+    {"ladder", "ID", kFormat, LoadBook::Access::Read, OutputFormat::Text, showLadderVerb},
     {"print", "ID", kPrinter, LoadBook::Access::Read, OutputFormat::Text, printLoad},
     {"delete", "ID", 0, LoadBook::Access::Change, OutputFormat::Text, deleteLoad},
     {"accuracy", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Text, showAccuracy},
     {"check", "", kFormat, LoadBook::Access::Change, OutputFormat::Text, checkBook},
 };
 
-std::string sinceDate(const std::string& text) {
+std::string sinceDate(const std::string& text, const char* option = "--since") {
   int year = 0;
   unsigned month = 0;
   unsigned day = 0;
   char rest = 0;
   const bool read = text.size() == 10 && std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &rest) == 3;
   if (!read || !std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)).ok())
-    throw UsageError("option --since: '" + text + "' is not a date yyyy-mm-dd");
+    throw UsageError("option " + std::string(option) + ": '" + text + "' is not a date yyyy-mm-dd");
   return text;
 }
 
@@ -221,6 +245,7 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   std::optional<std::string> bookFile;
   std::optional<std::string> printer;
   std::optional<OutputFormat> format;
+  std::optional<std::string> dateOption;
   unsigned given = 0;
   while (reader.next()) {
     const std::string& word = reader.word();
@@ -245,10 +270,38 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
       request.shots = wholeNumber(reader.text(), "option --shots");
       given |= kReading;
     } else if (reader.is("--sd")) {
-      request.deviation = numberValue(reader.text(), "option --sd");
+      request.deviation = quantityValue(reader.text(), "ft/s", reader.units(), "option --sd");
       if (*request.deviation < 0 || *request.deviation > ReadingBounds::kWidestDeviation)
         throw UsageError("option --sd: a standard deviation is from 0 to 1000 feet per second");
       given |= kReading;
+    } else if (reader.is("--file")) {
+      request.strings.file = reader.text();
+      given |= kStrings;
+    } else if (reader.is("--series")) {
+      request.strings.series = reader.text();
+      given |= kStrings;
+    } else if (reader.is("--delete")) {
+      request.strings.remove = reader.text();
+      given |= kStrings;
+    } else if (reader.is("--ladder")) {
+      request.strings.ladder = reader.text();
+      given |= kStrings;
+    } else if (reader.is("--date")) {
+      dateOption = reader.text();
+      given |= kStrings;
+    } else if (reader.is("--list")) {
+      request.strings.list = true;
+      given |= kStrings;
+    } else if (reader.is("--rifle")) {
+      const std::optional<std::string> rifle = utf8ToCp437(reader.text());
+      if (!rifle) throw UsageError("option --rifle: a character Karvello cannot keep (a control character or one outside code page 437)");
+      request.strings.rifle = *rifle;
+      given |= kStrings;
+    } else if (reader.is("--group")) {
+      request.strings.group = quantityValue(reader.text(), "in", reader.units(), "option --group");
+      if (*request.strings.group <= 0 || *request.strings.group > 100)
+        throw UsageError("option --group: a group's size is above 0 and at most 100 inches");
+      given |= kStrings;
     } else if (reader.isOption() && !isNumberText(word)) {
       reader.refuseUnknown();
     } else {
@@ -260,13 +313,16 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   const auto verb = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& row) { return row.name == name; });
   if (verb == std::end(kVerbs)) throw UsageError("no verb '" + name + "': list, show, export, note, velocity, print, delete, accuracy or check");
   request.operands.erase(request.operands.begin());
+  if (dateOption) request.strings.date = sinceDate(*dateOption, "--date");
   const std::string usage = "book " + name + (verb->operands.empty() ? "" : " " + std::string(verb->operands));
   for (const auto& [option, names] : kOptionNames)
     if (given & option & ~verb->takes) throw UsageError(usage + " takes no option " + names);
   const std::size_t wanted = verb->operands.empty() ? 0 : std::count(verb->operands.begin(), verb->operands.end(), ' ') + 1;
-  if (request.operands.size() < wanted) throw UsageError(usage + ": missing " + std::string(verb->operands));
-  if (request.operands.size() > wanted) throw UsageError(usage + ": unexpected word " + request.operands[wanted]);
+  if (!verb->ownOperands && request.operands.size() < wanted) throw UsageError(usage + ": missing " + std::string(verb->operands));
+  if (!verb->ownOperands && request.operands.size() > wanted) throw UsageError(usage + ": unexpected word " + request.operands[wanted]);
   request.format = format.value_or(verb->format);
+  request.units = reader.units();
+  request.strings.units = request.units;
   // Only the verb that prints judges the destination: a bad KARVELLO_PRINTER stops no listing.
   if (verb->takes & kPrinter) request.printer = printerDestination(printer, printerFromEnvironment());
 
@@ -312,6 +368,11 @@ std::string bookHelp() {
          "  velocity ID FPS [--shots N] [--sd FPS]  a chronograph reading: the mean velocity of\n"
          "                             a string, its shots and standard deviation; a load may\n"
          "                             have several\n"
+         + bookShotsHelp() +
+         "  ladder ID                  a ladder 'karvello ladder --save' recorded: each rung's\n"
+         "                             charge, estimated velocity and pressure beside the measured\n"
+         "                             mean, SD, ES and shots, and the measured ft/s gained per\n"
+         "                             grain to the next rung; --format csv feeds karvello-plot\n"
          "  print ID [--printer DEST]  the report again, byte for byte as first printed, to\n"
          "                             DEST, KARVELLO_PRINTER or karvello.prn\n"
          "  delete ID                  the load and its readings\n"
@@ -329,7 +390,8 @@ std::string bookHelp() {
          "                             KARVELLO_BOOK, else $XDG_DATA_HOME/karvello/loadbook.sqlite3,\n"
          "                             ~/.local/share/karvello/loadbook.sqlite3 without it)\n"
          "  --format FORMAT            text, csv, tsv or json, as in 'karvello estimate'\n"
-         "\n"
+         "\n" +
+         unitsHelp() +
          "Exit status: 0 done, 1 the book cannot be read or written (locked, read-only, full)\n"
          "or the printer failed, 2 bad use: an unknown ID, a file that is not a load book, a\n"
          "damaged book or one from a newer Karvello (never changed).\n";

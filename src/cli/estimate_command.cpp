@@ -17,6 +17,8 @@
 #include "load_options.h"
 #include "load_warnings.h"
 #include "output_format.h"
+#include "trued_estimate.h"
+#include "unit_fields.h"
 #include "core/usage_error.h"
 
 namespace karvello {
@@ -26,6 +28,7 @@ namespace {
 std::vector<Field> withChargeAsked(std::vector<Field> fields, std::optional<double> asked, bool textForm) {
   const auto charge = std::find_if(fields.begin(), fields.end(), [](const Field& f) { return f.key == "charge_weight"; });
   Field askedField{"charge_asked", "Charge asked (grains)", "", std::numeric_limits<double>::quiet_NaN()};
+  askedField.unit = "grains";
   if (asked) {
     const float single = storeSingle(*asked);
     askedField.text = trimmedText(bareNumberText(single));
@@ -44,10 +47,13 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
   OutputFormat format = OutputFormat::Text;
   bool save = false;
   bool quiet = false;
+  bool trued = false;
   std::optional<std::string> bookFile;
   while (reader.next()) {
     if (load.take(reader)) continue;
-    if (reader.is("--format")) {
+    if (reader.is("--trued")) {
+      trued = true;
+    } else if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
     } else if (reader.is("--quiet")) {
       quiet = true;
@@ -60,7 +66,8 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
       reader.refuseUnknown();
     }
   }
-  if (bookFile && !save) throw UsageError("option --book names the book --save records in; --save is missing");
+  if (bookFile && !save && !trued)
+    throw UsageError("option --book names the book --save records in or --trued reads; both are missing");
   LoadSheet sheet = calculatedLoad(load.entries());
   std::optional<std::string> typedCharge;
   if (load.charge()) {
@@ -68,7 +75,18 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
     refuseImpossibleCharge("--charge", *typedCharge, *load.charge(), sheet);
     sheet = recalculatedLoad(sheet, *load.charge());
   }
-  std::vector<Field> fields = withChargeAsked(loadFigures(sheet), load.charge(), format == OutputFormat::Text);
+  // The book keeps the plain estimate, so that what was measured is set against it.
+  LoadSheet shown = sheet;
+  if (trued) {
+    try {
+      const VelocityTrueing trueing = bookTrueing(bookFile, sheet);
+      shown = truedLoad(sheet, trueing);
+      err << "karvello estimate: " << trueingLine(trueing, sheet) << "\n";
+    } catch (const BookError& error) {
+      return reportBookError(error, "karvello estimate --trued", err);
+    }
+  }
+  std::vector<Field> fields = withChargeAsked(loadFigures(shown), load.charge(), format == OutputFormat::Text);
   const std::string warning = loadWarning(sheet, typedCharge);
   if (!quiet && !warning.empty()) err << "karvello estimate: " << warning << "\n";
   std::optional<std::int64_t> recorded;
@@ -84,7 +102,7 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
       return reportBookError(error, "karvello estimate --save", err);
     }
   }
-  writeRecord(out, fields, format);
+  writeRecord(out, inUnits(std::move(fields), reader.units(), format), format);
   // The load is in the book whatever becomes of the output; saying which one keeps a
   // retry from recording it twice.
   if (recorded && !out.flush()) {
@@ -96,7 +114,7 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
 
 std::string estimateHelp() {
   return "Usage: karvello estimate [--cartridge NAME] ENTRIES... [--charge GRAINS] [--format FORMAT]\n"
-         "                         [--quiet] [--save [--book FILE]]\n"
+         "                         [--quiet] [--save] [--trued] [--book FILE]\n"
          "Estimates one load as the entry form and the report screen do, and writes every\n"
          "figure of the report screen and the printed report, in the same number text.\n"
          "Where the two show a figure differently, the printed report's is the *_printed one.\n"
@@ -109,8 +127,14 @@ std::string estimateHelp() {
          "                             numbers as \"key\", display texts as \"key_text\")\n"
          "  --save                     record the load in the load book too ('karvello book');\n"
          "                             the record then starts with its book_id\n"
-         "  --book FILE                the book --save records in (default: KARVELLO_BOOK, else\n"
-         "                             the standard one, see 'karvello book --help')\n"
+         "  --trued                    the velocity and energy trued by the load book: the\n"
+         "                             estimate times the measured/estimated ratio of its\n"
+         "                             measured loads of the same cartridge and barrel length,\n"
+         "                             weighed by their shots; one line on standard error says\n"
+         "                             the factor, its loads, shots and spread, or that fewer\n"
+         "                             than 2 loads give the plain estimate. Pressure is not trued\n"
+         "  --book FILE                the book --save records in and --trued reads (default:\n"
+         "                             KARVELLO_BOOK, else the standard one, see 'karvello book --help')\n"
          "  --quiet                    no warning lines on standard error\n"
          "\n"
          "Figures and marks:\n"
@@ -125,7 +149,8 @@ std::string estimateHelp() {
          "  --charge must be above 0 and give a loading density of at most 1.5 (exit 2).\n"
          "  Text and CSV write a figure too wide for the screen's picture whole; JSON's\n"
          "  *_text keeps the screen's form, with its overflow mark '%'.\n"
-         "\n"
+         "\n" +
+         unitsHelp() +
          "Exit status: 0 done, 1 the estimate cannot compute a figure (a zero divisor, a root\n"
          "of a negative number, an overflow), 2 bad use.\n"
          "Example: karvello estimate --cartridge '308 Winchester' --bullet-length 1.2 \\\n"
