@@ -8,7 +8,7 @@ namespace karvello {
 
 Screen printLoadReport(Console& console, const LoadSheet& sheet, const ReportRecording& recording) {
   const ClockReading now = recording.clock();
-  BookLoad sent{0, sheet, reportDateText(now), reportTimeText(now), Printout::Printed, "", "", {}};
+  BookLoad sent{0, sheet, reportDateText(now), reportTimeText(now), Printout::Printed};
   console.capturePrinter(&sent.printedBytes);
   try {
     writeLoadReport(console.printerLines(), sheet, sent.dateText, sent.timeText);

@@ -178,7 +178,7 @@ TEST_F(LoadBookTest, ABookOfTheFirstVersionKeepsEveryRowAndLosesOnlyPressuresOut
 // catalogue. Each field needs its column, of its type, NULL only where not estimated.
 TEST_F(LoadBookTest, TheLoadsTableHasAColumnForEachFieldOfTheCatalogue) {
   { LoadBook book(location, LoadBook::Access::Record); }
-  constexpr int kBookOwnColumns = 7;  // id, the two times and their sort key, printout, bytes, note
+  constexpr int kBookOwnColumns = 9;  // id, the two times and their sort key, printout, bytes, note, powder, rifle
   EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM pragma_table_info('loads')"),
             kBookOwnColumns + static_cast<long long>(std::size(kSheetFigures)));
   for (const SheetFigure& field : kSheetFigures) {
