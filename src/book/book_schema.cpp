@@ -179,6 +179,12 @@ CREATE TABLE ladder_rungs (
   PRIMARY KEY (ladder_id, rung)
 ) STRICT, WITHOUT ROWID;
 )sql",
+    // 6: the powder a load was really made with and the rifle it was made for, the
+    // user's own texts beside the note: the estimate only points to a class of powder.
+    R"sql(
+ALTER TABLE loads ADD COLUMN powder TEXT NOT NULL DEFAULT '';
+ALTER TABLE loads ADD COLUMN rifle TEXT NOT NULL DEFAULT '';
+)sql",
 };
 
 // The first column of a statement's first row, the statement done with at once.
