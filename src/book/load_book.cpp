@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <string_view>
 
 #include "book_header.h"
@@ -135,7 +136,7 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, B
   checkBookFile(path, access);
   auto database = std::make_unique<SqliteDatabase>(path, flags, uri);
   sqlite3* handle = database->handle();
-  sqlite3_busy_timeout(handle, LoadBook::kBusyTimeoutMilliseconds);
+  database->waitWhenBusy(std::chrono::milliseconds(LoadBook::kBusyTimeoutMilliseconds));
   // Until the file has shown itself to be a book, closing it must not checkpoint a
   // write-ahead log into it.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

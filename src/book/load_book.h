@@ -1,6 +1,6 @@
 // The load book: one SQLite file of every printed or saved load and the chronograph
 // readings taken with them. Each change is one transaction; two Karvellos may write at
-// once (WAL journal, busy timeout). What a file must be to count as a book is
+// once (WAL journal, a wait for the write lock). What a file must be to count as a book is
 // book_schema.h's; where it lives, book_location.h's.
 #pragma once
 
@@ -42,7 +42,8 @@ class LoadBook {
   // at the standard place, its directory (book_schema.h).
   using Access = BookAccess;
 
-  // How long a change waits for another Karvello that is writing.
+  // How long a change waits for a book another program holds without changing it;
+  // while the holders go on writing, it waits its turn (book_wait.h).
   static constexpr int kBusyTimeoutMilliseconds = 1000;
 
   // Throws BookError: no book there, not a load book, damaged, newer, read-only, ...
