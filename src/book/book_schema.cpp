@@ -299,7 +299,7 @@ void useWriteAheadLog(SqliteDatabase& database) {
 
 int bookSchemaVersion() { return static_cast<int>(std::size(kMigrations)); }
 
-void prepareBook(SqliteDatabase& database, BookAccess access) {
+bool prepareBook(SqliteDatabase& database, BookAccess access) {
   const bool forWriting = access != BookAccess::Read;
   const auto [state, version] = fileMarks(database);
   if (state == FileState::Foreign || (state == FileState::Empty && access != BookAccess::Record))
@@ -315,12 +315,13 @@ void prepareBook(SqliteDatabase& database, BookAccess access) {
     refuseForeignSchema(database, version);
   }
   // Reading a book of this version writes nothing at all.
-  if (!forWriting && version == bookSchemaVersion()) return;
+  if (!forWriting && version == bookSchemaVersion()) return false;
   if (sqlite3_db_readonly(database.handle(), "main") == 1)
     throw BookError(BookError::Kind::ReadOnly, "the load book " + database.path() + " is read-only" +
                                                    (forWriting ? "" : " and from an older Karvello: it cannot be brought up to date"));
   if (version < bookSchemaVersion()) migrate(database);
   useWriteAheadLog(database);
+  return version < bookSchemaVersion();
 }
 
 }  // namespace karvello
