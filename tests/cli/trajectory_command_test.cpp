@@ -4,6 +4,7 @@
 // where it is built, karvello-print to a PDF whose text holds the rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -147,6 +148,15 @@ TEST_F(TrajectoryCommandTest, AZeroBeyondReachFailsNamingIt) {
   const auto run = runWords({"trajectory", "--bc", ".1", "--velocity", "900", "--bullet-weight", "230", "--zero", "2000"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "karvello trajectory: the zero at 2000 yd is beyond the bullet's flat-fire reach\n");
+}
+
+TEST_F(TrajectoryCommandTest, ASpoolerThatLeavesPartOfTheCardUnreadIsADeviceFault) {
+  const auto run = runWords(words({"--velocity", "2700", "--bullet-weight", "168", "--print", "--printer",
+                                   "|head -c 10 >/dev/null"}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find("printer device fault"), std::string::npos) << run.err;
 }
 
 TEST_F(TrajectoryCommandTest, TheDopeCardGoesToThePrinterInEightyColumns) {

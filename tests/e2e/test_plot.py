@@ -131,9 +131,24 @@ class Plot(unittest.TestCase):
                 self.assertEqual(result.stderr, "karvello-plot: cannot write to standard output\n")
 
     def test_an_unknown_font_is_one_warning_naming_the_font_used(self):
-        result = self.plot("-o", os.path.join(self.directory, "f.png"), "--font", "No Such Typeface", stdin=self.ladder)
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertRegex(result.stderr, r"^karvello-plot: warning: no font 'No Such Typeface'; using \S.*\n$")
+        trajectory = karvello("trajectory", "--bc", ".505", "--velocity", "2600", "--bullet-weight", "175",
+                              "--format", "csv").stdout
+        for name, csv in (("a ladder", self.ladder), ("a trajectory", trajectory)):
+            with self.subTest(name):
+                result = self.plot("-o", os.path.join(self.directory, "f.png"), "--font", "No Such Typeface", stdin=csv)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertRegex(result.stderr, r"^karvello-plot: warning: no font 'No Such Typeface'; using \S.*\n$")
+
+    def test_a_title_that_is_not_utf8_is_bad_use_of_the_option(self):
+        out = os.path.join(self.directory, "t.png")
+        # Bytes that are no UTF-8: a lone lead byte, a stray continuation, an overlong slash.
+        for title in (b"Ladder \xc3", b"\x80 charge", b"\xc0\xaf"):
+            with self.subTest(title=title):
+                result = subprocess.run([PLOT_BINARY, "-o", out, b"--title", title], input=self.ladder.encode(),
+                                        capture_output=True, timeout=60)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertRegex(result.stderr.decode(), r"^karvello-plot: option --title: .*UTF-8.*\n$")
+                self.assertFalse(os.path.exists(out))
 
 
 if __name__ == "__main__":
