@@ -110,9 +110,17 @@ class Plot(unittest.TestCase):
             ("-1.7e308,2550,43000,52000", "row 3, column 'charge': -1.7e308 is outside"),
             ("41,2550,43000,-52000", "row 3, column 'saami_pressure': -52000 is outside"),
         ]
-        for row, says in cases:
+        trajectory = "range_yd,drop_in,drift_in,mach\n0,-1.5,0.0,2.33\n"
+        cases += [
+            ("100,nan,0.0,2.17", "row 3, column 'drop_in': not a finite number", trajectory),
+            ("100,0.0,-inf,2.17", "row 3, column 'drift_in': not a finite number", trajectory),
+            ("1e300,0.0,0.0,2.17", "row 3, column 'range_yd': 1e300 is outside", trajectory),
+            ("100,-1.7e308,0.0,2.17", "row 3, column 'drop_in': -1.7e308 is outside", trajectory),
+            ("100,0.0,0.0,-2", "row 3, column 'mach': -2 is outside", trajectory),
+        ]
+        for row, says, *first in cases:
             with self.subTest(row=row):
-                result = self.plot("-o", out, stdin=header + row + "\n")
+                result = self.plot("-o", out, stdin=(first or [header])[0] + row + "\n")
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertIn(says, result.stderr)
                 self.assertFalse(os.path.exists(out))
