@@ -150,6 +150,18 @@ TEST_F(TrajectoryCommandTest, AZeroBeyondReachFailsNamingIt) {
   EXPECT_EQ(run.err, "karvello trajectory: the zero at 2000 yd is beyond the bullet's flat-fire reach\n");
 }
 
+// Readings an older Karvello let through, beyond a reading's bounds, are never summed
+// into the card: two of 2,000,000,000 shots overflowed a 32-bit count.
+TEST_F(TrajectoryCommandTest, ReadingsStoredOutOfBoundsLeaveTheEstimatedVelocity) {
+  recordWorkedLoad();
+  testing::sqliteExecute(book, "INSERT INTO velocity_readings (load_id, velocity, shots) VALUES "
+                               "(1, 2600, 2000000000), (1, 2610, 2000000000)");
+  const auto run = runWords(words({"--load", "1", "--book", book}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Velocity:  2553 ft/s, estimated (the load's readings are out of bounds)\n"), std::string::npos)
+      << run.out;
+}
+
 TEST_F(TrajectoryCommandTest, ASpoolerThatLeavesPartOfTheCardUnreadIsADeviceFault) {
   const auto run = runWords(words({"--velocity", "2700", "--bullet-weight", "168", "--print", "--printer",
                                    "|head -c 10 >/dev/null"}));
