@@ -34,7 +34,7 @@ def fill(karvello, book, loads, printout):
            f" INSERT INTO loads (recorded_at, printout, printed_bytes, {columns})"
            f" SELECT datetime('2020-01-01', '+' || k || ' minutes'), {state}, {blob}, {columns}"
            f" FROM n, (SELECT * FROM loads WHERE id = 1);"
-           f" INSERT INTO velocity_readings (load_id, velocity, shots) SELECT id, 2600 + id % 50, 5 FROM loads"
+           f" INSERT INTO shot_strings (load_id, source, mean, shot_count) SELECT id, 'typed', 2600 + id % 50, 5 FROM loads"
            f" WHERE id % 10 = 0; COMMIT;")
     subprocess.run(["sqlite3", book, sql], check=True)
     subprocess.run([karvello, "book", "check", "--book", book], check=True, capture_output=True)

@@ -1,5 +1,9 @@
-// The printout words, the sortable time of a load and its measured velocity.
+// The printout words, the sortable time of a load, its measured velocity and the
+// figures of its strings taken together.
 #include "book_load.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace karvello {
 
@@ -37,6 +41,41 @@ std::optional<double> measuredVelocity(const std::vector<VelocityReading>& readi
   double weighted = 0;
   for (const VelocityReading& reading : readings) weighted += reading.velocity * reading.shots.value_or(1);
   return weighted / static_cast<double>(measuredShots(readings));
+}
+
+ShotFigures stringFigures(const VelocityReading& reading) {
+  ShotFigures figures{reading.shots.value_or(1), reading.velocity, std::nullopt, reading.deviation};
+  if (reading.lowest && reading.highest) figures.extremeSpread = *reading.highest - *reading.lowest;
+  return figures;
+}
+
+// The deviation of strings pooled: each string's own sum of squares, (n - 1) s², and
+// its shots' distance from the whole mean, n (m - M)², over N - 1.
+std::optional<ShotFigures> overallFigures(const std::vector<VelocityReading>& readings) {
+  const std::optional<double> mean = measuredVelocity(readings);
+  if (!mean) return std::nullopt;
+  ShotFigures figures{measuredShots(readings), *mean, std::nullopt, std::nullopt};
+  bool spreadKnown = true;
+  bool deviationKnown = figures.count > 1;
+  double lowest = readings.front().lowest.value_or(0);
+  double highest = readings.front().highest.value_or(0);
+  long double squares = 0;
+  for (const VelocityReading& reading : readings) {
+    spreadKnown = spreadKnown && reading.lowest && reading.highest;
+    if (reading.lowest) lowest = std::min(lowest, *reading.lowest);
+    if (reading.highest) highest = std::max(highest, *reading.highest);
+    const std::int64_t shots = reading.shots.value_or(0);
+    if (shots < 1 || (shots > 1 && !reading.deviation)) {
+      deviationKnown = false;
+      continue;
+    }
+    const long double within = shots > 1 ? *reading.deviation : 0.0L;
+    const long double apart = reading.velocity - *mean;
+    squares += (shots - 1) * within * within + shots * apart * apart;
+  }
+  if (spreadKnown) figures.extremeSpread = highest - lowest;
+  if (deviationKnown) figures.deviation = static_cast<double>(std::sqrt(squares / (figures.count - 1)));
+  return figures;
 }
 
 }  // namespace karvello

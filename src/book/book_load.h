@@ -18,13 +18,34 @@ enum class Printout { Printed, Failed, None };
 // "printed", "failed", "none": the word the book stores and the subcommands show.
 const char* printoutName(Printout printout);
 
-// One chronograph string: its mean velocity, and when known the shots it averages and
-// their standard deviation.
+// One chronograph string as the book shows it: its mean velocity, and when known the
+// shots it averages, their extreme spread and sample standard deviation. A string whose
+// shots the book holds has them all computed from its shots; one typed as a mean (or
+// kept from before shots were kept) has what was typed.
 struct VelocityReading {
-  double velocity = 0;  // ft/s
+  double velocity = 0;  // ft/s, the mean
   std::optional<std::int64_t> shots;
   std::optional<double> deviation;  // ft/s
   std::string recordedAt;           // "yyyy-mm-dd hh:mm:ss", local time; set by the book
+  std::int64_t id = 0;              // the string's ID in the book; set by the book
+  std::optional<double> lowest;     // ft/s, the slowest and fastest shot; only where
+  std::optional<double> highest;    // the shots are known
+  std::string firedOn;              // the string's date, as the chronograph or the user wrote it
+  std::string source;               // "typed", or the chronograph file it came from
+  std::string series;               // the series' name in that file
+  std::string rifle;                // CP437, like every text inside Karvello
+  std::optional<double> groupSize;  // inches
+};
+
+// A string of shots to add: every shot's velocity in ft/s, in the order fired, and
+// where it came from.
+struct ShotString {
+  std::vector<double> velocities;
+  std::string firedOn;
+  std::string source = "typed";
+  std::string series;
+  std::string rifle;
+  std::optional<double> groupSize;
 };
 
 // What a chronograph string can be: a reading outside these is refused when it is
@@ -60,5 +81,18 @@ std::optional<double> measuredVelocity(const std::vector<VelocityReading>& readi
 // The shots behind measuredVelocity: the readings' shot counts, one for a reading
 // without one.
 std::int64_t measuredShots(const std::vector<VelocityReading>& readings);
+
+// The figures handloaders read off a string, or off all the strings of a load taken as
+// one: the extreme spread only where every shot is known, the sample deviation where
+// every string has its count and (above one shot) its deviation, pooled over the
+// strings.
+struct ShotFigures {
+  std::int64_t count = 0;
+  double mean = 0;
+  std::optional<double> extremeSpread;
+  std::optional<double> deviation;
+};
+ShotFigures stringFigures(const VelocityReading& reading);
+std::optional<ShotFigures> overallFigures(const std::vector<VelocityReading>& readings);
 
 }  // namespace karvello

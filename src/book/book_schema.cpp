@@ -72,7 +72,9 @@ CREATE INDEX velocity_readings_by_load ON velocity_readings (load_id);
     // 2: a pressure the estimate could not compute is NULL, not a figure carried over
     // from another load or a 0. The loads an older Karvello kept with a ratio outside
     // the bands of the pressure formula (above 5, up to 13) lose what they held there.
-    // SQLite changes a column's constraint only by rebuilding its table.
+    // SQLite changes a column's constraint only by rebuilding its table; the rebuilt
+    // table takes over the old one's AUTOINCREMENT counter, or the ID of the last load
+    // deleted before the rebuild would be given to the next load recorded.
     R"sql(
 CREATE TABLE loads_new (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -116,6 +118,8 @@ CREATE TABLE loads_new (
 INSERT INTO loads_new SELECT * FROM loads;
 UPDATE loads_new SET pressure_factor = NULL, chamber_pressure = NULL
   WHERE NOT (expansion_ratio > 5 AND expansion_ratio <= 13);
+DELETE FROM sqlite_sequence WHERE name = 'loads_new';
+INSERT INTO sqlite_sequence (name, seq) SELECT 'loads_new', seq FROM sqlite_sequence WHERE name = 'loads';
 DROP TABLE loads;
 ALTER TABLE loads_new RENAME TO loads;
 CREATE INDEX loads_by_time ON loads (recorded_at);
@@ -130,6 +134,50 @@ CREATE TABLE clean_close (
   inode INTEGER NOT NULL
 ) STRICT;
 INSERT INTO clean_close VALUES (1, 0, 0, 0);
+)sql",
+    // 4: strings of shots in place of bare means. Every shot's velocity is kept; a
+    // string from before, or typed as a mean, keeps its mean, count and deviation with
+    // its shots unknown. A string's ID is the one 'book shots --delete' takes, so the
+    // readings keep theirs and IDs are never reused.
+    R"sql(
+CREATE TABLE shot_strings (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  load_id INTEGER NOT NULL REFERENCES loads (id) ON DELETE CASCADE,
+  fired_on TEXT NOT NULL DEFAULT '',  -- the string's date, as the chronograph or the user wrote it
+  source TEXT NOT NULL,               -- 'typed', or the chronograph file it was read from
+  series TEXT,                        -- the series' name or number in that file
+  rifle TEXT,
+  group_size REAL CHECK (group_size > 0),     -- inches
+  mean REAL CHECK (mean > 0),                 -- ft/s; only where the shots are unknown
+  shot_count INTEGER CHECK (shot_count > 0),  -- likewise
+  deviation REAL CHECK (deviation >= 0),      -- likewise, ft/s
+  recorded_at TEXT NOT NULL DEFAULT (datetime('now', 'localtime'))
+) STRICT;
+CREATE INDEX shot_strings_by_load ON shot_strings (load_id);
+CREATE TABLE shots (
+  string_id INTEGER NOT NULL REFERENCES shot_strings (id) ON DELETE CASCADE,
+  number INTEGER NOT NULL CHECK (number > 0),  -- in the order fired
+  velocity REAL NOT NULL CHECK (velocity > 0),  -- ft/s
+  PRIMARY KEY (string_id, number)
+) STRICT, WITHOUT ROWID;
+INSERT INTO shot_strings (id, load_id, fired_on, source, mean, shot_count, deviation, recorded_at)
+  SELECT id, load_id, substr(recorded_at, 1, 10), 'typed', velocity, shots, deviation, recorded_at
+  FROM velocity_readings ORDER BY id;
+DROP TABLE velocity_readings;
+)sql",
+    // 5: a charge ladder kept as one: its rungs are loads of their own, in the order
+    // the ladder gave them, so each rung is printed, fired and measured as any load.
+    R"sql(
+CREATE TABLE ladders (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  recorded_at TEXT NOT NULL DEFAULT (datetime('now', 'localtime'))
+) STRICT;
+CREATE TABLE ladder_rungs (
+  ladder_id INTEGER NOT NULL REFERENCES ladders (id) ON DELETE CASCADE,
+  rung INTEGER NOT NULL CHECK (rung > 0),
+  load_id INTEGER NOT NULL UNIQUE REFERENCES loads (id) ON DELETE CASCADE,
+  PRIMARY KEY (ladder_id, rung)
+) STRICT, WITHOUT ROWID;
 )sql",
 };
 

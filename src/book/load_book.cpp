@@ -1,5 +1,5 @@
-// The book's statements: a load's row built from the LoadSheet's column table, the
-// listing streamed a load at a time, the look-up by rowid, readings, notes and deletes. Texts
+// The book's statements: a load's row built from the figures catalogue, the listing
+// streamed a load at a time, the look-up by rowid, readings, notes and deletes. Texts
 // are CP437 inside Karvello and UTF-8 in the file, as SQLite expects of TEXT.
 #include "load_book.h"
 
@@ -11,64 +11,27 @@
 #include "book_schema.h"
 #include "clean_close.h"
 #include "core/cp437.h"
+#include "estimate/load_figures_catalogue.h"
 #include "reference/cartridge_name.h"
+#include "shot_strings.h"
 #include "sqlite_database.h"
 
 namespace karvello {
 namespace {
 
-// The LoadSheet's fields and the columns of the loads table that keep them.
-struct SheetColumn {
-  std::string_view name;
-  float LoadSheet::*number;
-  std::string LoadSheet::*text;
-  std::optional<float> LoadSheet::*estimated = nullptr;  // NULL when not estimated
-};
-constexpr SheetColumn kSheetColumns[] = {
-    {"cartridge_name", nullptr, &LoadSheet::cartridgeName},
-    {"case_length", &LoadSheet::caseLength, nullptr},
-    {"case_capacity", &LoadSheet::caseCapacity, nullptr},
-    {"bullet_length", &LoadSheet::bulletLength, nullptr},
-    {"boattail_length", &LoadSheet::boattailLength, nullptr},
-    {"boattail_diameter", &LoadSheet::boattailDiameter, nullptr},
-    {"bullet_diameter", &LoadSheet::bulletDiameter, nullptr},
-    {"bullet_weight", &LoadSheet::bulletWeight, nullptr},
-    {"overall_length", &LoadSheet::overallLength, nullptr},
-    {"barrel_length", &LoadSheet::barrelLength, nullptr},
-    {"saami_pressure", &LoadSheet::saamiPressure, nullptr},
-    {"primer", nullptr, &LoadSheet::primer},
-    {"seating_depth", &LoadSheet::seatingDepth, nullptr},
-    {"seated_bullet_volume", &LoadSheet::seatedBulletVolume, nullptr},
-    {"boattail_relief", &LoadSheet::boattailRelief, nullptr},
-    {"chamber_capacity", &LoadSheet::chamberCapacity, nullptr},
-    {"bullet_travel", &LoadSheet::bulletTravel, nullptr},
-    {"powder_chamber_volume", &LoadSheet::powderChamberVolume, nullptr},
-    {"bore_volume", &LoadSheet::boreVolume, nullptr},
-    {"expansion_ratio", &LoadSheet::expansionRatio, nullptr},
-    {"charge_weight", &LoadSheet::chargeWeight, nullptr},
-    {"loading_density", &LoadSheet::loadingDensity, nullptr},
-    {"mass_ratio", &LoadSheet::massRatio, nullptr},
-    {"sectional_density", &LoadSheet::sectionalDensity, nullptr},
-    {"powder_index", &LoadSheet::powderIndex, nullptr},
-    {"velocity", &LoadSheet::velocity, nullptr},
-    {"muzzle_energy", &LoadSheet::muzzleEnergy, nullptr},
-    {"pressure_factor", nullptr, nullptr, &LoadSheet::pressureFactor},
-    {"chamber_pressure", nullptr, nullptr, &LoadSheet::chamberPressure},
-    {"powder_advice", nullptr, &LoadSheet::powderAdvice},
-};
-
+// The loads table keeps each field of the catalogue in the column of its key.
 std::string sheetColumnList() {
   std::string list;
-  for (const SheetColumn& column : kSheetColumns) list += ", " + std::string(column.name);
+  for (const SheetFigure& figure : kSheetFigures) list += ", " + std::string(figure.key);
   return list;
 }
 
-// The column names come from the table above, never from a user; values are bound.
+// The column names come from the catalogue, never from a user; values are bound.
 const std::string& insertLoadSql() {
   static const std::string sql = [] {
     std::string text = "INSERT INTO loads (recorded_at, date_text, time_text, printout, printed_bytes, note" +
                        sheetColumnList() + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6";
-    for (std::size_t index = 0; index < std::size(kSheetColumns); ++index) text += ", ?" + std::to_string(index + 7);
+    for (std::size_t index = 0; index < std::size(kSheetFigures); ++index) text += ", ?" + std::to_string(index + 7);
     return text + ")";
   }();
   return sql;
@@ -84,9 +47,6 @@ const std::string& selectLoadsSql() {
       " ORDER BY recorded_at DESC, id DESC";
   return sql;
 }
-
-constexpr const char* kReadingsOfLoadSql =
-    "SELECT velocity, shots, deviation, recorded_at FROM velocity_readings WHERE load_id = ?1 ORDER BY id";
 
 // One load by its rowid: a condition that may also match every row keeps SQLite's
 // planner off the rowid, so the look-up by ID is a statement of its own.
@@ -118,7 +78,7 @@ BookLoad loadFromRow(const SqliteStatement& row) {
   load.note = bookText(row.text(4));
   load.printedBytes = row.blob(5);
   int column = kFirstSheetColumn;
-  for (const SheetColumn& field : kSheetColumns) {
+  for (const SheetFigure& field : kSheetFigures) {
     if (field.number) load.sheet.*field.number = static_cast<float>(row.real(column));
     if (field.text) load.sheet.*field.text = bookText(row.text(column));
     if (field.estimated && !row.isNull(column)) load.sheet.*field.estimated = static_cast<float>(row.real(column));
@@ -134,15 +94,6 @@ void cartridgeKeyOfSql(sqlite3_context* context, int, sqlite3_value** arguments)
 }
 
 // velocity, shots, deviation and recorded_at from column `first` on.
-VelocityReading readingFromRow(const SqliteStatement& row, int first) {
-  VelocityReading reading;
-  reading.velocity = row.real(first);
-  if (!row.isNull(first + 1)) reading.shots = row.integer(first + 1);
-  if (!row.isNull(first + 2)) reading.deviation = row.real(first + 2);
-  reading.recordedAt = row.text(first + 3);
-  return reading;
-}
-
 bool changedOneRow(SqliteDatabase& database) { return sqlite3_changes(database.handle()) == 1; }
 
 // The path as an SQLite URI: %, ? and # escaped, and an absolute path behind an empty
@@ -228,7 +179,7 @@ LoadBook::~LoadBook() {
 
 BookCounts LoadBook::check() {
   refuseDamaged(*database_);
-  SqliteStatement counts(*database_, "SELECT (SELECT count(*) FROM loads), (SELECT count(*) FROM velocity_readings)");
+  SqliteStatement counts(*database_, "SELECT (SELECT count(*) FROM loads), (SELECT count(*) FROM shot_strings)");
   counts.step();
   return {counts.integer(0), counts.integer(1)};
 }
@@ -237,6 +188,12 @@ const std::string& LoadBook::path() const { return database_->path(); }
 
 std::int64_t LoadBook::record(const BookLoad& load) {
   SqliteTransaction transaction(*database_);
+  const std::int64_t id = insertLoad(load);
+  transaction.commit();
+  return id;
+}
+
+std::int64_t LoadBook::insertLoad(const BookLoad& load) {
   SqliteStatement insert(*database_, insertLoadSql());
   insert.bindText(1, recordedAt(load)).bindText(2, load.dateText).bindText(3, load.timeText);
   insert.bindText(4, printoutName(load.printout));
@@ -248,7 +205,7 @@ std::int64_t LoadBook::record(const BookLoad& load) {
   }
   insert.bindText(6, storedText(load.note));
   int parameter = kFirstSheetColumn + 1;
-  for (const SheetColumn& field : kSheetColumns) {
+  for (const SheetFigure& field : kSheetFigures) {
     if (field.number) insert.bind(parameter, static_cast<double>(load.sheet.*field.number));
     if (field.text) insert.bindText(parameter, storedText(load.sheet.*field.text));
     if (field.estimated) {
@@ -266,7 +223,6 @@ std::int64_t LoadBook::record(const BookLoad& load) {
   if (kept.integer(0) != 1)
     throw BookError(BookError::Kind::NotABook, "the load book " + database_->path() +
                                                    " did not keep the load it was given (another program's trigger?); it is left as it is");
-  transaction.commit();
   return id;
 }
 
@@ -279,13 +235,11 @@ std::vector<BookLoad> LoadBook::list(const BookFilter& filter) {
 void LoadBook::forEachLoad(const BookFilter& filter, const std::function<void(const BookLoad&)>& each) {
   SqliteStatement select(*database_, selectLoadsSql());
   select.bindText(1, storedText(filter.cartridge)).bindText(2, filter.since);
-  SqliteStatement readings(*database_, kReadingsOfLoadSql);
+  StringReader strings(*database_);
   BookLoad load;
   while (select.step()) {
     load = loadFromRow(select);
-    readings.reset();
-    readings.bind(1, load.id);
-    while (readings.step()) load.readings.push_back(readingFromRow(readings, 0));
+    load.readings = strings.ofLoad(load.id);
     each(load);
   }
 }
@@ -296,9 +250,7 @@ std::optional<BookLoad> LoadBook::find(std::int64_t id) {
   select.bind(1, id);
   if (!select.step()) return std::nullopt;
   BookLoad load = loadFromRow(select);
-  SqliteStatement readings(*database_, kReadingsOfLoadSql);
-  readings.bind(1, id);
-  while (readings.step()) load.readings.push_back(readingFromRow(readings, 0));
+  load.readings = StringReader(*database_).ofLoad(id);
   return load;
 }
 
@@ -309,17 +261,6 @@ bool LoadBook::setNote(std::int64_t id, std::string_view note) {
   const bool changed = changedOneRow(*database_);
   transaction.commit();
   return changed;
-}
-
-bool LoadBook::addReading(std::int64_t id, const VelocityReading& reading) {
-  SqliteTransaction transaction(*database_);
-  SqliteStatement insert(*database_,
-                         "INSERT INTO velocity_readings (load_id, velocity, shots, deviation)"
-                         " SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM loads WHERE id = ?1)");
-  insert.bind(1, id).bind(2, reading.velocity).bind(3, reading.shots).bind(4, reading.deviation).step();
-  const bool added = changedOneRow(*database_);
-  transaction.commit();
-  return added;
 }
 
 bool LoadBook::remove(std::int64_t id) {

@@ -69,7 +69,24 @@ class LoadBook {
   bool addReading(std::int64_t id, const VelocityReading& reading);
   bool remove(std::int64_t id);
 
+  // Strings of shots, each to its load, in one change: their new IDs, or nothing (and
+  // nothing added) when a load is not in the book.
+  std::optional<std::vector<std::int64_t>> addStrings(const std::vector<std::pair<std::int64_t, ShotString>>& strings);
+
+  // The string with that ID removed: the load it belonged to, or nothing for none.
+  std::optional<std::int64_t> removeString(std::int64_t stringId);
+
+  // A ladder's rungs recorded as loads of one ladder, in the order given, in one
+  // change: the ladder's new ID.
+  std::int64_t recordLadder(const std::vector<BookLoad>& rungs);
+
+  // The rungs' loads, with their readings, in the ladder's order; none for an unknown ID.
+  std::vector<BookLoad> ladderRungs(std::int64_t ladderId);
+
  private:
+  // The insert of record(), inside the caller's transaction.
+  std::int64_t insertLoad(const BookLoad& load);
+
   std::unique_ptr<SqliteDatabase> database_;
   bool writes_;  // opened to write: marked at a clean close
 };

@@ -11,6 +11,8 @@
 #include "book/book_accuracy.h"
 #include "book/load_book.h"
 #include "book_fields.h"
+#include "book_ladder.h"
+#include "book_shots.h"
 #include "core/failure.h"
 #include "printer/printer_destination.h"
 #include "printer/printer_port.h"
@@ -31,6 +33,7 @@ struct BookRequest {
   std::string printer;
   std::optional<int> shots;
   std::optional<double> deviation;
+  ShotsRequest strings;
   std::vector<std::string> operands;
 };
 
@@ -137,6 +140,19 @@ int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::os
   return 0;
 }
 
+int addShots(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
+  return runBookShots(book, request.strings, request.operands, request.format, out);
+}
+
+int showLadderVerb(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
+  const std::string& word = request.operands[0];
+  const std::optional<std::int64_t> id = isNumberText(word) && word.find_first_not_of("0123456789") == std::string::npos
+                                             ? std::optional(std::stoll(word.substr(0, 18)))
+                                             : std::nullopt;
+  if (!id || *id <= 0) throw UsageError("'" + word + "' is not a ladder ID (the number 'karvello ladder --save' gave)");
+  return showLadder(book, *id, request.format, out);
+}
+
 int deleteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream&) {
   const std::int64_t id = loadId(request.operands[0]);
   if (!book.remove(id)) throw noSuchLoad(id, book);
@@ -169,10 +185,14 @@ int checkBook(LoadBook& book, const BookRequest& request, std::ostream& out, std
 }
 
 // The options a verb takes besides --book.
-enum Takes : unsigned { kFormat = 1, kFilter = 2, kPrinter = 4, kReading = 8 };
+enum Takes : unsigned { kFormat = 1, kFilter = 2, kPrinter = 4, kReading = 8, kStrings = 16 };
 
 constexpr std::pair<Takes, const char*> kOptionNames[] = {
-    {kFormat, "--format"}, {kFilter, "--cartridge or --since"}, {kPrinter, "--printer"}, {kReading, "--shots or --sd"}};
+    {kFormat, "--format"},
+    {kFilter, "--cartridge or --since"},
+    {kPrinter, "--printer"},
+    {kReading, "--shots or --sd"},
+    {kStrings, "--file, --series, --list, --delete, --ladder, --rifle, --group or --date"}};
 
 struct Verb {
   std::string_view name;
@@ -181,6 +201,7 @@ struct Verb {
   LoadBook::Access access;
   OutputFormat format;  // the default
   int (*run)(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream& err);
+  bool ownOperands = false;  // the verb checks its operands itself: any number of them
 };
 constexpr Verb kVerbs[] = {
     {"list", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Text, listLoads},
@@ -188,20 +209,22 @@ constexpr Verb kVerbs[] = {
     {"export", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Csv, exportLoads},
     {"note", "ID TEXT", 0, LoadBook::Access::Change, OutputFormat::Text, noteLoad},
     {"velocity", "ID FPS", kReading, LoadBook::Access::Change, OutputFormat::Text, addVelocity},
+    {"shots", "ID [FPS...]", kFormat | kStrings, LoadBook::Access::Change, OutputFormat::Text, addShots, true},
+    {"ladder", "ID", kFormat, LoadBook::Access::Read, OutputFormat::Text, showLadderVerb},
     {"print", "ID", kPrinter, LoadBook::Access::Read, OutputFormat::Text, printLoad},
     {"delete", "ID", 0, LoadBook::Access::Change, OutputFormat::Text, deleteLoad},
     {"accuracy", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Text, showAccuracy},
     {"check", "", kFormat, LoadBook::Access::Change, OutputFormat::Text, checkBook},
 };
 
-std::string sinceDate(const std::string& text) {
+std::string sinceDate(const std::string& text, const char* option = "--since") {
   int year = 0;
   unsigned month = 0;
   unsigned day = 0;
   char rest = 0;
   const bool read = text.size() == 10 && std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &rest) == 3;
   if (!read || !std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)).ok())
-    throw UsageError("option --since: '" + text + "' is not a date yyyy-mm-dd");
+    throw UsageError("option " + std::string(option) + ": '" + text + "' is not a date yyyy-mm-dd");
   return text;
 }
 
@@ -226,6 +249,7 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   std::optional<std::string> bookFile;
   std::optional<std::string> printer;
   std::optional<OutputFormat> format;
+  std::optional<std::string> dateOption;
   unsigned given = 0;
   while (reader.next()) {
     const std::string& word = reader.word();
@@ -254,6 +278,34 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
       if (*request.deviation < 0 || *request.deviation > ReadingBounds::kWidestDeviation)
         throw UsageError("option --sd: a standard deviation is from 0 to 1000 feet per second");
       given |= kReading;
+    } else if (reader.is("--file")) {
+      request.strings.file = reader.text();
+      given |= kStrings;
+    } else if (reader.is("--series")) {
+      request.strings.series = reader.text();
+      given |= kStrings;
+    } else if (reader.is("--delete")) {
+      request.strings.remove = reader.text();
+      given |= kStrings;
+    } else if (reader.is("--ladder")) {
+      request.strings.ladder = reader.text();
+      given |= kStrings;
+    } else if (reader.is("--date")) {
+      dateOption = reader.text();
+      given |= kStrings;
+    } else if (reader.is("--list")) {
+      request.strings.list = true;
+      given |= kStrings;
+    } else if (reader.is("--rifle")) {
+      const std::optional<std::string> rifle = utf8ToCp437(reader.text());
+      if (!rifle) throw UsageError("option --rifle: a character Karvello cannot keep (a control character or one outside code page 437)");
+      request.strings.rifle = *rifle;
+      given |= kStrings;
+    } else if (reader.is("--group")) {
+      request.strings.group = numberValue(reader.text(), "option --group");
+      if (*request.strings.group <= 0 || *request.strings.group > 100)
+        throw UsageError("option --group: a group's size is above 0 and at most 100 inches");
+      given |= kStrings;
     } else if (reader.isOption() && !isNumberText(word)) {
       reader.refuseUnknown();
     } else {
@@ -265,12 +317,13 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   const auto verb = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& row) { return row.name == name; });
   if (verb == std::end(kVerbs)) throw UsageError("no verb '" + name + "': list, show, export, note, velocity, print, delete, accuracy or check");
   request.operands.erase(request.operands.begin());
+  if (dateOption) request.strings.date = sinceDate(*dateOption, "--date");
   const std::string usage = "book " + name + (verb->operands.empty() ? "" : " " + std::string(verb->operands));
   for (const auto& [option, names] : kOptionNames)
     if (given & option & ~verb->takes) throw UsageError(usage + " takes no option " + names);
   const std::size_t wanted = verb->operands.empty() ? 0 : std::count(verb->operands.begin(), verb->operands.end(), ' ') + 1;
-  if (request.operands.size() < wanted) throw UsageError(usage + ": missing " + std::string(verb->operands));
-  if (request.operands.size() > wanted) throw UsageError(usage + ": unexpected word " + request.operands[wanted]);
+  if (!verb->ownOperands && request.operands.size() < wanted) throw UsageError(usage + ": missing " + std::string(verb->operands));
+  if (!verb->ownOperands && request.operands.size() > wanted) throw UsageError(usage + ": unexpected word " + request.operands[wanted]);
   request.format = format.value_or(verb->format);
   // Only the verb that prints judges the destination: a bad KARVELLO_PRINTER stops no listing.
   if (verb->takes & kPrinter) request.printer = printerDestination(printer, printerFromEnvironment());
@@ -317,6 +370,11 @@ std::string bookHelp() {
          "  velocity ID FPS [--shots N] [--sd FPS]  a chronograph reading: the mean velocity of\n"
          "                             a string, its shots and standard deviation; a load may\n"
          "                             have several\n"
+         + bookShotsHelp() +
+         "  ladder ID                  a ladder 'karvello ladder --save' recorded: each rung's\n"
+         "                             charge, estimated velocity and pressure beside the measured\n"
+         "                             mean, SD, ES and shots, and the measured ft/s gained per\n"
+         "                             grain to the next rung; --format csv feeds karvello-plot\n"
          "  print ID [--printer DEST]  the report again, byte for byte as first printed, to\n"
          "                             DEST, KARVELLO_PRINTER or karvello.prn\n"
          "  delete ID                  the load and its readings\n"

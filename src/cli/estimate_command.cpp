@@ -17,6 +17,7 @@
 #include "load_options.h"
 #include "load_warnings.h"
 #include "output_format.h"
+#include "trued_estimate.h"
 #include "core/usage_error.h"
 
 namespace karvello {
@@ -44,10 +45,13 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
   OutputFormat format = OutputFormat::Text;
   bool save = false;
   bool quiet = false;
+  bool trued = false;
   std::optional<std::string> bookFile;
   while (reader.next()) {
     if (load.take(reader)) continue;
-    if (reader.is("--format")) {
+    if (reader.is("--trued")) {
+      trued = true;
+    } else if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
     } else if (reader.is("--quiet")) {
       quiet = true;
@@ -60,7 +64,8 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
       reader.refuseUnknown();
     }
   }
-  if (bookFile && !save) throw UsageError("option --book names the book --save records in; --save is missing");
+  if (bookFile && !save && !trued)
+    throw UsageError("option --book names the book --save records in or --trued reads; both are missing");
   LoadSheet sheet = calculatedLoad(load.entries());
   std::optional<std::string> typedCharge;
   if (load.charge()) {
@@ -68,7 +73,18 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
     refuseImpossibleCharge("--charge", *typedCharge, *load.charge(), sheet);
     sheet = recalculatedLoad(sheet, *load.charge());
   }
-  std::vector<Field> fields = withChargeAsked(loadFigures(sheet), load.charge(), format == OutputFormat::Text);
+  // The book keeps the plain estimate, so that what was measured is set against it.
+  LoadSheet shown = sheet;
+  if (trued) {
+    try {
+      const VelocityTrueing trueing = bookTrueing(bookFile, sheet);
+      shown = truedLoad(sheet, trueing);
+      err << "karvello estimate: " << trueingLine(trueing, sheet) << "\n";
+    } catch (const BookError& error) {
+      return reportBookError(error, "karvello estimate --trued", err);
+    }
+  }
+  std::vector<Field> fields = withChargeAsked(loadFigures(shown), load.charge(), format == OutputFormat::Text);
   const std::string warning = loadWarning(sheet, typedCharge);
   if (!quiet && !warning.empty()) err << "karvello estimate: " << warning << "\n";
   std::optional<std::int64_t> recorded;
@@ -96,7 +112,7 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
 
 std::string estimateHelp() {
   return "Usage: karvello estimate [--cartridge NAME] ENTRIES... [--charge GRAINS] [--format FORMAT]\n"
-         "                         [--quiet] [--save [--book FILE]]\n"
+         "                         [--quiet] [--save] [--trued] [--book FILE]\n"
          "Estimates one load as the entry form and the report screen do, and writes every\n"
          "figure of the report screen and the printed report, in the same number text.\n"
          "Where the two show a figure differently, the printed report's is the *_printed one.\n"
@@ -109,8 +125,14 @@ std::string estimateHelp() {
          "                             numbers as \"key\", display texts as \"key_text\")\n"
          "  --save                     record the load in the load book too ('karvello book');\n"
          "                             the record then starts with its book_id\n"
-         "  --book FILE                the book --save records in (default: KARVELLO_BOOK, else\n"
-         "                             the standard one, see 'karvello book --help')\n"
+         "  --trued                    the velocity and energy trued by the load book: the\n"
+         "                             estimate times the measured/estimated ratio of its\n"
+         "                             measured loads of the same cartridge and barrel length,\n"
+         "                             weighed by their shots; one line on standard error says\n"
+         "                             the factor, its loads, shots and spread, or that fewer\n"
+         "                             than 2 loads give the plain estimate. Pressure is not trued\n"
+         "  --book FILE                the book --save records in and --trued reads (default:\n"
+         "                             KARVELLO_BOOK, else the standard one, see 'karvello book --help')\n"
          "  --quiet                    no warning lines on standard error\n"
          "\n"
          "Figures and marks:\n"

@@ -5,15 +5,19 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "book/load_book.h"
+#include "book_command.h"
 #include "charge_ladder.h"
 #include "core/number_text.h"
 #include "estimate/estimate.h"
+#include "estimate/report_clock.h"
 #include "load_calculation.h"
 #include "load_figures.h"
 #include "load_options.h"
 #include "load_warnings.h"
 #include "output_format.h"
 #include "pressure_bar.h"
+#include "trued_estimate.h"
 #include "core/usage_error.h"
 
 namespace karvello {
@@ -106,6 +110,24 @@ void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs 
   writeTable(out, header, table, OutputFormat::Text);
 }
 
+struct SavedLadder {
+  std::int64_t ladder;
+  std::vector<std::int64_t> loads;  // the rungs' load IDs, in order
+  std::string book;
+};
+
+// Every rung dated like a report printed now and marked never printed, as
+// 'estimate --save' records a load.
+SavedLadder saveLadder(const std::vector<LadderRow>& rows, const std::optional<std::string>& bookFile) {
+  const ClockReading now = systemClockReading();
+  std::vector<BookLoad> loads;
+  for (const LadderRow& row : rows) loads.push_back({0, row.load, reportDateText(now), reportTimeText(now), Printout::None, "", "", {}});
+  LoadBook book(chosenBookLocation(bookFile), LoadBook::Access::Record);
+  SavedLadder saved{book.recordLadder(loads), {}, book.path()};
+  for (const BookLoad& load : book.ladderRungs(saved.ladder)) saved.loads.push_back(load.id);
+  return saved;
+}
+
 }  // namespace
 
 int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
@@ -114,9 +136,19 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   OutputFormat format = OutputFormat::Text;
   std::optional<std::vector<Rung>> rungs;
   bool quiet = false;
+  bool save = false;
+  bool trued = false;
+  std::optional<std::string> bookFile;
   while (reader.next()) {
     if (load.take(reader)) continue;
-    if (reader.is("--format")) {
+    if (reader.is("--trued")) {
+      trued = true;
+    } else if (reader.is("--save")) {
+      save = true;
+    } else if (reader.is("--book")) {
+      bookFile = reader.text();
+      if (bookFile->empty()) throw UsageError("option --book needs a file");
+    } else if (reader.is("--format")) {
       format = parseOutputFormat(reader.text());
     } else if (reader.is("--charges")) {
       rungs = parseChargeLadder(reader.text());
@@ -130,6 +162,8 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   }
   const LoadSheet entries = load.entries();
   if (!rungs) throw UsageError("missing --charges");
+  if (bookFile && !save && !trued)
+    throw UsageError("option --book names the book --save records in or --trued reads; both are missing");
   // Every rung starts from the same whole estimate, as an adjustment from the report does.
   const LoadSheet base = calculatedLoad(entries);
   for (const Rung& rung : *rungs) refuseImpossibleCharge("--charges", rung.text, rung.charge, base);
@@ -148,11 +182,39 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
       if (!warning.empty()) err << "karvello ladder: at " << row.rung.text << " gr, " << warning << "\n";
     }
   }
+  std::optional<SavedLadder> saved;
+  if (save) {
+    try {
+      saved = saveLadder(rows, bookFile);
+    } catch (const BookError& error) {
+      return reportBookError(error, "karvello ladder --save", err);
+    }
+  }
+  // Each rung trued by the one factor of its cartridge and barrel; the saved rungs keep
+  // the plain estimate, as the book keeps every load.
+  if (trued) {
+    try {
+      const VelocityTrueing trueing = bookTrueing(bookFile, base);
+      for (LadderRow& row : rows) row.load = truedLoad(row.load, trueing);
+      err << "karvello ladder: " << trueingLine(trueing, base) << "\n";
+    } catch (const BookError& error) {
+      return reportBookError(error, "karvello ladder --trued", err);
+    }
+  }
   if (format == OutputFormat::Text) {
     writeText(out, rows, barGlyphsOfLocale());
+    if (saved)
+      out << "Ladder " << saved->ladder << " in the load book " << saved->book << ": loads " << saved->loads.front()
+          << " to " << saved->loads.back() << "\n";
   } else {
     std::vector<std::vector<Field>> table;
-    for (const LadderRow& row : rows) table.push_back(dataFields(row));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+      table.push_back(dataFields(rows[index]));
+      if (!saved) continue;
+      const std::int64_t id = saved->loads[index];
+      table.back().insert(table.back().begin(), {{"ladder_id", "Ladder", std::to_string(saved->ladder), static_cast<double>(saved->ladder)},
+                                                 {"book_id", "Load book ID", std::to_string(id), static_cast<double>(id)}});
+    }
     std::vector<std::string> header;
     for (const Field& field : table.front()) header.push_back(field.label);
     writeTable(out, header, table, format);
@@ -162,7 +224,7 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
 
 std::string ladderHelp() {
   return "Usage: karvello ladder [--cartridge NAME] ENTRIES... --charges FROM:TO:STEP|LIST [--format FORMAT]\n"
-         "                       [--quiet]\n"
+         "                       [--quiet] [--save] [--trued] [--book FILE]\n"
          "Estimates the load once, then reruns it from each charge of the ladder exactly as the\n"
          "report's Adjust key does, and writes one row a charge: the charge, the charge used\n"
          "(0.8 of the powder space when the powder selection index is above 145), loading density,\n"
@@ -183,6 +245,14 @@ std::string ladderHelp() {
          "                             pressure, or with none entered against the highest; the\n"
          "                             default), csv, tsv or json (an array of rows)\n"
          "  --quiet                    no warning lines on standard error\n"
+         "  --save                     record every rung in the load book as a load of one\n"
+         "                             ladder; the text form ends with the ladder's ID, CSV,\n"
+         "                             TSV and JSON rows start with ladder_id and book_id\n"
+         "                             ('karvello book ladder ID')\n"
+         "  --trued                    velocity and energy trued by the load book, as in\n"
+         "                             'karvello estimate --trued'\n"
+         "  --book FILE                the book --save records in and --trued reads (default: KARVELLO_BOOK, else\n"
+         "                             the standard one; see 'karvello book --help')\n"
          "\n"
          "Exit status: 0 done, 1 the estimate cannot compute a figure at some charge, 2 bad use.\n"
          "Example: karvello ladder --cartridge '308 Winchester' --bullet-length 1.2 \\\n"

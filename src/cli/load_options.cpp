@@ -1,4 +1,5 @@
-// The option table of the twelve entries, the --cartridge fill and the required check.
+// The help of the entry options the figures catalogue names, the --cartridge fill and
+// the required check.
 #include "load_options.h"
 
 #include <algorithm>
@@ -6,38 +7,54 @@
 
 #include "cartridge_lookup.h"
 #include "core/usage_error.h"
+#include "estimate/load_figures_catalogue.h"
 #include "utf8_text.h"
 
 namespace karvello {
 namespace {
 
-// One entry of the form as an option. `cartridge` is the figure --cartridge gives for
-// it, if any. Required entries are the ones the estimate cannot do without.
+// One entry of the form as an option: the catalogue names it and the field it sets;
+// this adds its help. `cartridge` is the figure --cartridge gives for it, if any.
+// Required entries are the ones the estimate cannot do without.
 enum class Need { Optional, Required, WithBoattail };
 struct EntryOption {
-  std::string_view option;
+  const SheetFigure* entry;
   std::string_view value;
   std::string_view help;
-  std::string LoadSheet::*text;
-  float LoadSheet::*number;
   std::optional<float> CartridgeFigures::*cartridge;
   Need need;
 };
 constexpr EntryOption kEntryOptions[] = {
-    {"--name", "TEXT", "cartridge name (default: the --cartridge name)", &LoadSheet::cartridgeName, nullptr, nullptr, Need::Optional},
-    {"--case-length", "IN", "empty case length, inches", nullptr, &LoadSheet::caseLength, &CartridgeFigures::caseLength, Need::Required},
-    {"--case-capacity", "GRAINS", "full case capacity, grains of water", nullptr, &LoadSheet::caseCapacity, &CartridgeFigures::caseCapacity, Need::Required},
-    {"--bullet-length", "IN", "bullet length, inches", nullptr, &LoadSheet::bulletLength, nullptr, Need::Required},
-    {"--boattail-length", "IN", "boattail length, inches (default 0: a flat base)", nullptr, &LoadSheet::boattailLength, nullptr, Need::Optional},
-    {"--boattail-diameter", "IN", "boattail diameter, inches (needed with a boattail)", nullptr, &LoadSheet::boattailDiameter, nullptr, Need::WithBoattail},
-    {"--bullet-diameter", "IN", "bullet diameter, inches", nullptr, &LoadSheet::bulletDiameter, nullptr, Need::Required},
-    {"--bullet-weight", "GRAINS", "bullet weight, grains", nullptr, &LoadSheet::bulletWeight, nullptr, Need::Required},
-    {"--overall-length", "IN", "overall cartridge length, inches", nullptr, &LoadSheet::overallLength, &CartridgeFigures::overallLength, Need::Required},
-    {"--barrel-length", "IN", "barrel length, inches", nullptr, &LoadSheet::barrelLength, nullptr, Need::Required},
-    {"--saami", "CUP", "recommended SAAMI pressure (default: the table's, else 0)", nullptr, &LoadSheet::saamiPressure, &CartridgeFigures::saamiPressure, Need::Optional},
-    {"--primer", "TEXT", "primer used (default: none)", &LoadSheet::primer, nullptr, nullptr, Need::Optional},
+    {&sheetFigure("cartridge_name"), "TEXT", "cartridge name (default: the --cartridge name)", nullptr, Need::Optional},
+    {&sheetFigure("case_length"), "IN", "empty case length, inches", &CartridgeFigures::caseLength, Need::Required},
+    {&sheetFigure("case_capacity"), "GRAINS", "full case capacity, grains of water", &CartridgeFigures::caseCapacity, Need::Required},
+    {&sheetFigure("bullet_length"), "IN", "bullet length, inches", nullptr, Need::Required},
+    {&sheetFigure("boattail_length"), "IN", "boattail length, inches (default 0: a flat base)", nullptr, Need::Optional},
+    {&sheetFigure("boattail_diameter"), "IN", "boattail diameter, inches (needed with a boattail)", nullptr, Need::WithBoattail},
+    {&sheetFigure("bullet_diameter"), "IN", "bullet diameter, inches", nullptr, Need::Required},
+    {&sheetFigure("bullet_weight"), "GRAINS", "bullet weight, grains", nullptr, Need::Required},
+    {&sheetFigure("overall_length"), "IN", "overall cartridge length, inches", &CartridgeFigures::overallLength, Need::Required},
+    {&sheetFigure("barrel_length"), "IN", "barrel length, inches", nullptr, Need::Required},
+    {&sheetFigure("saami_pressure"), "CUP", "recommended SAAMI pressure (default: the table's, else 0)", &CartridgeFigures::saamiPressure, Need::Optional},
+    {&sheetFigure("primer"), "TEXT", "primer used (default: none)", nullptr, Need::Optional},
 };
 static_assert(std::size(kEntryOptions) <= 32, "givenMask_ holds a bit per entry");
+
+// Every entry of the catalogue has its help here, and nothing else does.
+constexpr bool helpsEveryEntry() {
+  std::size_t entries = 0;
+  for (const SheetFigure& figure : kSheetFigures) {
+    if (figure.option.empty()) continue;
+    ++entries;
+    if (std::none_of(std::begin(kEntryOptions), std::end(kEntryOptions),
+                     [&](const EntryOption& option) { return option.entry == &figure; }))
+      return false;
+  }
+  return entries == std::size(kEntryOptions) &&
+         std::all_of(std::begin(kEntryOptions), std::end(kEntryOptions),
+                     [](const EntryOption& option) { return !option.entry->option.empty(); });
+}
+static_assert(helpsEveryEntry(), "an entry option of the figures catalogue lacks its help line");
 
 std::string helpLine(std::string_view option, std::string_view value, std::string_view help) {
   std::string line = "  " + std::string(option) + " " + std::string(value);
@@ -59,14 +76,14 @@ bool LoadOptions::take(OptionReader& reader) {
   }
   for (std::size_t index = 0; index < std::size(kEntryOptions); ++index) {
     const EntryOption& entry = kEntryOptions[index];
-    if (!reader.is(entry.option)) continue;
-    if (entry.text) {
+    if (!reader.is(entry.entry->option)) continue;
+    if (entry.entry->text) {
       const std::string typed = reader.text();
       const std::optional<std::string> text = utf8ToCp437(typed);
       if (!text) throw UsageError("option " + option + ": '" + typed + "' holds a character Karvello cannot show");
-      given_.*entry.text = *text;
+      given_.*entry.entry->text = *text;
     } else {
-      given_.*entry.number = reader.number();
+      given_.*entry.entry->number = reader.number();
     }
     givenMask_ |= 1u << index;
     return true;
@@ -78,22 +95,22 @@ bool LoadOptions::anyGivenBut(std::initializer_list<std::string_view> options) c
   if (cartridge_ || charge_) return true;
   for (std::size_t index = 0; index < std::size(kEntryOptions); ++index)
     if ((givenMask_ & (1u << index)) &&
-        std::find(options.begin(), options.end(), kEntryOptions[index].option) == options.end())
+        std::find(options.begin(), options.end(), kEntryOptions[index].entry->option) == options.end())
       return true;
   return false;
 }
 
 std::optional<float> LoadOptions::givenNumber(std::string_view option) const {
   for (std::size_t index = 0; index < std::size(kEntryOptions); ++index)
-    if (kEntryOptions[index].option == option && kEntryOptions[index].number && (givenMask_ & (1u << index)))
-      return given_.*kEntryOptions[index].number;
+    if (kEntryOptions[index].entry->option == option && kEntryOptions[index].entry->number && (givenMask_ & (1u << index)))
+      return given_.*kEntryOptions[index].entry->number;
   return std::nullopt;
 }
 
 std::optional<std::string> LoadOptions::givenText(std::string_view option) const {
   for (std::size_t index = 0; index < std::size(kEntryOptions); ++index)
-    if (kEntryOptions[index].option == option && kEntryOptions[index].text && (givenMask_ & (1u << index)))
-      return given_.*kEntryOptions[index].text;
+    if (kEntryOptions[index].entry->option == option && kEntryOptions[index].entry->text && (givenMask_ & (1u << index)))
+      return given_.*kEntryOptions[index].entry->text;
   return std::nullopt;
 }
 
@@ -110,13 +127,14 @@ LoadSheet LoadOptions::entries() const {
     const EntryOption& entry = kEntryOptions[index];
     const bool given = givenMask_ & (1u << index);
     const std::optional<float> fromTable = figures && entry.cartridge ? (*figures).*entry.cartridge : std::nullopt;
-    if (given && entry.text) sheet.*entry.text = given_.*entry.text;
-    if (given && entry.number) sheet.*entry.number = given_.*entry.number;
-    if (!given && fromTable) sheet.*entry.number = *fromTable;
+    const SheetFigure& field = *entry.entry;
+    if (given && field.text) sheet.*field.text = given_.*field.text;
+    if (given && field.number) sheet.*field.number = given_.*field.number;
+    if (!given && fromTable) sheet.*field.number = *fromTable;
     const bool filled = given || fromTable;
     const bool needed = entry.need == Need::Required || (entry.need == Need::WithBoattail && given_.boattailLength != 0);
     if (needed && !filled) {
-      missing += (missing.empty() ? "" : ", ") + std::string(entry.option);
+      missing += (missing.empty() ? "" : ", ") + std::string(field.option);
       missingFromTable = missingFromTable || (figures && entry.cartridge);
     }
   }
@@ -137,7 +155,7 @@ std::string loadOptionsHelp(bool withCharge) {
   for (const EntryOption& entry : kEntryOptions) {
     std::string text(entry.help);
     if (entry.need == Need::Required) text += entry.cartridge ? " [required, or --cartridge]" : " [required]";
-    help += helpLine(entry.option, entry.value, text);
+    help += helpLine(entry.entry->option, entry.value, text);
   }
   if (withCharge)
     help += helpLine("--charge", "GRAINS", "rerun the estimate from this charge, as the report's Adjust key does");

@@ -8,6 +8,7 @@
 #include "console/key_texts.h"
 #include "core/number_text.h"
 #include "estimate/estimate.h"
+#include "estimate/load_figures_catalogue.h"
 #include "estimate/load_sheet.h"
 #include "ui/colors.h"
 #include "ui/mode_line.h"
@@ -16,30 +17,29 @@
 namespace karvello {
 namespace {
 
-// One box of the form: its label, where the typed text goes, its hint and the
-// LoadSheet field it fills (a text field or a number field).
+// One box of the form: its label, where the typed text goes, its hint and the field
+// of the catalogue it fills (a text or a number).
 struct EntryField {
   std::string_view label;
   int row;
   int labelColumn;
   int entryColumn;
   std::string_view hint;  // empty for the name, whose hint is the mode line itself
-  std::string LoadSheet::*text;
-  float LoadSheet::*number;
+  const SheetFigure* field;
 };
 constexpr EntryField kFields[] = {
-    {"CARTRIDGE NAME:", 6, 4, 20, "", &LoadSheet::cartridgeName, nullptr},
-    {"CASE LENGTH:", 6, 48, 61, "Enter Empty Case Length (inches, 2.44, etc.)", nullptr, &LoadSheet::caseLength},
-    {"FULL CASE CAPACITY:", 8, 4, 24, "Enter Full Case Capacity (grains of water).", nullptr, &LoadSheet::caseCapacity},
-    {"BULLET LENGTH:", 8, 48, 63, "Enter Bullet Length (inches, 1.220, etc.).", nullptr, &LoadSheet::bulletLength},
-    {"BOATTAIL LENGTH:", 10, 4, 21, "Enter Boattail Length (inches, .17, etc).", nullptr, &LoadSheet::boattailLength},
-    {"BOATTAIL DIAMETER:", 10, 48, 67, "Enter Boattail Diameter (inches, .21, etc.).", nullptr, &LoadSheet::boattailDiameter},
-    {"BULLET DIAMETER:", 12, 4, 21, "Enter Bullet Diameter (inches, .308, etc.).", nullptr, &LoadSheet::bulletDiameter},
-    {"BULLET WEIGHT:", 12, 48, 63, "Enter Bullet Weight (grains).", nullptr, &LoadSheet::bulletWeight},
-    {"OVERALL LENGTH:", 14, 4, 20, "Enter Overall Cartridge Length (inches).", nullptr, &LoadSheet::overallLength},
-    {"BARREL LENGTH:", 14, 48, 63, "Enter Barrel Length (inches).", nullptr, &LoadSheet::barrelLength},
-    {"SAAMI CHAMBER PRESSURE:", 16, 4, 28, "Enter Recommended SAAMI Pressure (52000 cup, etc.).", nullptr, &LoadSheet::saamiPressure},
-    {"PRIMER USED:", 16, 48, 61, "Enter Primer To Be Used (CCI 200, etc.)", &LoadSheet::primer, nullptr},
+    {"CARTRIDGE NAME:", 6, 4, 20, "", &sheetFigure("cartridge_name")},
+    {"CASE LENGTH:", 6, 48, 61, "Enter Empty Case Length (inches, 2.44, etc.)", &sheetFigure("case_length")},
+    {"FULL CASE CAPACITY:", 8, 4, 24, "Enter Full Case Capacity (grains of water).", &sheetFigure("case_capacity")},
+    {"BULLET LENGTH:", 8, 48, 63, "Enter Bullet Length (inches, 1.220, etc.).", &sheetFigure("bullet_length")},
+    {"BOATTAIL LENGTH:", 10, 4, 21, "Enter Boattail Length (inches, .17, etc).", &sheetFigure("boattail_length")},
+    {"BOATTAIL DIAMETER:", 10, 48, 67, "Enter Boattail Diameter (inches, .21, etc.).", &sheetFigure("boattail_diameter")},
+    {"BULLET DIAMETER:", 12, 4, 21, "Enter Bullet Diameter (inches, .308, etc.).", &sheetFigure("bullet_diameter")},
+    {"BULLET WEIGHT:", 12, 48, 63, "Enter Bullet Weight (grains).", &sheetFigure("bullet_weight")},
+    {"OVERALL LENGTH:", 14, 4, 20, "Enter Overall Cartridge Length (inches).", &sheetFigure("overall_length")},
+    {"BARREL LENGTH:", 14, 48, 63, "Enter Barrel Length (inches).", &sheetFigure("barrel_length")},
+    {"SAAMI CHAMBER PRESSURE:", 16, 4, 28, "Enter Recommended SAAMI Pressure (52000 cup, etc.).", &sheetFigure("saami_pressure")},
+    {"PRIMER USED:", 16, 48, 61, "Enter Primer To Be Used (CCI 200, etc.)", &sheetFigure("primer")},
 };
 // The primer is the one field where "m" is an answer, not a way out.
 constexpr std::size_t kPrimerField = std::size(kFields) - 1;
@@ -96,10 +96,10 @@ Screen runCartridgeEntry(Console& console, LoadSheet& sheet) {
     console.setColors(kFigure, kWorkArea);
     console.moveCursor(field.row, field.entryColumn);
     const std::string entry = console.readLine(false);
-    if (field.text)
-      sheet.*field.text = entry;
+    if (field.field->text)
+      sheet.*field.field->text = entry;
     else
-      sheet.*field.number = storeSingle(parseNumber(entry));
+      sheet.*field.field->number = storeSingle(parseNumber(entry));
     // Stored first, so a number field left this way reads 0 until it is entered again.
     if (index != kPrimerField && keys::isHotKey(entry, 'M')) return Screen::MainMenu;
   }

@@ -1,10 +1,12 @@
 // The printed report's line table, the sending of the 67 lines and their record.
 #include "load_report_printout.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "estimate/estimate.h"
+#include "estimate/load_figures_catalogue.h"
 #include "estimate/load_sheet.h"
 
 namespace karvello {
@@ -14,50 +16,45 @@ constexpr std::string_view kDoubleStrikeOn = "\x1bG";
 constexpr std::string_view kDoubleStrikeOff = "\x1bH";
 constexpr std::string_view kExpanded = "\x0e";
 
-// One report line after the heading: a label, then at most one figure (bare form when
-// it has no picture) or text, then the unit that ends the line. An all-empty row is
-// an empty line.
+// One report line after the heading: a label, then at most one field of the catalogue
+// through its printed picture, then the unit that ends the line. An all-empty row is
+// an empty line. A figure not estimated says why instead, without the unit.
 struct PrintedLine {
   std::string_view label;
-  float LoadSheet::*figure = nullptr;
-  std::string_view picture = {};
-  const std::string LoadSheet::*text = nullptr;
+  const SheetFigure* field = nullptr;
   std::string_view unit = {};
-  // A figure the estimate may leave not estimated, through `picture`; the line then
-  // says why instead, without the unit.
-  std::optional<float> LoadSheet::*estimated = nullptr;
 };
-const PrintedLine kBodyLines[] = {
-    {"         Full Case Capacity: ", &LoadSheet::caseCapacity, "", nullptr, " grains of water."},
-    {"                Case Length: ", &LoadSheet::caseLength, "", nullptr, " inches."},
-    {"            Primer Selected: ", nullptr, "", &LoadSheet::primer, ""},
+constexpr PrintedLine kBodyLines[] = {
+    {"         Full Case Capacity: ", &sheetFigure("case_capacity"), " grains of water."},
+    {"                Case Length: ", &sheetFigure("case_length"), " inches."},
+    {"            Primer Selected: ", &sheetFigure("primer")},
     {},
-    {"              Bullet Length: ", &LoadSheet::bulletLength, "", nullptr, " inches."},
-    {"            Bullet Diameter: ", &LoadSheet::bulletDiameter, "", nullptr, " inches."},
-    {"              Bullet Weight: ", &LoadSheet::bulletWeight, "", nullptr, " grains."},
-    {"          Sectional Density: ", &LoadSheet::sectionalDensity, ".###", nullptr, ""},
+    {"              Bullet Length: ", &sheetFigure("bullet_length"), " inches."},
+    {"            Bullet Diameter: ", &sheetFigure("bullet_diameter"), " inches."},
+    {"              Bullet Weight: ", &sheetFigure("bullet_weight"), " grains."},
+    {"          Sectional Density: ", &sheetFigure("sectional_density")},
     {},
-    {"             Overall Length: ", &LoadSheet::overallLength, "#.###", nullptr, " inches."},
-    {"              Seating Depth: ", &LoadSheet::seatingDepth, "", nullptr, " inches."},
+    {"             Overall Length: ", &sheetFigure("overall_length"), " inches."},
+    {"              Seating Depth: ", &sheetFigure("seating_depth"), " inches."},
     {},
-    {"           Chamber Capacity: ", &LoadSheet::chamberCapacity, "##.##", nullptr, " grains of water."},
-    {"      Volume Powder Chamber: ", &LoadSheet::powderChamberVolume, ".###", nullptr, " cubic inches."},
-    {"      Effective Volume Bore: ", &LoadSheet::boreVolume, "#.###", nullptr, " cubic inches."},
-    {"            Expansion Ratio: ", &LoadSheet::expansionRatio, "#.###", nullptr, ""},
-    {"                 Mass Ratio: ", &LoadSheet::massRatio, ".###", nullptr, ""},
+    {"           Chamber Capacity: ", &sheetFigure("chamber_capacity"), " grains of water."},
+    {"      Volume Powder Chamber: ", &sheetFigure("powder_chamber_volume"), " cubic inches."},
+    {"      Effective Volume Bore: ", &sheetFigure("bore_volume"), " cubic inches."},
+    {"            Expansion Ratio: ", &sheetFigure("expansion_ratio")},
+    {"                 Mass Ratio: ", &sheetFigure("mass_ratio")},
     {},
-    {"              Barrel Length: ", &LoadSheet::barrelLength, "", nullptr, " inches."},
-    {"              Bullet Travel: ", &LoadSheet::bulletTravel, "##.##", nullptr, " inches."},
+    {"              Barrel Length: ", &sheetFigure("barrel_length"), " inches."},
+    {"              Bullet Travel: ", &sheetFigure("bullet_travel"), " inches."},
     {},
-    {"    Estimated Charge Weight: ", &LoadSheet::chargeWeight, "##.##", nullptr, " grains."},
-    {"            Loading Density: ", &LoadSheet::loadingDensity, ".###", nullptr, ""},
-    {"     Powder Selection Index: ", &LoadSheet::powderIndex, "###.#", nullptr, ""},
-    {"           Powder Indicated: ", nullptr, "", &LoadSheet::powderAdvice, ""},
+    {"    Estimated Charge Weight: ", &sheetFigure("charge_weight"), " grains."},
+    {"            Loading Density: ", &sheetFigure("loading_density")},
+    {"     Powder Selection Index: ", &sheetFigure("powder_index")},
+    {"           Powder Indicated: ", &sheetFigure("powder_advice")},
     {},
-    {" Estimated Chamber Pressure: ", nullptr, "#####.#", nullptr, " Copper Units of Pressure.", &LoadSheet::chamberPressure},
+    {" Estimated Chamber Pressure: ", &sheetFigure("chamber_pressure"), " Copper Units of Pressure."},
     {},
-    {"         Estimated Velocity: ", &LoadSheet::velocity, "####.#", nullptr, " feet per second."},
-    {"    Estimated Muzzle Energy: ", &LoadSheet::muzzleEnergy, "####.#", nullptr, " ft/pounds."},
+    {"         Estimated Velocity: ", &sheetFigure("velocity"), " feet per second."},
+    {"    Estimated Muzzle Energy: ", &sheetFigure("muzzle_energy"), " ft/pounds."},
     {},
     {"All loads should be reduced 5% and worked up to recommended charge weights."},
     {"Always check for signs of excessive pressure, such as, flattened primers,"},
@@ -66,18 +63,27 @@ const PrintedLine kBodyLines[] = {
     {"Thank you, for using Karvello."},
     {kDoubleStrikeOff},
 };
+static_assert(std::ranges::all_of(kBodyLines, [](const PrintedLine& line) { return !line.field || line.field->printed.shown; }),
+              "a line of the printed report prints a field the catalogue does not print");
 constexpr int kTopMargin = 8;
 constexpr int kBottomMargin = 15;
 
+void printFigure(Console& console, std::string_view picture, float value) {
+  if (picture.empty()) return console.printerNumber(value);
+  console.printerPicture(picture, value);
+}
+
 void printLine(Console& console, const LoadSheet& sheet, const PrintedLine& line) {
   if (!line.label.empty()) console.printerText(line.label);
-  if (line.figure && line.picture.empty()) console.printerNumber(sheet.*line.figure);
-  if (line.figure && !line.picture.empty()) console.printerPicture(line.picture, sheet.*line.figure);
-  if (line.text) console.printerText(sheet.*line.text);
-  if (line.estimated) {
-    const std::optional<float>& figure = sheet.*line.estimated;
-    if (!figure) return console.printerLine(pressureNotEstimatedPrinted());
-    console.printerPicture(line.picture, *figure);
+  if (const SheetFigure* field = line.field) {
+    const std::string_view picture = field->printed.picture;
+    if (field->text) console.printerText(sheet.*field->text);
+    if (field->number) printFigure(console, picture, sheet.*field->number);
+    if (field->estimated) {
+      const std::optional<float>& figure = sheet.*field->estimated;
+      if (!figure) return console.printerLine(pressureNotEstimatedPrinted());
+      printFigure(console, picture, *figure);
+    }
   }
   console.printerLine(line.unit);
 }

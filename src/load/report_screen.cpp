@@ -1,10 +1,13 @@
 // The report screen's mode line, frame, figure table and key loop.
 #include "report_screen.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "estimate/estimate.h"
+#include "estimate/load_figures_catalogue.h"
 #include "estimate/load_sheet.h"
 #include "ui/colors.h"
 #include "ui/hot_keys.h"
@@ -14,43 +17,65 @@
 namespace karvello {
 namespace {
 
-// One labelled figure: the label in blue, then its value in red right after it.
+// A number through the picture the catalogue gives it on this screen.
+void putFigure(Console& console, const SheetFigure& field, float value) {
+  if (field.screen.picture.empty()) return console.putNumber(value);
+  console.putPicture(field.screen.picture, value);
+}
+
+// One labelled field: the label in blue, then its value in red right after it and the
+// unit that ends the line; a pressure not estimated says so without the unit. The
+// bullet's two figures share a cell and write themselves.
 struct ReportItem {
   int row;
   int column;
   std::string_view label;
-  void (*writeValue)(Console&, const LoadSheet&);
+  const SheetFigure* field;
+  std::string_view unit = {};
+  void (*writeValue)(Console&, const LoadSheet&) = nullptr;
 };
-const ReportItem kItems[] = {
-    {6, 4, "CARTRIDGE:  ", [](Console& c, const LoadSheet& sheet) { c.putLine(sheet.cartridgeName); }},
-    {6, 48, "CARTRIDGE LENGTH: ", [](Console& c, const LoadSheet& sheet) { c.putNumber(sheet.overallLength); c.putLine(" in."); }},
-    {8, 4, "BULLET WGT/LENGTH: ",
+constexpr ReportItem kItems[] = {
+    {6, 4, "CARTRIDGE:  ", &sheetFigure("cartridge_name")},
+    {6, 48, "CARTRIDGE LENGTH: ", &sheetFigure("overall_length"), " in."},
+    {8, 4, "BULLET WGT/LENGTH: ", nullptr, {},
      [](Console& c, const LoadSheet& sheet) {
-       c.putNumber(sheet.bulletWeight);
+       putFigure(c, sheetFigure("bullet_weight"), sheet.bulletWeight);
        c.putText(" grs. /");
-       c.putNumber(sheet.bulletLength);
+       putFigure(c, sheetFigure("bullet_length"), sheet.bulletLength);
        c.putLine(" in.");
      }},
-    {8, 48, "SEATING DEPTH: ", [](Console& c, const LoadSheet& sheet) { c.putPicture(".##", sheet.seatingDepth); c.putLine(" in."); }},
-    {10, 4, "BULLET TRAVEL: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("##.##", sheet.bulletTravel); c.putLine(" inches"); }},
-    {10, 48, "SECTIONAL DENSITY: ", [](Console& c, const LoadSheet& sheet) { c.putPicture(".###", sheet.sectionalDensity); c.putLine(); }},
-    {12, 4, "EXPANSION RATIO: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("##.##", sheet.expansionRatio); c.putLine(); }},
-    {12, 48, "MASS RATIO: ", [](Console& c, const LoadSheet& sheet) { c.putPicture(".##", sheet.massRatio); c.putLine(); }},
-    {14, 4, "VOLUME OF BORE: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("#.##", sheet.boreVolume); c.putLine(" cu.in."); }},
+    {8, 48, "SEATING DEPTH: ", &sheetFigure("seating_depth"), " in."},
+    {10, 4, "BULLET TRAVEL: ", &sheetFigure("bullet_travel"), " inches"},
+    {10, 48, "SECTIONAL DENSITY: ", &sheetFigure("sectional_density")},
+    {12, 4, "EXPANSION RATIO: ", &sheetFigure("expansion_ratio")},
+    {12, 48, "MASS RATIO: ", &sheetFigure("mass_ratio")},
+    {14, 4, "VOLUME OF BORE: ", &sheetFigure("bore_volume"), " cu.in."},
     // The bare number form ends in a blank, so these units need none of their own.
-    {14, 48, "BARREL LENGTH: ", [](Console& c, const LoadSheet& sheet) { c.putNumber(sheet.barrelLength); c.putLine("inches"); }},
-    {16, 4, "CHARGE WEIGHT: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("##.#", sheet.chargeWeight); c.putLine(" grains"); }},
-    {16, 48, "LOADING DENSITY: ", [](Console& c, const LoadSheet& sheet) { c.putPicture(".###", sheet.loadingDensity); c.putLine(" %"); }},
-    {18, 4, "POWDER INDICATED: ", [](Console& c, const LoadSheet& sheet) { c.putText(sheet.powderAdvice); }},
-    {20, 4, "CHAMBER PRESSURE: ", [](Console& c, const LoadSheet& sheet) {
-       if (!sheet.chamberPressure) return c.putLine(kPressureNotEstimated);
-       c.putPicture("#####.#", *sheet.chamberPressure);
-       c.putLine(" C.U.P.");
-     }},
-    {20, 48, "SAAMI PRESSURE: ", [](Console& c, const LoadSheet& sheet) { c.putNumber(sheet.saamiPressure); c.putLine("C.U.P."); }},
-    {22, 4, "VELOCITY: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("####.#", sheet.velocity); c.putLine(" ft. per sec."); }},
-    {22, 48, "MUZZLE ENERGY: ", [](Console& c, const LoadSheet& sheet) { c.putPicture("####.#", sheet.muzzleEnergy); c.putLine(" ft.lbs."); }},
+    {14, 48, "BARREL LENGTH: ", &sheetFigure("barrel_length"), "inches"},
+    {16, 4, "CHARGE WEIGHT: ", &sheetFigure("charge_weight"), " grains"},
+    {16, 48, "LOADING DENSITY: ", &sheetFigure("loading_density"), " %"},
+    {18, 4, "POWDER INDICATED: ", &sheetFigure("powder_advice")},
+    {20, 4, "CHAMBER PRESSURE: ", &sheetFigure("chamber_pressure"), " C.U.P."},
+    {20, 48, "SAAMI PRESSURE: ", &sheetFigure("saami_pressure"), "C.U.P."},
+    {22, 4, "VELOCITY: ", &sheetFigure("velocity"), " ft. per sec."},
+    {22, 48, "MUZZLE ENERGY: ", &sheetFigure("muzzle_energy"), " ft.lbs."},
 };
+
+static_assert(std::ranges::all_of(kItems, [](const ReportItem& item) { return !item.field || item.field->screen.shown; }),
+              "the report screen shows a field the catalogue does not show there");
+
+void writeItemValue(Console& console, const LoadSheet& sheet, const ReportItem& item) {
+  if (item.writeValue) return item.writeValue(console, sheet);
+  const SheetFigure& field = *item.field;
+  if (field.text) console.putText(sheet.*field.text);
+  if (field.number) putFigure(console, field, sheet.*field.number);
+  if (field.estimated) {
+    const std::optional<float>& figure = sheet.*field.estimated;
+    if (!figure) return console.putLine(kPressureNotEstimated);
+    putFigure(console, field, *figure);
+  }
+  console.putLine(item.unit);
+}
 
 // The frame of rows 5 to 23; row 18, the powder advice, is the one full-width cell.
 std::string ScreenFrame::*const kFrameRows[] = {
@@ -98,7 +123,7 @@ Screen showReport(Console& console, const LoadSheet& sheet) {
     console.putText(item.label);
     console.moveCursor(item.row, item.column + static_cast<int>(item.label.size()));
     console.setColors(kFigure);
-    item.writeValue(console, sheet);
+    writeItemValue(console, sheet, item);
   }
   console.setPrintWindow();
 

@@ -1,5 +1,5 @@
-// Layout of the two panels, the axes with their ticks and labels, the two series and
-// the SAAMI line, and the PDF and PNG surfaces. Coordinates are chart pixels from the
+// Layout of the two panels, the axes with their ticks and labels, the two series, the
+// measured means with their error bars, the SAAMI line, and the PDF and PNG surfaces. Coordinates are chart pixels from the
 // top left; the PDF scales them to points.
 #include "ladder_chart.h"
 
@@ -26,8 +26,10 @@ constexpr double kTitleSize = 22, kLabelSize = 17, kTickSize = 15;
 struct Colour {
   double red, green, blue;
 };
+constexpr const char* kNoPressureNote = "Not estimated at any charge of this ladder";
+
 constexpr Colour kInk{0.1, 0.1, 0.1}, kGrid{0.85, 0.85, 0.85}, kVelocity{0.1, 0.35, 0.75},
-    kPressure{0.15, 0.5, 0.25}, kOver{0.85, 0.1, 0.1};
+    kPressure{0.15, 0.5, 0.25}, kOver{0.85, 0.1, 0.1}, kMeasured{0.1, 0.1, 0.1};
 
 // One value axis: the data range mapped onto a panel's height.
 struct Scale {
@@ -66,20 +68,42 @@ class ChartPainter {
     const auto [lowCharge, highCharge] = range(ladder, &LadderPoint::charge);
     const ChargeScale charges{axisTicks(lowCharge, highCharge)};
     auto [lowVelocity, highVelocity] = range(ladder, &LadderPoint::velocity);
+    const bool measured = std::any_of(ladder.points.begin(), ladder.points.end(),
+                                      [](const LadderPoint& point) { return !std::isnan(point.measured); });
+    for (const LadderPoint& point : ladder.points) {
+      if (std::isnan(point.measured)) continue;
+      const double bar = std::isnan(point.deviation) ? 0 : point.deviation;
+      lowVelocity = std::min(lowVelocity, point.measured - bar);
+      highVelocity = std::max(highVelocity, point.measured + bar);
+    }
     auto [lowPressure, highPressure] = range(ladder, &LadderPoint::pressure);
     if (ladder.saamiPressure) {
       lowPressure = std::min(lowPressure, *ladder.saamiPressure);
       highPressure = std::max(highPressure, *ladder.saamiPressure);
     }
     const Scale velocity{paddedTicks(lowVelocity, highVelocity), kTopPanelTop};
-    const Scale pressure{paddedTicks(lowPressure, highPressure), kBottomPanelTop};
+    // With no pressure estimated at any charge the panel has no scale to draw: an axis
+    // made up around nothing (or around the SAAMI figure alone) would only mislead.
+    const bool anyPressure = std::any_of(ladder.points.begin(), ladder.points.end(),
+                                         [](const LadderPoint& point) { return !std::isnan(point.pressure); });
+    const Scale pressure{anyPressure ? paddedTicks(lowPressure, highPressure) : AxisTicks{0, 1, 0, 0},
+                         kBottomPanelTop};
 
     text(title, kTitleSize, kLeft, kTitleBaseline, 0);
     panel(charges, velocity, "Velocity (ft/s)", false);
     panel(charges, pressure, "Chamber pressure (CUP)", true);
     text("Charge (grains)", kLabelSize, (kLeft + kRight) / 2, kBottomPanelTop + kPanelHeight + 58, 0.5);
+    if (!anyPressure) {
+      text(kNoPressureNote, kLabelSize, (kLeft + kRight) / 2, kBottomPanelTop + kPanelHeight / 2, 0.5);
+      series(ladder, charges, velocity, &LadderPoint::velocity, kVelocity, std::nullopt);
+      return checkStatus(cairo_status(context_));
+    }
     if (ladder.saamiPressure) saamiLine(*ladder.saamiPressure, pressure);
     series(ladder, charges, velocity, &LadderPoint::velocity, kVelocity, std::nullopt);
+    if (measured) {
+      measuredPoints(ladder, charges, velocity);
+      legend();
+    }
     series(ladder, charges, pressure, &LadderPoint::pressure, kPressure, ladder.saamiPressure);
     checkStatus(cairo_status(context_));
   }
@@ -93,10 +117,11 @@ class ChartPainter {
     return low <= high ? std::pair(low, high) : std::pair(0.0, 0.0);
   }
 
-  // Ticks with a little room, so no point sits on the panel's edge.
+  // Ticks with a little room, so no point sits on the panel's edge; never below 0, as
+  // neither a velocity nor a pressure can be.
   static AxisTicks paddedTicks(double low, double high) {
     const double room = (high - low) * 0.04;
-    return axisTicks(low - room, high + room);
+    return axisTicks(std::max(0.0, low - room), high + room);
   }
 
   void setColour(Colour colour) { cairo_set_source_rgb(context_, colour.red, colour.green, colour.blue); }
@@ -188,6 +213,39 @@ class ChartPainter {
       cairo_arc(context_, charges.x(point.charge), values.y(point.*figure), 4.5, 0, 2 * M_PI);
       cairo_fill(context_);
     }
+  }
+
+  // The chronograph's means as squares over the estimated line, each with a bar of one
+  // sample deviation either way and short caps at its ends.
+  void measuredPoints(const Ladder& ladder, const ChargeScale& charges, const Scale& values) {
+    for (const LadderPoint& point : ladder.points) {
+      if (std::isnan(point.measured)) continue;
+      const double x = charges.x(point.charge), y = values.y(point.measured);
+      if (!std::isnan(point.deviation)) {
+        const double top = values.y(point.measured + point.deviation), bottom = values.y(point.measured - point.deviation);
+        line(x, top, x, bottom, 1.8, kMeasured);
+        line(x - 6, top, x + 6, top, 1.8, kMeasured);
+        line(x - 6, bottom, x + 6, bottom, 1.8, kMeasured);
+      }
+      setColour(kMeasured);
+      cairo_rectangle(context_, x - 5, y - 5, 10, 10);
+      cairo_fill(context_);
+    }
+  }
+
+  // Which mark is which, in the velocity panel's top left corner.
+  void legend() {
+    const double x = kLeft + 14, y = kTopPanelTop + 22;
+    setColour({1, 1, 1});
+    cairo_rectangle(context_, x - 8, y - 16, 196, 48);
+    cairo_fill(context_);
+    line(x, y - 5, x + 24, y - 5, 2.5, kVelocity);
+    text("estimated", kTickSize, x + 32, y, 0);
+    line(x + 12, y + 10, x + 12, y + 24, 1.8, kMeasured);
+    setColour(kMeasured);
+    cairo_rectangle(context_, x + 7, y + 12, 10, 10);
+    cairo_fill(context_);
+    text("measured, \u00b1 1 SD", kTickSize, x + 32, y + 22, 0);
   }
 
   cairo_t* context_;

@@ -20,7 +20,8 @@ std::size_t columnOf(const Row& header, const std::string& key) {
 }
 
 // Plausible figures of a ladder, wide enough for any load.
-constexpr FigureBounds kChargeBounds{0, 1'000}, kVelocityBounds{0, 20'000}, kPressureBounds{0, 1'000'000};
+constexpr FigureBounds kChargeBounds{0, 1'000}, kVelocityBounds{0, 20'000}, kPressureBounds{0, 1'000'000},
+    kDeviationBounds{0, 20'000};
 
 }  // namespace
 
@@ -46,6 +47,8 @@ Ladder readLadderCsv(const std::string& bytes) {
   const std::size_t charge = columnOf(header, "charge"), velocity = columnOf(header, "velocity"),
                     pressure = columnOf(header, "chamber_pressure");
   const auto saami = std::find(header.begin(), header.end(), "saami_pressure");
+  const auto measured = std::find(header.begin(), header.end(), "measured_velocity");
+  const auto deviation = std::find(header.begin(), header.end(), "measured_sd");
   Ladder ladder;
   for (std::size_t line = 1; line < rows.size(); ++line) {
     const Row& row = rows[line];
@@ -61,6 +64,14 @@ Ladder readLadderCsv(const std::string& bytes) {
     const bool noPressure = pressure < row.size() && row[pressure].empty();
     ladder.points.push_back({figure(charge, kChargeBounds), figure(velocity, kVelocityBounds),
                              noPressure ? std::numeric_limits<double>::quiet_NaN() : figure(pressure, kPressureBounds)});
+    // An empty cell is a rung not fired, or a string of one shot: no mark, or no bar.
+    const auto optionalFigure = [&](Row::const_iterator column, FigureBounds bounds) {
+      const std::size_t index = static_cast<std::size_t>(column - header.begin());
+      if (column == header.end() || index >= row.size() || row[index].empty()) return std::numeric_limits<double>::quiet_NaN();
+      return figure(index, bounds);
+    };
+    ladder.points.back().measured = optionalFigure(measured, kVelocityBounds);
+    ladder.points.back().deviation = optionalFigure(deviation, kDeviationBounds);
     if (saami != header.end()) {
       const double saamiPressure = figure(static_cast<std::size_t>(saami - header.begin()), kPressureBounds);
       if (saamiPressure > 0) ladder.saamiPressure = saamiPressure;

@@ -1,8 +1,9 @@
 // A charge ladder read back from the CSV that 'karvello ladder --format csv' writes:
 // the columns are found by their keys in the header row, so their order and any
-// extra columns do not matter. Parsing CSV itself is libcsv's.
+// extra columns do not matter; a book's ladder adds its measured means and deviations. Parsing CSV itself is libcsv's.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,10 @@ struct LadderPoint {
   double charge;    // grains
   double velocity;  // ft/s
   double pressure;  // CUP; NaN where the ladder left it not estimated (an empty cell)
+  // What the chronograph measured, from 'karvello book ladder': the mean and its sample
+  // deviation, ft/s. NaN where the rung was not measured or the columns are missing.
+  double measured = std::numeric_limits<double>::quiet_NaN();
+  double deviation = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct Ladder {

@@ -19,6 +19,7 @@
 
 #include "book/book_load.h"
 #include "estimate/estimate.h"
+#include "estimate/load_figures_catalogue.h"
 
 namespace karvello::testing {
 
@@ -67,32 +68,20 @@ inline BookLoad workedBookLoad(std::string name = "308 Winchester", std::string 
   return load;
 }
 
-// Every number of a LoadSheet.
-inline constexpr float LoadSheet::*kFigures[] = {
-    &LoadSheet::caseLength,     &LoadSheet::caseCapacity,     &LoadSheet::bulletLength,       &LoadSheet::boattailLength,
-    &LoadSheet::boattailDiameter, &LoadSheet::bulletDiameter, &LoadSheet::bulletWeight,       &LoadSheet::overallLength,
-    &LoadSheet::barrelLength,   &LoadSheet::saamiPressure,    &LoadSheet::seatingDepth,       &LoadSheet::seatedBulletVolume,
-    &LoadSheet::boattailRelief, &LoadSheet::chamberCapacity,  &LoadSheet::bulletTravel,       &LoadSheet::powderChamberVolume,
-    &LoadSheet::boreVolume,     &LoadSheet::expansionRatio,   &LoadSheet::chargeWeight,       &LoadSheet::loadingDensity,
-    &LoadSheet::massRatio,      &LoadSheet::sectionalDensity, &LoadSheet::powderIndex,        &LoadSheet::velocity,
-    &LoadSheet::muzzleEnergy,
-};
-// The two a load may hold not estimated.
-inline constexpr std::optional<float> LoadSheet::*kEstimatedFigures[] = {&LoadSheet::pressureFactor,
-                                                                        &LoadSheet::chamberPressure};
-
 inline void expectSameSheet(const LoadSheet& got, const LoadSheet& want) {
-  for (const auto figure : kFigures) {
+  for (const SheetFigure& field : kSheetFigures) {
+    SCOPED_TRACE(std::string(field.key));
     // Bit for bit: a figure read back must print exactly as it did.
-    EXPECT_EQ(std::memcmp(&(got.*figure), &(want.*figure), sizeof(float)), 0) << got.*figure << " vs " << want.*figure;
+    if (field.number)
+      EXPECT_EQ(std::memcmp(&(got.*field.number), &(want.*field.number), sizeof(float)), 0)
+          << got.*field.number << " vs " << want.*field.number;
+    if (field.estimated) {
+      ASSERT_EQ((got.*field.estimated).has_value(), (want.*field.estimated).has_value());
+      if (want.*field.estimated)
+        EXPECT_EQ(std::memcmp(&*(got.*field.estimated), &*(want.*field.estimated), sizeof(float)), 0);
+    }
+    if (field.text) EXPECT_EQ(got.*field.text, want.*field.text);
   }
-  for (const auto figure : kEstimatedFigures) {
-    ASSERT_EQ((got.*figure).has_value(), (want.*figure).has_value());
-    if (want.*figure) EXPECT_EQ(std::memcmp(&*(got.*figure), &*(want.*figure), sizeof(float)), 0);
-  }
-  EXPECT_EQ(got.cartridgeName, want.cartridgeName);
-  EXPECT_EQ(got.primer, want.primer);
-  EXPECT_EQ(got.powderAdvice, want.powderAdvice);
 }
 
 inline std::string fileBytes(const std::string& path) {

@@ -1,11 +1,14 @@
 // The load book's own work on a real file: a load comes back exactly as recorded, the
-// listing's order and filters, notes, readings and deletes, and what a new book is.
+// listing's order and filters, notes, readings and deletes, what a new book is, its
+// loads table against the figures catalogue, and a book of the first version brought
+// up to date.
 #include <gtest/gtest.h>
 
 #include "book/book_error.h"
 #include "book/book_schema.h"
 #include "book/load_book.h"
 #include "book_test_support.h"
+#include "estimate/load_figures_catalogue.h"
 
 namespace karvello {
 namespace {
@@ -62,6 +65,131 @@ TEST_F(LoadBookTest, ANewBookIsMarkedVersionedAndWriteAheadLogged) {
   const std::string before = testing::fileBytes(location.path);
   { LoadBook book(location, LoadBook::Access::Read); book.list(); }
   EXPECT_EQ(testing::fileBytes(location.path), before);
+}
+
+// The book as the first Karvello that kept one made it (user_version 1), its statements
+// as that Karvello ran them, written out here so that the test does not depend on the
+// migration steps it checks (a book's schema must be exactly what they made).
+constexpr const char* kFirstVersionBook = R"sql(
+CREATE TABLE loads (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  recorded_at TEXT NOT NULL,  -- local time, 'yyyy-mm-dd hh:mm:ss', from the two texts below
+  date_text TEXT NOT NULL,    -- 'mm-dd-yyyy', as the report prints it
+  time_text TEXT NOT NULL,    -- 'hh:mm:ss'
+  printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')),
+  printed_bytes BLOB,         -- every byte sent to the printer; NULL when never printed
+  note TEXT NOT NULL DEFAULT '',
+  cartridge_name TEXT NOT NULL,
+  case_length REAL NOT NULL,
+  case_capacity REAL NOT NULL,
+  bullet_length REAL NOT NULL,
+  boattail_length REAL NOT NULL,
+  boattail_diameter REAL NOT NULL,
+  bullet_diameter REAL NOT NULL,
+  bullet_weight REAL NOT NULL,
+  overall_length REAL NOT NULL,
+  barrel_length REAL NOT NULL,
+  saami_pressure REAL NOT NULL,
+  primer TEXT NOT NULL,
+  seating_depth REAL NOT NULL,
+  seated_bullet_volume REAL NOT NULL,
+  boattail_relief REAL NOT NULL,
+  chamber_capacity REAL NOT NULL,
+  bullet_travel REAL NOT NULL,
+  powder_chamber_volume REAL NOT NULL,
+  bore_volume REAL NOT NULL,
+  expansion_ratio REAL NOT NULL,
+  charge_weight REAL NOT NULL,
+  loading_density REAL NOT NULL,
+  mass_ratio REAL NOT NULL,
+  sectional_density REAL NOT NULL,
+  powder_index REAL NOT NULL,
+  velocity REAL NOT NULL,
+  muzzle_energy REAL NOT NULL,
+  pressure_factor REAL NOT NULL,
+  chamber_pressure REAL NOT NULL,
+  powder_advice TEXT NOT NULL
+) STRICT;
+CREATE INDEX loads_by_time ON loads (recorded_at);
+CREATE TABLE velocity_readings (
+  id INTEGER PRIMARY KEY,
+  load_id INTEGER NOT NULL REFERENCES loads (id) ON DELETE CASCADE,
+  velocity REAL NOT NULL CHECK (velocity > 0),  -- ft/s
+  shots INTEGER CHECK (shots > 0),
+  deviation REAL CHECK (deviation >= 0),       -- ft/s, the string's standard deviation
+  recorded_at TEXT NOT NULL DEFAULT (datetime('now', 'localtime'))
+) STRICT;
+CREATE INDEX velocity_readings_by_load ON velocity_readings (load_id);
+PRAGMA application_id = 1263687244;
+PRAGMA user_version = 1;
+)sql";
+
+// One old row: the worked load with the ratio and the pressure an older Karvello kept.
+std::string firstVersionRow(int id, double ratio, double factor, double pressure) {
+  return "INSERT INTO loads VALUES (" + std::to_string(id) +
+         ", '2024-07-04 09:05:07', '07-04-2024', '09:05:07', 'printed', x'1b47', 'old note', '308 Winchester',"
+         " 2.015, 56, 1.2, 0.17, 0.21, 0.308, 165, 2.8, 24, 52000, 'CCI 200', 0.415, 7.795, 0.9082, 49.11, 22.4,"
+         " 0.1946, 1.643, " + std::to_string(ratio) + ", 42.48, 0.865, 0.2575, 0.2485, 115.2, 2553.1, 2387.9, " +
+         std::to_string(factor) + ", " + std::to_string(pressure) + ", 'Similar to IMR 4891, reduce 5%, work up.');";
+}
+
+// Every row survives with its readings; a pressure whose ratio lies outside the bands
+// of the formula (above 5, up to 13) was another load's figure or a 0, and becomes not
+// estimated; and the ID of a load deleted before the migration is never given again.
+TEST_F(LoadBookTest, ABookOfTheFirstVersionKeepsEveryRowAndLosesOnlyPressuresOutsideTheBands) {
+  const struct {
+    double ratio;
+    bool keepsPressure;
+  } rows[] = {{9.441, true}, {17.11, false}, {5.0, false}, {5.001, true}, {13.0, true}, {13.01, false}, {3.2, false}};
+  std::string sql = kFirstVersionBook;
+  int id = 0;
+  for (const auto& row : rows) sql += firstVersionRow(++id, row.ratio, 2.01, 44199.6);
+  const int deletedId = ++id;
+  sql += firstVersionRow(deletedId, 9.441, 2.01, 44199.6) + "DELETE FROM loads WHERE id = " + std::to_string(deletedId) + ";";
+  sql += "INSERT INTO velocity_readings (load_id, velocity, shots, deviation) VALUES (1, 2540, 5, 11.5), (2, 1950, 3, 8), (2, 1960, NULL, NULL);";
+  testing::sqliteExecute(location.path, sql);
+  ASSERT_EQ(testing::sqliteNumber(location.path, "PRAGMA user_version"), 1);
+  ASSERT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM loads"), std::ssize(rows));
+
+  LoadBook book(location, LoadBook::Access::Record);
+  EXPECT_EQ(testing::sqliteNumber(location.path, "PRAGMA user_version"), bookSchemaVersion());
+  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM shot_strings"), 3);
+  for (int row = 0; row < std::ssize(rows); ++row) {
+    SCOPED_TRACE(rows[row].ratio);
+    const std::optional<BookLoad> load = book.find(row + 1);
+    ASSERT_TRUE(load);
+    EXPECT_FLOAT_EQ(load->sheet.expansionRatio, static_cast<float>(rows[row].ratio));
+    EXPECT_EQ(load->sheet.chamberPressure.has_value(), rows[row].keepsPressure);
+    EXPECT_EQ(load->sheet.pressureFactor.has_value(), rows[row].keepsPressure);
+    if (rows[row].keepsPressure) {
+      EXPECT_FLOAT_EQ(*load->sheet.chamberPressure, 44199.6f);
+    }
+    EXPECT_FLOAT_EQ(load->sheet.velocity, 2553.1f);
+    EXPECT_EQ(load->note, "old note");
+    EXPECT_EQ(load->printedBytes, "\x1bG");
+    // Stored rows keep the advice they were stored with.
+    EXPECT_EQ(load->sheet.powderAdvice, "Similar to IMR 4891, reduce 5%, work up.");
+    EXPECT_EQ(load->readings.size(), row == 0 ? 1u : row == 1 ? 2u : 0u);
+  }
+  EXPECT_GT(book.record(workedBookLoad()), deletedId);
+}
+
+// The migrations write the loads table out by hand; the rows are built from the
+// catalogue. Each field needs its column, of its type, NULL only where not estimated.
+TEST_F(LoadBookTest, TheLoadsTableHasAColumnForEachFieldOfTheCatalogue) {
+  { LoadBook book(location, LoadBook::Access::Record); }
+  constexpr int kBookOwnColumns = 7;  // id, the two times and their sort key, printout, bytes, note
+  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM pragma_table_info('loads')"),
+            kBookOwnColumns + static_cast<long long>(std::size(kSheetFigures)));
+  for (const SheetFigure& field : kSheetFigures) {
+    const std::string type = field.text ? "TEXT" : "REAL";
+    const int notNull = field.estimated ? 0 : 1;
+    EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM pragma_table_info('loads') WHERE name = '" +
+                                                       std::string(field.key) + "' AND type = '" + type +
+                                                       "' AND \"notnull\" = " + std::to_string(notNull)),
+              1)
+        << field.key;
+  }
 }
 
 TEST_F(LoadBookTest, ListingIsNewestFirstAndFiltersByCartridgeAndDay) {
@@ -124,7 +252,7 @@ TEST_F(LoadBookTest, NotesReadingsAndDeletes) {
   EXPECT_TRUE(book.remove(second));
   EXPECT_FALSE(book.remove(second));
   EXPECT_EQ(book.find(second), std::nullopt);
-  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM velocity_readings"), 2);
+  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM shot_strings"), 2);
   EXPECT_GT(book.record(workedBookLoad()), second);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/subcommands.h"
-#include "load/worked_load.h"
+#include "estimate/worked_load.h"
 
 namespace karvello::testing {
 

@@ -1,6 +1,7 @@
 // The entry options: --cartridge fills the three case figures and the SAAMI pressure
 // from the tables, explicit options override them, names match loosely, and the
-// entries the estimate needs are asked for by name.
+// entries the estimate needs are asked for by name; each of the catalogue's entry options
+// reaches its own field.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,6 +11,7 @@
 #include "cli/load_options.h"
 #include "cli/option_reader.h"
 #include "core/usage_error.h"
+#include "estimate/load_figures_catalogue.h"
 
 namespace karvello {
 namespace {
@@ -119,6 +121,25 @@ TEST(LoadOptions, NumberTextIsASignedDecimalWithAnOptionalExponent) {
   for (const char* text : {"", ".", "-", "+.", "1E", "1e+", "E5", "1.2.3", "1 ", " 1", "52,000", "&H10",
                            "1E5.0", "--1", "0x10", "inf", "nan"}) {
     EXPECT_FALSE(isNumberText(text)) << text;
+  }
+}
+
+// Each entry option of the catalogue reaches its own field and no other: a distinct
+// value for every entry, each read back from the field the catalogue names.
+TEST(LoadOptions, EachEntryOptionOfTheCatalogueSetsItsField) {
+  std::vector<std::string> words;
+  float next = 1.5f;
+  for (const SheetFigure& field : kSheetFigures) {
+    if (field.option.empty()) continue;
+    words.push_back(std::string(field.option));
+    words.push_back(field.text ? "text of " + std::string(field.key) : std::to_string(next++));
+  }
+  const LoadSheet sheet = entriesOf(words);
+  next = 1.5f;
+  for (const SheetFigure& field : kSheetFigures) {
+    if (field.option.empty()) continue;
+    if (field.text) EXPECT_EQ(sheet.*field.text, "text of " + std::string(field.key));
+    if (field.number) EXPECT_EQ(sheet.*field.number, next++) << field.option;
   }
 }
 

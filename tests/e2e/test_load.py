@@ -1,5 +1,6 @@
 """End to end: one load calculation in a real terminal, from the entry form through the
-report, an adjustment and the printed report, and back to the main menu."""
+report, an adjustment and the printed report, and back to the main menu; and loads one
+after another, none showing a figure of the one before."""
 
 import unittest
 
@@ -8,11 +9,20 @@ from karvello_tmux import Session
 WORKED_LOAD = ["30-06 Springfield", "2.015", "56", "1.2", ".17", ".21", ".308", "165", "2.8", "24",
                "52000", "CCI 200"]
 
+# A 45-70 with a 22-inch barrel: an expansion ratio of 14.86, outside the pressure bands.
+FORTY_FIVE_SEVENTY = ["45-70 Government", "2.105", "79", ".9", "0", ".458", ".458", "405", "2.55", "22", "28000",
+                      "CCI 200"]
+WINCHESTER_308 = ["308 Winchester", *WORKED_LOAD[1:]]
+
 
 def enter_worked_load(k):
+    enter_load(k, WORKED_LOAD)
+
+
+def enter_load(k, entries):
     k.type("L")
     k.wait_for_text("Enter Cartridge Name")
-    for value in WORKED_LOAD:
+    for value in entries:
         k.type(value)
         k.press("Enter")
     k.wait_for_text("Is All Information Correct (Y/N)")
@@ -60,6 +70,33 @@ class LoadCalculation(unittest.TestCase):
             k.type("q")
             self.assertEqual(k.wait_exit(), 0)
             self.assertTrue(k.terminal_restored())
+
+    def test_a_pressure_outside_the_bands_is_not_estimated_whatever_came_before(self):
+        not_estimated = b" Estimated Chamber Pressure: not estimated: expansion ratio outside 5 to 13"
+        cases = (
+            # the loads in the order entered, each with its pressure on the screen and printed
+            ("308 then 45-70", ((WINCHESTER_308, "44199.6 C.U.P.", b" Estimated Chamber Pressure: 44199.6 Copper"),
+                                (FORTY_FIVE_SEVENTY, "not estimated", not_estimated))),
+            ("45-70 then 308", ((FORTY_FIVE_SEVENTY, "not estimated", not_estimated),
+                                (WINCHESTER_308, "44199.6 C.U.P.", b" Estimated Chamber Pressure: 44199.6 Copper"))),
+        )
+        for name, loads in cases:
+            with self.subTest(name), Session() as k:
+                k.wait_for_text("MENU MODE")
+                for number, (entries, shown, printed) in enumerate(loads, 1):
+                    enter_load(k, entries)
+                    line = k.lines()[19]
+                    self.assertEqual(line[:46].rstrip(), " ║ CHAMBER PRESSURE: " + shown.ljust(24) + "│", line)
+                    k.type("r")
+                    k.wait_for(lambda: k.printed().count(b"\r\n") >= 67 * number)
+                    k.wait_for_text("REPORT MODE:")
+                    report = k.printed().split(b"\r\n")[67 * (number - 1):]
+                    pressure = [line for line in report if line.startswith(b" Estimated Chamber Pressure:")][0]
+                    self.assertTrue(pressure.startswith(printed), pressure)
+                    k.type("m")
+                    k.wait_for_text("MENU MODE")
+                k.type("q")
+                self.assertEqual(k.wait_exit(), 0)
 
     def test_blank_form_lands_on_the_error_screen_and_retry_works(self):
         with Session() as k:

@@ -3,6 +3,8 @@ the real karvello-plot, checked by the PNG header and poppler's pdfinfo and pdft
 bad use exits 2, an input that is not a ladder 1, each with one line on standard error;
 a run whose writing fails leaves the earlier chart as it was."""
 
+import csv
+import io
 import os
 import resource
 import shutil
@@ -51,6 +53,42 @@ class Plot(unittest.TestCase):
         text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True, check=True).stdout
         for label in ("Velocity (ft/s)", "Chamber pressure (CUP)", "Charge (grains)", "SAAMI 52000 CUP"):
             self.assertIn(label, text)
+
+    def test_pressures_the_ladder_left_not_estimated_are_left_out(self):
+        """A 45-70's ladder has no pressure at any charge; a ladder with some cells empty
+        keeps its other points. No empty cell counts as 0, and no axis runs below 0."""
+        forty_five_seventy = karvello("ladder", "--cartridge", "45-70", "--bullet-length", ".9",
+                                      "--bullet-diameter", ".458", "--bullet-weight", "405",
+                                      "--barrel-length", "22", "--charges", "50:60:2", "--format", "csv",
+                                      "--quiet").stdout
+        rows = list(csv.DictReader(io.StringIO(self.ladder)))
+        for row in rows[::3]:
+            row["chamber_pressure"] = ""
+        gaps = io.StringIO()
+        writer = csv.DictWriter(gaps, fieldnames=list(rows[0]), lineterminator="\n")
+        writer.writeheader()
+        writer.writerows(rows)
+        cases = (
+            # ladder, a text the chart shows, the lowest pressure tick at or above
+            ("45-70, no pressure at all", forty_five_seventy, "Not estimated at any charge of this ladder", None),
+            ("some cells empty", gaps.getvalue(), "SAAMI 52000 CUP", 35000),
+        )
+        for name, ladder, shown, lowest in cases:
+            with self.subTest(name):
+                self.assertIn(",,", ladder)
+                pdf = os.path.join(self.directory, "gaps.pdf")
+                result = self.plot("-o", pdf, stdin=ladder)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
+                                      check=True).stdout
+                self.assertIn(shown, " ".join(text.split()))
+                numbers = [float(word) for word in text.split() if word.lstrip("-").replace(".", "", 1).isdigit()]
+                self.assertGreaterEqual(min(numbers), 0, text)
+                pressure_ticks = [number for number in numbers if number >= 10000]
+                if lowest is None:
+                    self.assertEqual(pressure_ticks, [], "no pressure scale made up around nothing")
+                else:
+                    self.assertGreaterEqual(min(pressure_ticks), lowest, "an empty cell read as 0")
 
     def test_a_trajectory_becomes_a_chart_with_its_transonic_range_marked(self):
         csv = karvello("trajectory", "--bc", ".505", "--velocity", "2600", "--bullet-weight", "175", "--wind", "10",

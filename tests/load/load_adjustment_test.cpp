@@ -7,7 +7,7 @@
 #include "estimate/estimate.h"
 #include "estimate/load_sheet.h"
 #include "estimate/powder_indication.h"
-#include "load/worked_load.h"
+#include "estimate/worked_load.h"
 #include "support/screen_harness.h"
 
 namespace karvello {

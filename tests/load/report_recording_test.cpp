@@ -12,7 +12,7 @@
 #include "estimate/estimate.h"
 #include "load/load_report_printout.h"
 #include "estimate/load_sheet.h"
-#include "load/worked_load.h"
+#include "estimate/worked_load.h"
 #include "support/screen_harness.h"
 
 namespace karvello {

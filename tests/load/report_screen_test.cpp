@@ -6,7 +6,7 @@
 
 #include "console/key_texts.h"
 #include "estimate/load_sheet.h"
-#include "load/worked_load.h"
+#include "estimate/worked_load.h"
 #include "support/screen_harness.h"
 
 namespace karvello {

@@ -8,7 +8,7 @@
 
 #include "estimate/estimate.h"
 #include "estimate/load_sheet.h"
-#include "load/worked_load.h"
+#include "estimate/worked_load.h"
 
 namespace karvello {
 namespace {

@@ -1,0 +1,130 @@
+// The statements of strings of shots: a string read back with its figures computed
+// from its shots, strings added (several loads' at once, for a ladder) and removed,
+// and the bare mean 'book velocity' types in.
+#include "shot_strings.h"
+
+#include <algorithm>
+
+#include "chrono/shot_statistics.h"
+#include "core/cp437.h"
+#include "load_book.h"
+
+namespace karvello {
+namespace {
+
+// The shots join their string, in the order fired; a string whose shots are unknown
+// comes as one row with a NULL velocity.
+constexpr const char* kStringsOfLoadSql =
+    "SELECT st.id, st.mean, st.shot_count, st.deviation, st.recorded_at, st.fired_on, st.source, st.series,"
+    " st.rifle, st.group_size, sh.velocity FROM shot_strings st LEFT JOIN shots sh ON sh.string_id = st.id"
+    " WHERE st.load_id = ?1 ORDER BY st.id, sh.number";
+
+std::string cp437Text(const std::string& utf8) { return utf8ToCp437Codes(utf8).value_or(utf8); }
+
+VelocityReading stringFromRow(const SqliteStatement& row) {
+  VelocityReading reading;
+  reading.id = row.integer(0);
+  // A string without shots nor a mean (another program's row) is shown, never summed.
+  if (!row.isNull(1)) reading.velocity = row.real(1);
+  if (!row.isNull(2)) reading.shots = row.integer(2);
+  if (!row.isNull(3)) reading.deviation = row.real(3);
+  reading.recordedAt = row.text(4);
+  reading.firedOn = row.text(5);
+  reading.source = row.text(6);
+  reading.series = cp437Text(row.text(7));
+  reading.rifle = cp437Text(row.text(8));
+  if (!row.isNull(9)) reading.groupSize = row.real(9);
+  return reading;
+}
+
+void computeFigures(VelocityReading& reading, const std::vector<double>& velocities) {
+  if (velocities.empty()) return;
+  const ShotStatistics figures = shotStatistics(velocities);
+  reading.velocity = figures.mean;
+  reading.shots = static_cast<std::int64_t>(figures.count);
+  reading.deviation = figures.standardDeviation;
+  const auto [lowest, highest] = std::minmax_element(velocities.begin(), velocities.end());
+  reading.lowest = *lowest;
+  reading.highest = *highest;
+}
+
+bool changedOneRow(SqliteDatabase& database) { return sqlite3_changes(database.handle()) == 1; }
+
+}  // namespace
+
+StringReader::StringReader(SqliteDatabase& database) : statement_(database, kStringsOfLoadSql) {}
+
+std::vector<VelocityReading> StringReader::ofLoad(std::int64_t loadId) {
+  std::vector<VelocityReading> strings;
+  std::vector<double> velocities;
+  statement_.reset();
+  statement_.bind(1, loadId);
+  while (statement_.step()) {
+    if (strings.empty() || strings.back().id != statement_.integer(0)) {
+      if (!strings.empty()) computeFigures(strings.back(), velocities);
+      velocities.clear();
+      strings.push_back(stringFromRow(statement_));
+    }
+    if (!statement_.isNull(10)) velocities.push_back(statement_.real(10));
+  }
+  if (!strings.empty()) computeFigures(strings.back(), velocities);
+  return strings;
+}
+
+bool LoadBook::addReading(std::int64_t id, const VelocityReading& reading) {
+  SqliteTransaction transaction(*database_);
+  SqliteStatement insert(*database_,
+                         "INSERT INTO shot_strings (load_id, fired_on, source, mean, shot_count, deviation)"
+                         " SELECT ?1, date('now', 'localtime'), 'typed', ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM loads WHERE id = ?1)");
+  insert.bind(1, id).bind(2, reading.velocity).bind(3, reading.shots).bind(4, reading.deviation).step();
+  const bool added = changedOneRow(*database_);
+  transaction.commit();
+  return added;
+}
+
+std::optional<std::vector<std::int64_t>> LoadBook::addStrings(const std::vector<std::pair<std::int64_t, ShotString>>& strings) {
+  SqliteTransaction transaction(*database_);
+  SqliteStatement insert(*database_,
+                         "INSERT INTO shot_strings (load_id, fired_on, source, series, rifle, group_size)"
+                         " SELECT ?1, coalesce(nullif(?2, ''), date('now', 'localtime')), ?3, ?4, ?5, ?6 WHERE EXISTS (SELECT 1 FROM loads WHERE id = ?1)");
+  SqliteStatement shot(*database_, "INSERT INTO shots (string_id, number, velocity) VALUES (?1, ?2, ?3)");
+  std::vector<std::int64_t> ids;
+  for (const auto& [loadId, string] : strings) {
+    insert.reset();
+    insert.bind(1, loadId).bindText(2, string.firedOn).bindText(3, string.source);
+    if (string.series.empty()) {
+      insert.bindNull(4);
+    } else {
+      insert.bindText(4, cp437ToUtf8(string.series));
+    }
+    if (string.rifle.empty()) {
+      insert.bindNull(5);
+    } else {
+      insert.bindText(5, cp437ToUtf8(string.rifle));
+    }
+    insert.bind(6, string.groupSize).step();
+    // One load missing leaves the whole change undone: a ladder is given its series together.
+    if (!changedOneRow(*database_)) return std::nullopt;
+    ids.push_back(sqlite3_last_insert_rowid(database_->handle()));
+    std::int64_t number = 0;
+    for (const double velocity : string.velocities) {
+      shot.reset();
+      shot.bind(1, ids.back()).bind(2, ++number).bind(3, velocity).step();
+    }
+  }
+  transaction.commit();
+  return ids;
+}
+
+std::optional<std::int64_t> LoadBook::removeString(std::int64_t stringId) {
+  SqliteTransaction transaction(*database_);
+  SqliteStatement owner(*database_, "SELECT load_id FROM shot_strings WHERE id = ?1");
+  if (!owner.bind(1, stringId).step()) return std::nullopt;
+  const std::int64_t loadId = owner.integer(0);
+  SqliteStatement erase(*database_, "DELETE FROM shot_strings WHERE id = ?1");
+  erase.bind(1, stringId).step();
+  transaction.commit();
+  return loadId;
+}
+
+}  // namespace karvello

@@ -1,0 +1,92 @@
+// The ladder's rows as fields, where the estimate and the chronograph meet, and the
+// series of one file handed to its rungs.
+#include "book_ladder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "book/book_error.h"
+#include "core/usage_error.h"
+#include "load_figures.h"
+
+namespace karvello {
+namespace {
+
+constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+
+Field decimal(const char* key, const char* label, std::optional<double> value, int places = 1) {
+  char digits[32] = "";
+  if (value) std::snprintf(digits, sizeof digits, "%.*f", places, *value);
+  return {key, label, digits, value.value_or(kUnknown)};
+}
+
+// The figure as the estimate's own fields give it, under the ladder's key.
+Field figure(const std::vector<Field>& figures, const char* key, const char* as, const char* label) {
+  Field field = *std::find_if(figures.begin(), figures.end(), [&](const Field& f) { return f.key == key; });
+  field.key = as;
+  field.label = label;
+  field.text = trimmedText(field.text);
+  return field;
+}
+
+std::vector<BookLoad> rungsOf(LoadBook& book, std::int64_t ladderId) {
+  std::vector<BookLoad> rungs = book.ladderRungs(ladderId);
+  if (rungs.empty())
+    throw BookError(BookError::Kind::NoSuchLoad,
+                    "there is no ladder " + std::to_string(ladderId) + " in the load book " + book.path());
+  return rungs;
+}
+
+}  // namespace
+
+int showLadder(LoadBook& book, std::int64_t ladderId, OutputFormat format, std::ostream& out) {
+  const std::vector<BookLoad> rungs = rungsOf(book, ladderId);
+  std::vector<std::vector<Field>> rows;
+  for (std::size_t index = 0; index < rungs.size(); ++index) {
+    const BookLoad& load = rungs[index];
+    const std::vector<Field> figures = loadFigures(load.sheet);
+    const std::optional<ShotFigures> measured = overallFigures(load.readings);
+    std::optional<double> gain;
+    if (index + 1 < rungs.size()) {
+      const std::optional<double> next = measuredVelocity(rungs[index + 1].readings);
+      const double grains = rungs[index + 1].sheet.chargeWeight - load.sheet.chargeWeight;
+      if (measured && next && grains > 0) gain = (*next - measured->mean) / grains;
+    }
+    Field pressure = figure(figures, "chamber_pressure", "chamber_pressure", "Pressure CUP");
+    if (pressure.notEstimated) pressure.text = "";
+    rows.push_back({{"rung", "Rung", std::to_string(index + 1), static_cast<double>(index + 1)},
+                    {"book_id", "ID", std::to_string(load.id), static_cast<double>(load.id)},
+                    figure(figures, "charge_weight_printed", "charge", "Charge gr"),
+                    figure(figures, "velocity", "velocity", "Estimated ft/s"),
+                    std::move(pressure),
+                    decimal("measured_velocity", "Measured ft/s", measured ? std::optional(measured->mean) : std::nullopt),
+                    decimal("measured_sd", "SD ft/s", measured ? measured->deviation : std::nullopt),
+                    decimal("measured_es", "ES ft/s", measured ? measured->extremeSpread : std::nullopt),
+                    {"shots", "Shots", measured ? std::to_string(measured->count) : "",
+                     measured ? static_cast<double>(measured->count) : kUnknown},
+                    decimal("gain_per_grain", "ft/s per gr", gain),
+                    figure(figures, "saami_pressure", "saami_pressure", "SAAMI")});
+  }
+  std::vector<std::string> header;
+  for (const Field& field : rows.front()) header.push_back(field.label);
+  writeTable(out, header, rows, format);
+  return 0;
+}
+
+int giveSeriesToRungs(LoadBook& book, std::int64_t ladderId, const std::vector<ShotString>& strings, std::ostream& out) {
+  const std::vector<BookLoad> rungs = rungsOf(book, ladderId);
+  if (strings.size() > rungs.size())
+    throw UsageError(std::to_string(strings.size()) + " series for the " + std::to_string(rungs.size()) + " rungs of ladder " +
+                     std::to_string(ladderId) + ": choose them with --series N,N,...");
+  std::vector<std::pair<std::int64_t, ShotString>> given;
+  for (std::size_t index = 0; index < strings.size(); ++index) given.emplace_back(rungs[index].id, strings[index]);
+  if (!book.addStrings(given))
+    throw BookError(BookError::Kind::NoSuchLoad, "a rung of ladder " + std::to_string(ladderId) + " was deleted meanwhile");
+  for (std::size_t index = 0; index < strings.size(); ++index)
+    out << "rung " << index + 1 << " (load " << rungs[index].id << "): series " << strings[index].series << ", "
+        << strings[index].velocities.size() << (strings[index].velocities.size() == 1 ? " shot\n" : " shots\n");
+  return showLadder(book, ladderId, OutputFormat::Text, out);
+}
+
+}  // namespace karvello

@@ -1,0 +1,23 @@
+// karvello book ladder: a saved ladder's rungs with estimate and measurement side by
+// side, and the giving of a chronograph file's series to its rungs (book shots --ladder).
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "book/load_book.h"
+#include "output_format.h"
+
+namespace karvello {
+
+// The rungs: charge, estimated velocity and pressure, the measured mean, SD, ES and
+// shots, and the measured velocity gained per grain to the next rung. CSV has the
+// columns karvello-plot reads.
+int showLadder(LoadBook& book, std::int64_t ladderId, OutputFormat format, std::ostream& out);
+
+// One string to each rung in order, the first to the lightest rung, in one change.
+// UsageError for more strings than rungs; BookError for an unknown ladder.
+int giveSeriesToRungs(LoadBook& book, std::int64_t ladderId, const std::vector<ShotString>& strings, std::ostream& out);
+
+}  // namespace karvello

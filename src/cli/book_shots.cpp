@@ -1,0 +1,213 @@
+// The shots verb's work: velocities typed or a file's series checked and added as one
+// change, a load's strings listed with the figures of all of them together, a string
+// removed, and a ladder's rungs given the series of one file in order.
+#include "book_shots.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "book/book_error.h"
+#include "book_ladder.h"
+#include "chrono/chrono_error.h"
+#include "chrono/chrono_text.h"
+#include "chrono/chronograph_file.h"
+#include "core/usage_error.h"
+#include "option_reader.h"
+
+namespace karvello {
+namespace {
+
+constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+
+std::int64_t positiveId(const std::string& word, const char* what) {
+  const std::optional<long> number = wholeNumber(word);
+  if (!number || *number < 1) throw UsageError("'" + word + "' is not " + what);
+  return *number;
+}
+
+std::string oneDecimal(std::optional<double> value) {
+  char digits[32] = "";
+  if (value) std::snprintf(digits, sizeof digits, "%.1f", *value);
+  return digits;
+}
+
+Field velocityField(const char* key, const char* label, std::optional<double> value) {
+  return {key, label, oneDecimal(value), value.value_or(kUnknown)};
+}
+
+Field textField(const char* key, const char* label, std::string value) { return {key, label, std::move(value), std::nullopt}; }
+
+// "3 shots, mean 2651.0, ES 21.0, SD 10.5 ft/s": what a handloader reads off a string.
+std::string figuresText(const ShotFigures& figures) {
+  std::string line = std::to_string(figures.count) + (figures.count == 1 ? " shot" : " shots") + ", mean " +
+                     oneDecimal(figures.mean);
+  if (figures.extremeSpread) line += ", ES " + oneDecimal(figures.extremeSpread);
+  if (figures.deviation) line += ", SD " + oneDecimal(figures.deviation);
+  return line + " ft/s";
+}
+
+std::vector<Field> stringRow(const VelocityReading& reading) {
+  const ShotFigures figures = stringFigures(reading);
+  return {{"string", "String", std::to_string(reading.id), static_cast<double>(reading.id)},
+          textField("date", "Date", reading.firedOn),
+          {"shots", "Shots", reading.shots ? std::to_string(*reading.shots) : "", reading.shots ? static_cast<double>(*reading.shots) : kUnknown},
+          velocityField("mean", "Mean ft/s", reading.velocity),
+          velocityField("extreme_spread", "ES ft/s", figures.extremeSpread),
+          velocityField("standard_deviation", "SD ft/s", figures.deviation),
+          {"group", "Group in", oneDecimal(reading.groupSize), reading.groupSize.value_or(kUnknown)},
+          textField("rifle", "Rifle", reading.rifle),
+          textField("series", "Series", reading.series),
+          textField("source", "Source", fileText(reading.source))};
+}
+
+// The velocity must be one a chronograph can have read, the same bounds as 'book velocity'.
+double shotVelocity(const std::string& word) {
+  const double velocity = numberValue(word, "the velocity");
+  if (velocity < ReadingBounds::kSlowest || velocity > ReadingBounds::kFastest)
+    throw UsageError("the velocity: " + word + " is not from 100 to 10000 feet per second");
+  return velocity;
+}
+
+ChronographFile readFile(const std::string& path) {
+  try {
+    return readChronographPath(path);
+  } catch (const ChronoError& refusal) {
+    throw UsageError(refusal.what());
+  }
+}
+
+// The file's strings --series names, 1 for the first as 'karvello shots' numbers them.
+std::vector<std::size_t> chosenSeries(const std::optional<std::string>& text, std::size_t held) {
+  std::vector<std::size_t> chosen;
+  if (!text) return chosen;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text->find(',', start);
+    const std::string part = text->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const std::optional<long> number = wholeNumber(part);
+    if (!number || *number < 1) throw UsageError("option --series: '" + part + "' is not a series number (1, 2, ...)");
+    if (static_cast<std::size_t>(*number) > held)
+      throw UsageError("option --series: " + part + ": the file holds " + std::to_string(held) + " series");
+    chosen.push_back(static_cast<std::size_t>(*number));
+    if (comma == std::string::npos) return chosen;
+    start = comma + 1;
+  }
+}
+
+ShotString fromSeries(const ShotSeries& series, const ShotsRequest& request) {
+  for (const double velocity : series.velocities)
+    if (velocity < ReadingBounds::kSlowest || velocity > ReadingBounds::kFastest)
+      throw UsageError(series.file + ": series " + series.name + " holds a shot of " + oneDecimal(velocity) +
+                       " ft/s, not from 100 to 10000 feet per second");
+  if (series.velocities.size() > ReadingBounds::kMostShots)
+    throw UsageError(series.file + ": series " + series.name + " holds more than 10000 shots");
+  return {series.velocities, request.date.empty() ? series.date : request.date, series.file, series.name, request.rifle,
+          request.group};
+}
+
+void writeLoadLine(std::ostream& out, LoadBook& book, std::int64_t id) {
+  const std::optional<BookLoad> load = book.find(id);
+  if (!load) return;
+  const std::optional<ShotFigures> all = overallFigures(load->readings);
+  if (!all) {
+    out << "load " << id << ": no strings\n";
+    return;
+  }
+  out << "load " << id << ": " << figuresText(*all) << " in " << load->readings.size()
+      << (load->readings.size() == 1 ? " string\n" : " strings\n");
+}
+
+BookError noSuchLoad(std::int64_t id, const LoadBook& book) {
+  return BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
+}
+
+int listStrings(LoadBook& book, std::int64_t id, OutputFormat format, std::ostream& out) {
+  const std::optional<BookLoad> load = book.find(id);
+  if (!load) throw noSuchLoad(id, book);
+  std::vector<std::vector<Field>> rows;
+  for (const VelocityReading& reading : load->readings) rows.push_back(stringRow(reading));
+  writeTable(out, {"String", "Date", "Shots", "Mean ft/s", "ES ft/s", "SD ft/s", "Group in", "Rifle", "Series", "Source"}, rows,
+             format);
+  if (format == OutputFormat::Text) writeLoadLine(out, book, id);
+  return 0;
+}
+
+int addToLoad(LoadBook& book, std::int64_t id, const std::vector<ShotString>& strings, std::ostream& out) {
+  std::vector<std::pair<std::int64_t, ShotString>> given;
+  for (const ShotString& string : strings) given.emplace_back(id, string);
+  const std::optional<std::vector<std::int64_t>> added = book.addStrings(given);
+  if (!added) throw noSuchLoad(id, book);
+  const std::optional<BookLoad> load = book.find(id);
+  if (!load) throw noSuchLoad(id, book);
+  for (const VelocityReading& reading : load->readings)
+    if (std::find(added->begin(), added->end(), reading.id) != added->end())
+      out << "string " << reading.id << ": " << figuresText(stringFigures(reading)) << "\n";
+  writeLoadLine(out, book, id);
+  return 0;
+}
+
+}  // namespace
+
+int runBookShots(LoadBook& book, const ShotsRequest& request, const std::vector<std::string>& operands,
+                 OutputFormat format, std::ostream& out) {
+  if (request.ladder) {
+    if (!operands.empty()) throw UsageError("book shots --ladder ID takes no load ID: the ladder's rungs are the loads");
+    if (!request.file) throw UsageError("book shots --ladder ID needs --file FILE: the chronograph's file of the rungs' series");
+    const ChronographFile file = readFile(*request.file);
+    std::vector<std::size_t> chosen = chosenSeries(request.series, file.series.size());
+    if (chosen.empty())
+      for (std::size_t number = 1; number <= file.series.size(); ++number) chosen.push_back(number);
+    std::vector<ShotString> strings;
+    for (const std::size_t number : chosen) strings.push_back(fromSeries(file.series[number - 1], request));
+    return giveSeriesToRungs(book, positiveId(*request.ladder, "a ladder ID (the number 'karvello ladder --save' gave)"),
+                             strings, out);
+  }
+  if (operands.empty()) throw UsageError("book shots: missing ID (or --ladder ID)");
+  const std::int64_t id = positiveId(operands.front(), "a load ID (the number 'karvello book list' shows)");
+  const std::vector<std::string> velocities(operands.begin() + 1, operands.end());
+  const int ways = (request.list ? 1 : 0) + (request.remove ? 1 : 0) + (request.file ? 1 : 0) + (velocities.empty() ? 0 : 1);
+  if (ways != 1)
+    throw UsageError("book shots ID: give the shots' velocities, --file FILE, --list or --delete STRING, one of them");
+  if (request.series && !request.file) throw UsageError("book shots: --series chooses among the series of --file FILE");
+  if (request.list) return listStrings(book, id, format, out);
+  if (request.remove) {
+    const std::int64_t string = positiveId(*request.remove, "a string ID (the number 'book shots ID --list' shows)");
+    const std::optional<std::int64_t> owner = book.removeString(string);
+    if (!owner || *owner != id)
+      throw BookError(BookError::Kind::NoSuchLoad, "load " + std::to_string(id) + " has no string " + std::to_string(string));
+    writeLoadLine(out, book, id);
+    return 0;
+  }
+  if (request.file) {
+    const ChronographFile file = readFile(*request.file);
+    std::vector<std::size_t> chosen = chosenSeries(request.series, file.series.size());
+    if (chosen.empty() && file.series.size() > 1)
+      throw UsageError(*request.file + " holds " + std::to_string(file.series.size()) +
+                       " series: choose them with --series N or N,N,... ('karvello shots FILE' lists them)");
+    if (chosen.empty()) chosen.push_back(1);
+    std::vector<ShotString> strings;
+    for (const std::size_t number : chosen) strings.push_back(fromSeries(file.series[number - 1], request));
+    return addToLoad(book, id, strings, out);
+  }
+  if (velocities.size() > ReadingBounds::kMostShots) throw UsageError("book shots: more than 10000 shots in one string");
+  ShotString typed{{}, request.date, "typed", "", request.rifle, request.group};
+  for (const std::string& word : velocities) typed.velocities.push_back(shotVelocity(word));
+  return addToLoad(book, id, {typed}, out);
+}
+
+std::string bookShotsHelp() {
+  return "  shots ID FPS FPS ...       a string of shots typed in, every shot's velocity\n"
+         "  shots ID --file FILE [--series N[,N...]]  a string read from a chronograph's file\n"
+         "                             (the layouts of 'karvello shots'); --series chooses\n"
+         "                             among several\n"
+         "      [--rifle TEXT] [--group IN] [--date yyyy-mm-dd]  with either: the rifle, the\n"
+         "                             group's size and the day fired (else the file's, else today)\n"
+         "  shots ID --list            the load's strings: shots, mean, extreme spread, sample\n"
+         "                             standard deviation; then the same over all its shots\n"
+         "  shots ID --delete STRING   removes the string of that number\n"
+         "  shots --ladder ID --file FILE [--series N,N,...]  the file's series to the\n"
+         "                             ladder's rungs, lightest charge first\n";
+}
+
+}  // namespace karvello

@@ -1,0 +1,256 @@
+// Strings of shots on a real book file: each string's figures from its shots, the
+// load's figures over all of them, strings added as one change and removed, and a
+// book of the schema before shots were kept brought up with every reading.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "book/book_schema.h"
+#include "book/load_book.h"
+#include "book_test_support.h"
+
+namespace karvello {
+namespace {
+
+using testing::TemporaryDirectory;
+using testing::workedBookLoad;
+
+class ShotStringsTest : public ::testing::Test {
+ protected:
+  TemporaryDirectory directory;
+  BookLocation location{directory.file("loadbook.sqlite3"), false};
+};
+
+ShotString typed(std::vector<double> velocities) { return {std::move(velocities), "2024-05-01", "typed", "", "", std::nullopt}; }
+
+TEST_F(ShotStringsTest, EachStringHasTheFiguresOfItsShots) {
+  struct Case {
+    const char* name;
+    std::vector<double> velocities;
+    double mean;
+    double spread;
+    std::optional<double> deviation;
+  };
+  // Worked by hand: 2650, 2641, 2662 lie -1, -10, +11 from 2651; (1 + 100 + 121) / 2 = 111.
+  const Case cases[] = {
+      {"one shot has no deviation", {2650}, 2650, 0, std::nullopt},
+      {"two shots", {2600, 2610}, 2605, 10, std::sqrt(50.0)},
+      {"identical shots", {2700, 2700, 2700}, 2700, 0, 0.0},
+      {"three shots", {2650, 2641, 2662}, 2651, 21, std::sqrt(111.0)},
+  };
+  LoadBook book(location, LoadBook::Access::Record);
+  for (const Case& c : cases) {
+    const std::int64_t id = book.record(workedBookLoad());
+    ASSERT_TRUE(book.addStrings({{id, typed(c.velocities)}})) << c.name;
+    const VelocityReading reading = book.find(id)->readings.at(0);
+    const ShotFigures figures = stringFigures(reading);
+    EXPECT_EQ(figures.count, static_cast<std::int64_t>(c.velocities.size())) << c.name;
+    EXPECT_DOUBLE_EQ(figures.mean, c.mean) << c.name;
+    EXPECT_EQ(figures.extremeSpread, c.spread) << c.name;
+    ASSERT_EQ(figures.deviation.has_value(), c.deviation.has_value()) << c.name;
+    if (c.deviation) EXPECT_NEAR(*figures.deviation, *c.deviation, 1e-9) << c.name;
+    EXPECT_EQ(reading.firedOn, "2024-05-01");
+    EXPECT_EQ(reading.source, "typed");
+  }
+}
+
+TEST_F(ShotStringsTest, TheLoadsFiguresAreThoseOfAllItsShotsTogether) {
+  LoadBook book(location, LoadBook::Access::Record);
+  const std::int64_t id = book.record(workedBookLoad());
+  ShotString fromFile{{2600, 2620}, "", "LOG.CSV", "2", "Tikka T3x", 0.75};
+  ASSERT_TRUE(book.addStrings({{id, typed({2610, 2640, 2630})}, {id, fromFile}}));
+  const std::vector<VelocityReading> readings = book.find(id)->readings;
+  const std::optional<ShotFigures> all = overallFigures(readings);
+  ASSERT_TRUE(all);
+  // The five shots as one string: mean 2620, squares 100 + 400 + 100 + 400 + 0 = 1000.
+  EXPECT_EQ(all->count, 5);
+  EXPECT_DOUBLE_EQ(all->mean, 2620);
+  EXPECT_EQ(all->extremeSpread, 40);
+  EXPECT_NEAR(*all->deviation, std::sqrt(1000.0 / 4), 1e-9);
+  EXPECT_EQ(readings[1].rifle, "Tikka T3x");
+  EXPECT_EQ(readings[1].series, "2");
+  EXPECT_EQ(readings[1].groupSize, 0.75);
+  EXPECT_EQ(readings[1].firedOn.size(), 10u);  // no date given: the day it was added
+
+  // A mean typed without its shots leaves the spread unknown; without its SD, the deviation too.
+  ASSERT_TRUE(book.addReading(id, {2660, 5, 8.0, ""}));
+  EXPECT_EQ(overallFigures(book.find(id)->readings)->extremeSpread, std::nullopt);
+  EXPECT_TRUE(overallFigures(book.find(id)->readings)->deviation);
+  ASSERT_TRUE(book.addReading(id, {2660, 5, std::nullopt, ""}));
+  EXPECT_EQ(overallFigures(book.find(id)->readings)->deviation, std::nullopt);
+}
+
+TEST_F(ShotStringsTest, StringsGoInTogetherOrNotAtAllAndComeOutOneByOne) {
+  LoadBook book(location, LoadBook::Access::Record);
+  const std::int64_t first = book.record(workedBookLoad());
+  const std::int64_t second = book.record(workedBookLoad());
+  EXPECT_FALSE(book.addStrings({{first, typed({2600})}, {99, typed({2610})}}));
+  EXPECT_TRUE(book.find(first)->readings.empty());
+
+  const auto ids = book.addStrings({{first, typed({2600, 2601})}, {second, typed({2610})}});
+  ASSERT_TRUE(ids);
+  EXPECT_EQ(book.removeString(ids->at(0)), first);
+  EXPECT_EQ(book.removeString(ids->at(0)), std::nullopt);
+  EXPECT_TRUE(book.find(first)->readings.empty());
+  EXPECT_TRUE(book.remove(second));
+  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM shots"), 0);
+  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM shot_strings"), 0);
+}
+
+// The book as Karvello wrote it before strings of shots: its three steps' statements
+// verbatim (the book refuses a schema its own steps do not make), then one load and
+// three readings, one of them without a count or an SD.
+constexpr const char* kBookBeforeShots[] = {
+    R"sql(
+CREATE TABLE loads (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  recorded_at TEXT NOT NULL,  -- local time, 'yyyy-mm-dd hh:mm:ss', from the two texts below
+  date_text TEXT NOT NULL,    -- 'mm-dd-yyyy', as the report prints it
+  time_text TEXT NOT NULL,    -- 'hh:mm:ss'
+  printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')),
+  printed_bytes BLOB,         -- every byte sent to the printer; NULL when never printed
+  note TEXT NOT NULL DEFAULT '',
+  cartridge_name TEXT NOT NULL,
+  case_length REAL NOT NULL,
+  case_capacity REAL NOT NULL,
+  bullet_length REAL NOT NULL,
+  boattail_length REAL NOT NULL,
+  boattail_diameter REAL NOT NULL,
+  bullet_diameter REAL NOT NULL,
+  bullet_weight REAL NOT NULL,
+  overall_length REAL NOT NULL,
+  barrel_length REAL NOT NULL,
+  saami_pressure REAL NOT NULL,
+  primer TEXT NOT NULL,
+  seating_depth REAL NOT NULL,
+  seated_bullet_volume REAL NOT NULL,
+  boattail_relief REAL NOT NULL,
+  chamber_capacity REAL NOT NULL,
+  bullet_travel REAL NOT NULL,
+  powder_chamber_volume REAL NOT NULL,
+  bore_volume REAL NOT NULL,
+  expansion_ratio REAL NOT NULL,
+  charge_weight REAL NOT NULL,
+  loading_density REAL NOT NULL,
+  mass_ratio REAL NOT NULL,
+  sectional_density REAL NOT NULL,
+  powder_index REAL NOT NULL,
+  velocity REAL NOT NULL,
+  muzzle_energy REAL NOT NULL,
+  pressure_factor REAL NOT NULL,
+  chamber_pressure REAL NOT NULL,
+  powder_advice TEXT NOT NULL
+) STRICT;
+CREATE INDEX loads_by_time ON loads (recorded_at);
+CREATE TABLE velocity_readings (
+  id INTEGER PRIMARY KEY,
+  load_id INTEGER NOT NULL REFERENCES loads (id) ON DELETE CASCADE,
+  velocity REAL NOT NULL CHECK (velocity > 0),  -- ft/s
+  shots INTEGER CHECK (shots > 0),
+  deviation REAL CHECK (deviation >= 0),       -- ft/s, the string's standard deviation
+  recorded_at TEXT NOT NULL DEFAULT (datetime('now', 'localtime'))
+) STRICT;
+CREATE INDEX velocity_readings_by_load ON velocity_readings (load_id);
+)sql",
+    R"sql(
+CREATE TABLE loads_new (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  recorded_at TEXT NOT NULL,  -- local time, 'yyyy-mm-dd hh:mm:ss', from the two texts below
+  date_text TEXT NOT NULL,    -- 'mm-dd-yyyy', as the report prints it
+  time_text TEXT NOT NULL,    -- 'hh:mm:ss'
+  printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')),
+  printed_bytes BLOB,         -- every byte sent to the printer; NULL when never printed
+  note TEXT NOT NULL DEFAULT '',
+  cartridge_name TEXT NOT NULL,
+  case_length REAL NOT NULL,
+  case_capacity REAL NOT NULL,
+  bullet_length REAL NOT NULL,
+  boattail_length REAL NOT NULL,
+  boattail_diameter REAL NOT NULL,
+  bullet_diameter REAL NOT NULL,
+  bullet_weight REAL NOT NULL,
+  overall_length REAL NOT NULL,
+  barrel_length REAL NOT NULL,
+  saami_pressure REAL NOT NULL,
+  primer TEXT NOT NULL,
+  seating_depth REAL NOT NULL,
+  seated_bullet_volume REAL NOT NULL,
+  boattail_relief REAL NOT NULL,
+  chamber_capacity REAL NOT NULL,
+  bullet_travel REAL NOT NULL,
+  powder_chamber_volume REAL NOT NULL,
+  bore_volume REAL NOT NULL,
+  expansion_ratio REAL NOT NULL,
+  charge_weight REAL NOT NULL,
+  loading_density REAL NOT NULL,
+  mass_ratio REAL NOT NULL,
+  sectional_density REAL NOT NULL,
+  powder_index REAL NOT NULL,
+  velocity REAL NOT NULL,
+  muzzle_energy REAL NOT NULL,
+  pressure_factor REAL,       -- NULL: the expansion ratio is outside the pressure bands
+  chamber_pressure REAL,      -- NULL with pressure_factor
+  powder_advice TEXT NOT NULL
+) STRICT;
+INSERT INTO loads_new SELECT * FROM loads;
+UPDATE loads_new SET pressure_factor = NULL, chamber_pressure = NULL
+  WHERE NOT (expansion_ratio > 5 AND expansion_ratio <= 13);
+DROP TABLE loads;
+ALTER TABLE loads_new RENAME TO loads;
+CREATE INDEX loads_by_time ON loads (recorded_at);
+)sql",
+    R"sql(
+CREATE TABLE clean_close (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  file_size INTEGER NOT NULL,
+  modified_ns INTEGER NOT NULL,
+  inode INTEGER NOT NULL
+) STRICT;
+INSERT INTO clean_close VALUES (1, 0, 0, 0);
+)sql",
+    R"sql(
+INSERT INTO loads VALUES (1, '2024-07-04 09:05:07', '07-04-2024', '09:05:07', 'none', NULL, '', '308 Winchester',
+  2.015, 56, 1.2, .17, .21, .308, 165, 2.8, 24, 52000, 'CCI 200', .5, .1, .01, 50, 21, 40, 10, 8, 42.5, .9, .27,
+  .248, 112, 2553.1, 2388, 1.5, 44199.6, 'Similar to IMR 4320');
+INSERT INTO velocity_readings VALUES (3, 1, 2604, 10, 12, '2024-07-05 10:00:00');
+INSERT INTO velocity_readings VALUES (5, 1, 2590, 5, NULL, '2024-07-06 11:00:00');
+INSERT INTO velocity_readings VALUES (8, 1, 2611.5, NULL, NULL, '2024-07-07 12:00:00');
+PRAGMA user_version = 3;
+)sql",
+};
+
+TEST_F(ShotStringsTest, ABookFromBeforeShotsKeepsEveryReadingAsAStringOfItsOwn) {
+  for (const char* statements : kBookBeforeShots) testing::sqliteExecute(location.path, statements);
+  testing::sqliteExecute(location.path, "PRAGMA application_id = " + std::to_string(kBookApplicationId));
+  LoadBook book(location, LoadBook::Access::Change);
+  const std::vector<VelocityReading> readings = book.find(1)->readings;
+  ASSERT_EQ(readings.size(), 3u);
+  struct Kept {
+    std::int64_t id;
+    double velocity;
+    std::optional<std::int64_t> shots;
+    std::optional<double> deviation;
+    const char* recordedAt;
+  };
+  const Kept kept[] = {{3, 2604, 10, 12.0, "2024-07-05 10:00:00"},
+                       {5, 2590, 5, std::nullopt, "2024-07-06 11:00:00"},
+                       {8, 2611.5, std::nullopt, std::nullopt, "2024-07-07 12:00:00"}};
+  for (std::size_t index = 0; index < 3; ++index) {
+    EXPECT_EQ(readings[index].id, kept[index].id);
+    EXPECT_EQ(readings[index].velocity, kept[index].velocity);
+    EXPECT_EQ(readings[index].shots, kept[index].shots);
+    EXPECT_EQ(readings[index].deviation, kept[index].deviation);
+    EXPECT_EQ(readings[index].recordedAt, kept[index].recordedAt);
+    EXPECT_EQ(readings[index].firedOn, std::string(kept[index].recordedAt).substr(0, 10));
+    EXPECT_EQ(readings[index].source, "typed");
+    EXPECT_EQ(readings[index].lowest, std::nullopt);
+  }
+  EXPECT_NEAR(*measuredVelocity(readings), (26040 + 12950 + 2611.5) / 16, 1e-9);
+  EXPECT_EQ(testing::sqliteNumber(location.path, "PRAGMA user_version"), bookSchemaVersion());
+  EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM sqlite_schema WHERE name = 'velocity_readings'"), 0);
+  // A string added afterwards takes a new ID, never one a reading had.
+  EXPECT_GT(book.addStrings({{1, typed({2600})}})->at(0), 8);
+}
+
+}  // namespace
+}  // namespace karvello

@@ -1,0 +1,96 @@
+// karvello book shots on a real book and a barrel chronograph's LOG.CSV: strings typed
+// and read from the file, listed with their figures, removed, and bad use refused in
+// one line with status 2.
+#include <gtest/gtest.h>
+
+#include "book/book_test_support.h"
+#include "cli_test_support.h"
+
+namespace karvello {
+namespace {
+
+using testing::runWords;
+using testing::tsvRows;
+
+// Two series, the second in m/s: 823.0 m/s is 2700.1 ft/s.
+constexpr const char* kLog =
+    "Series,1,Shots:,2\nNotes, Ladder 42.0 gr \n1 , 10:02:11 , 2701.5 , ft/s\n2 , 10:02:40 , 2699.5 , ft/s\n----\n"
+    "Series,2,Shots:,1\n1 , 10:10:05 , 823.0 , m/s\n----\n";
+
+class BookShotsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> words = {"estimate"};
+    for (const std::string& option : testing::workedLoadOptions()) words.push_back(option);
+    words.insert(words.end(), {"--save", "--book", book});
+    ASSERT_EQ(runWords(words).status, 0);
+    testing::writeFile(log, kLog);
+  }
+  testing::SubcommandRun shots(std::vector<std::string> words) {
+    words.insert(words.begin(), {"book", "shots"});
+    words.insert(words.end(), {"--book", book});
+    return runWords(words);
+  }
+
+  testing::TemporaryDirectory directory;
+  std::string book = directory.file("loadbook.sqlite3");
+  std::string log = directory.file("LOG.CSV");
+};
+
+TEST_F(BookShotsTest, StringsTypedAndReadAreListedWithTheirFigures) {
+  const auto typed = shots({"1", "2650", "2641", "2662", "--rifle", "Tikka T3x", "--group", ".8", "--date", "2024-05-01"});
+  EXPECT_EQ(typed.out,
+            "string 1: 3 shots, mean 2651.0, ES 21.0, SD 10.5 ft/s\n"
+            "load 1: 3 shots, mean 2651.0, ES 21.0, SD 10.5 ft/s in 1 string\n");
+  const auto read = shots({"1", "--file", log, "--series", "1,2"});
+  EXPECT_EQ(read.status, 0) << read.err;
+  EXPECT_NE(read.out.find("string 3: 1 shot, mean 2700.1, ES 0.0 ft/s\n"), std::string::npos) << read.out;
+
+  const auto rows = tsvRows(shots({"1", "--list", "--format", "tsv"}).out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].at("rifle"), "Tikka T3x");
+  EXPECT_EQ(rows[0].at("group"), "0.8");
+  EXPECT_EQ(rows[0].at("date"), "2024-05-01");
+  EXPECT_EQ(rows[1].at("series"), "Ladder 42.0 gr");
+  EXPECT_EQ(rows[1].at("mean"), "2700.5");
+  EXPECT_EQ(rows[1].at("standard_deviation"), "1.4");
+  EXPECT_EQ(rows[1].at("source"), log);
+  EXPECT_EQ(rows[2].at("standard_deviation"), "");
+
+  EXPECT_EQ(shots({"1", "--delete", "1"}).out, "load 1: 3 shots, mean 2700.4, ES 2.0, SD 1.0 ft/s in 2 strings\n");
+  // 'book velocity' goes on adding a string of a known mean.
+  EXPECT_EQ(runWords({"book", "velocity", "1", "2600", "--shots", "5", "--book", book}).status, 0);
+  EXPECT_EQ(tsvRows(shots({"1", "--list", "--format", "tsv"}).out).size(), 3u);
+}
+
+TEST_F(BookShotsTest, BadUseIsOneLineAndStatusTwo) {
+  testing::writeFile(directory.file("notes.txt"), "range day\nwindy\n");
+  struct Case {
+    std::vector<std::string> words;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"1"}, "give the shots' velocities, --file FILE, --list or --delete STRING"},
+      {{"1", "2650", "--list"}, "one of them"},
+      {{"1", "2650", "12"}, "12 is not from 100 to 10000 feet per second"},
+      {{"1", "--file", log}, "holds 2 series: choose them with --series"},
+      {{"1", "--file", log, "--series", "3"}, "the file holds 2 series"},
+      {{"1", "--file", directory.file("notes.txt")}, "notes.txt"},
+      {{"1", "--delete", "7"}, "load 1 has no string 7"},
+      {{"2", "2650"}, "there is no load 2"},
+      {{"x", "2650"}, "'x' is not a load ID"},
+      {{"1", "2650", "--group", "0"}, "option --group"},
+      {{"1", "2650", "--date", "2024-02-30"}, "option --date"},
+  };
+  for (const Case& c : cases) {
+    const auto run = shots(c.words);
+    EXPECT_EQ(run.status, 2) << c.says;
+    EXPECT_EQ(run.out, "") << c.says;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  EXPECT_EQ(tsvRows(shots({"1", "--list", "--format", "tsv"}).out).size(), 0u);
+}
+
+}  // namespace
+}  // namespace karvello
