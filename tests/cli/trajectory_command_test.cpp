@@ -154,8 +154,8 @@ TEST_F(TrajectoryCommandTest, AZeroBeyondReachFailsNamingIt) {
 // into the card: two of 2,000,000,000 shots overflowed a 32-bit count.
 TEST_F(TrajectoryCommandTest, ReadingsStoredOutOfBoundsLeaveTheEstimatedVelocity) {
   recordWorkedLoad();
-  testing::sqliteExecute(book, "INSERT INTO velocity_readings (load_id, velocity, shots) VALUES "
-                               "(1, 2600, 2000000000), (1, 2610, 2000000000)");
+  testing::sqliteExecute(book, "INSERT INTO shot_strings (load_id, source, mean, shot_count) VALUES "
+                               "(1, 'typed', 2600, 2000000000), (1, 'typed', 2610, 2000000000)");
   const auto run = runWords(words({"--load", "1", "--book", book}));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("Velocity:  2553 ft/s, estimated (the load's readings are out of bounds)\n"), std::string::npos)
