@@ -10,7 +10,7 @@ others with LF. The ratios are karvello-print / peer.
 Then karvello-print alone on the streams that used to run it out of memory, with their
 time and peak memory: 100 MB of form feeds, 4 MB and 20 MB of "x BS" overstrikes, to PDF
 and PNG; and the ESC/P interpreter alone, laying out the same text without drawing it
-(printer_stream_bench). It measures; it does not assert.
+(escp_interpreter_bench). It measures; it does not assert.
 
 Usage: bench/print_bench.py [--karvello-print PATH] [--stream-bench PATH] [--megabytes N]
 """
@@ -88,7 +88,7 @@ def main():
     sys.stdout.reconfigure(line_buffering=True)
     parser = argparse.ArgumentParser()
     parser.add_argument("--karvello-print", default=os.path.join(HERE, "..", "build", "karvello-print"))
-    parser.add_argument("--stream-bench", default=os.path.join(HERE, "..", "build", "bench", "printer_stream_bench"))
+    parser.add_argument("--stream-bench", default=os.path.join(HERE, "..", "build", "bench", "escp_interpreter_bench"))
     parser.add_argument("--megabytes", type=float, default=8)
     args = parser.parse_args()
     if not os.access(TIME, os.X_OK):

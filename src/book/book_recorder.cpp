@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <csignal>
 #include <optional>
 #include <utility>
 
@@ -22,11 +21,7 @@ std::optional<std::pair<dev_t, ino_t>> fileAt(const std::string& path) {
 
 }  // namespace
 
-BookRecorder::BookRecorder(BookLocation location) : location_(std::move(location)) {
-  // A book that reaches the file size limit must fail its write, not end Karvello
-  // by SIGXFSZ with the terminal left raw.
-  std::signal(SIGXFSZ, SIG_IGN);
-}
+BookRecorder::BookRecorder(BookLocation location) : location_(std::move(location)) {}
 
 void BookRecorder::record(const BookLoad& load) noexcept {
   try {

@@ -3,7 +3,6 @@
 #include "book_command.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <optional>
 
@@ -16,10 +15,11 @@
 #include "core/failure.h"
 #include "printer/printer_destination.h"
 #include "printer/printer_port.h"
-#include "printer/termination_signals.h"
+#include "signals/termination_signals.h"
 #include "option_reader.h"
 #include "output_format.h"
 #include "core/usage_error.h"
+#include "unit_fields.h"
 #include "utf8_text.h"
 
 namespace karvello {
@@ -29,6 +29,7 @@ namespace {
 // options: the ID, and the note's text or the reading's velocity.
 struct BookRequest {
   OutputFormat format = OutputFormat::Text;
+  UnitSystem units = UnitSystem::Imperial;
   BookFilter filter;
   std::string printer;
   std::optional<int> shots;
@@ -49,13 +50,6 @@ std::int64_t loadId(const std::string& word) {
   return id;
 }
 
-// The whole number, never cut to a buffer: to_chars reports a short buffer instead.
-std::string oneDecimal(double number) {
-  char text[400];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed, 1);
-  return error == std::errc() ? std::string(text, end) : "?";
-}
-
 BookError noSuchLoad(std::int64_t id, const LoadBook& book) {
   return BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
 }
@@ -68,24 +62,29 @@ BookLoad foundLoad(LoadBook& book, const std::string& word) {
 }
 
 // The book's loads as table rows, read from the book as the table is written.
-TableSource loadRows(LoadBook& book, const BookFilter& filter, std::vector<Field> (*rowOf)(const BookLoad&)) {
-  return [&book, &filter, rowOf](const TableRow& each) {
-    book.forEachLoad(filter, [&](const BookLoad& load) { each(rowOf(load)); });
+TableSource loadRows(LoadBook& book, const BookRequest& request, std::vector<Field> (*rowOf)(const BookLoad&)) {
+  return [&book, &request, rowOf](const TableRow& each) {
+    book.forEachLoad(request.filter,
+                     [&](const BookLoad& load) { each(inUnits(rowOf(load), request.units, request.format)); });
   };
 }
 
+std::vector<std::string> labelsIn(const std::vector<Field>& row, const BookRequest& request) {
+  return labelsOf(inUnits(row, request.units, request.format));
+}
+
 int listLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeTable(out, labelsOf(bookListRow({})), loadRows(book, request.filter, bookListRow), request.format);
+  writeTable(out, labelsIn(bookListRow({}), request), loadRows(book, request, bookListRow), request.format);
   return 0;
 }
 
 int showLoad(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeRecord(out, bookRecord(foundLoad(book, request.operands[0])), request.format);
+  writeRecord(out, inUnits(bookRecord(foundLoad(book, request.operands[0])), request.units, request.format), request.format);
   return 0;
 }
 
 int exportLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeTable(out, labelsOf(bookRecord({})), loadRows(book, request.filter, bookRecord), request.format);
+  writeTable(out, labelsIn(bookRecord({}), request), loadRows(book, request, bookRecord), request.format);
   return 0;
 }
 
@@ -99,7 +98,7 @@ int noteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ost
 
 int addVelocity(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
   const std::int64_t id = loadId(request.operands[0]);
-  const double velocity = numberValue(request.operands[1], "the velocity");
+  const double velocity = quantityValue(request.operands[1], "ft/s", request.units, "the velocity");
   if (velocity < ReadingBounds::kSlowest || velocity > ReadingBounds::kFastest)
     throw UsageError("the velocity: " + request.operands[1] + " is not from 100 to 10000 feet per second");
   if (!book.addReading(id, {velocity, request.shots, request.deviation, ""})) throw noSuchLoad(id, book);
@@ -113,7 +112,7 @@ int addVelocity(LoadBook& book, const BookRequest& request, std::ostream& out, s
     throw BookError(BookError::Kind::Unwritable, "the readings of load " + std::to_string(id) + " were removed from the load book " +
                                                      book.path() + " as this one was added");
   const std::int64_t shots = measuredShots(readings);
-  out << "load " << id << ": measured " << oneDecimal(*measured) << " ft/s over " << shots << " shot"
+  out << "load " << id << ": measured " << unitText(*measured, "ft/s", 1, request.units) << " over " << shots << " shot"
       << (shots == 1 ? "" : "s") << " (" << readings.size() << " reading" << (readings.size() == 1 ? "" : "s") << ")\n";
   return 0;
 }
@@ -128,7 +127,7 @@ int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::os
                       std::to_string(load.printedBytes.size()) + " bytes sent before, and prints no half report");
   // A signal ends the printout, and the spooler job with it, as in the screens; the
   // program then ends by that signal (subcommands.h).
-  installTerminationSignals();
+  const SignalsHeldForPrintout held;
   try {
     const std::unique_ptr<PrinterPort> printer = openPrinterPort(request.printer);
     printer->send(load.printedBytes);
@@ -150,7 +149,7 @@ int showLadderVerb(LoadBook& book, const BookRequest& request, std::ostream& out
                                              ? std::optional(std::stoll(word.substr(0, 18)))
                                              : std::nullopt;
   if (!id || *id <= 0) throw UsageError("'" + word + "' is not a ladder ID (the number 'karvello ladder --save' gave)");
-  return showLadder(book, *id, request.format, out);
+  return showLadder(book, *id, request.format, request.units, out);
 }
 
 int deleteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream&) {
@@ -168,7 +167,9 @@ int showAccuracy(LoadBook& book, const BookRequest& request, std::ostream& out, 
         << " left out: a reading outside 1 to 10000 shots, 100 to 10000 ft/s or an SD of 0 to 1000 ft/s\n";
   BookLoad sample;
   sample.readings.push_back({ReadingBounds::kSlowest, 1, std::nullopt, ""});
-  writeTable(out, labelsOf(accuracyRows(accuracyOf({sample})).front()), accuracyRows(report), request.format);
+  std::vector<std::vector<Field>> rows;
+  for (const std::vector<Field>& row : accuracyRows(report)) rows.push_back(inUnits(row, request.units, request.format));
+  writeTable(out, labelsIn(accuracyRows(accuracyOf({sample})).front(), request), rows, request.format);
   return 0;
 }
 
@@ -274,7 +275,7 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
       request.shots = wholeNumber(reader.text(), "option --shots");
       given |= kReading;
     } else if (reader.is("--sd")) {
-      request.deviation = numberValue(reader.text(), "option --sd");
+      request.deviation = quantityValue(reader.text(), "ft/s", reader.units(), "option --sd");
       if (*request.deviation < 0 || *request.deviation > ReadingBounds::kWidestDeviation)
         throw UsageError("option --sd: a standard deviation is from 0 to 1000 feet per second");
       given |= kReading;
@@ -302,7 +303,7 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
       request.strings.rifle = *rifle;
       given |= kStrings;
     } else if (reader.is("--group")) {
-      request.strings.group = numberValue(reader.text(), "option --group");
+      request.strings.group = quantityValue(reader.text(), "in", reader.units(), "option --group");
       if (*request.strings.group <= 0 || *request.strings.group > 100)
         throw UsageError("option --group: a group's size is above 0 and at most 100 inches");
       given |= kStrings;
@@ -325,6 +326,8 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
   if (!verb->ownOperands && request.operands.size() < wanted) throw UsageError(usage + ": missing " + std::string(verb->operands));
   if (!verb->ownOperands && request.operands.size() > wanted) throw UsageError(usage + ": unexpected word " + request.operands[wanted]);
   request.format = format.value_or(verb->format);
+  request.units = reader.units();
+  request.strings.units = request.units;
   // Only the verb that prints judges the destination: a bad KARVELLO_PRINTER stops no listing.
   if (verb->takes & kPrinter) request.printer = printerDestination(printer, printerFromEnvironment());
 
@@ -392,7 +395,8 @@ std::string bookHelp() {
          "                             KARVELLO_BOOK, else $XDG_DATA_HOME/karvello/loadbook.sqlite3,\n"
          "                             ~/.local/share/karvello/loadbook.sqlite3 without it)\n"
          "  --format FORMAT            text, csv, tsv or json, as in 'karvello estimate'\n"
-         "\n"
+         "\n" +
+         unitsHelp() +
          "Exit status: 0 done, 1 the book cannot be read or written (locked, read-only, full)\n"
          "or the printer failed, 2 bad use: an unknown ID, a file that is not a load book, a\n"
          "damaged book or one from a newer Karvello (never changed).\n";

@@ -22,14 +22,14 @@ Field whole(const char* key, const char* label, double value) {
 }
 
 // A figure through one of the screens' pictures; nothing known is an empty text.
-Field pictured(const char* key, const char* label, const char* picture, double value) {
-  return {key, label, std::isnan(value) ? "" : wholePictureText(picture, static_cast<float>(value)), value};
+Field pictured(const char* key, const char* label, const char* picture, double value, std::string_view unit = {}) {
+  return {key, label, std::isnan(value) ? "" : wholePictureText(picture, static_cast<float>(value)), value, std::nullopt, false, unit};
 }
 
-Field decimals(const char* key, const char* label, int places, double value) {
+Field decimals(const char* key, const char* label, int places, double value, std::string_view unit = {}) {
   char digits[32] = "";
   if (!std::isnan(value)) std::snprintf(digits, sizeof digits, "%.*f", places, value);
-  return {key, label, digits, value};
+  return {key, label, digits, value, std::nullopt, false, unit};
 }
 
 double measured(const BookLoad& load) { return measuredVelocity(load.readings).value_or(kUnknown); }
@@ -69,9 +69,9 @@ std::vector<Field> bookListRow(const BookLoad& load) {
   return {whole("id", "ID", static_cast<double>(load.id)),
           text("recorded", "Recorded", recordedAt(load)),
           text("cartridge_name", "Cartridge", load.sheet.cartridgeName),
-          pictured("charge_weight", "Charge gr", "##.#", load.sheet.chargeWeight),
-          pictured("velocity", "Velocity ft/s", "####.#", load.sheet.velocity),
-          decimals("measured_velocity", "Measured ft/s", 1, measured(load)),
+          pictured("charge_weight", "Charge gr", "##.#", load.sheet.chargeWeight, "gr"),
+          pictured("velocity", "Velocity ft/s", "####.#", load.sheet.velocity, "ft/s"),
+          decimals("measured_velocity", "Measured ft/s", 1, measured(load), "ft/s"),
           whole("readings", "Readings", static_cast<double>(load.readings.size())),
           text("printout", "Printout", printoutName(load.printout)),
           text("marks", "Marks", marksText(load.sheet)),
@@ -86,7 +86,7 @@ std::vector<Field> bookRecord(const BookLoad& load) {
       text("time_text", "Report time", load.timeText),
       text("printout", "Printout", printoutName(load.printout)),
       text("note", "Note", load.note),
-      decimals("measured_velocity", "Measured velocity (ft/s)", 1, measured(load)),
+      decimals("measured_velocity", "Measured velocity (ft/s)", 1, measured(load), "ft/s"),
       whole("measured_shots", "Shots measured", load.readings.empty() ? kUnknown : measuredShots(load.readings)),
       text("readings", "Chronograph readings", readingsText(load.readings)),
   };
@@ -102,8 +102,8 @@ std::vector<std::vector<Field>> accuracyRows(const AccuracyReport& report) {
                               whole("id", "ID", id),
                               text("cartridge_name", "Cartridge", std::move(cartridge)),
                               whole("loads", "Loads", loads),
-                              pictured("estimated_velocity", "Estimated ft/s", "####.#", estimated),
-                              decimals("measured_velocity", "Measured ft/s", 1, measuredVelocity),
+                              pictured("estimated_velocity", "Estimated ft/s", "####.#", estimated, "ft/s"),
+                              decimals("measured_velocity", "Measured ft/s", 1, measuredVelocity, "ft/s"),
                               whole("shots", "Shots", shots),
                               decimals("difference_percent", "Difference %", 2, difference),
                               decimals("spread_percent", "Spread %", 2, spread)};

@@ -10,16 +10,17 @@
 #include "book/book_error.h"
 #include "core/usage_error.h"
 #include "load_figures.h"
+#include "unit_fields.h"
 
 namespace karvello {
 namespace {
 
 constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
 
-Field decimal(const char* key, const char* label, std::optional<double> value, int places = 1) {
+Field decimal(const char* key, const char* label, std::optional<double> value, std::string_view unit = {}) {
   char digits[32] = "";
-  if (value) std::snprintf(digits, sizeof digits, "%.*f", places, *value);
-  return {key, label, digits, value.value_or(kUnknown)};
+  if (value) std::snprintf(digits, sizeof digits, "%.1f", *value);
+  return {key, label, digits, value.value_or(kUnknown), std::nullopt, false, unit};
 }
 
 // The figure as the estimate's own fields give it, under the ladder's key.
@@ -43,7 +44,7 @@ std::vector<BookLoad> rungsOf(LoadBook& book, std::int64_t ladderId) {
 
 }  // namespace
 
-int showLadder(LoadBook& book, std::int64_t ladderId, OutputFormat format, std::ostream& out) {
+int showLadder(LoadBook& book, std::int64_t ladderId, OutputFormat format, UnitSystem units, std::ostream& out) {
   const std::vector<BookLoad> rungs = rungsOf(book, ladderId);
   std::vector<std::vector<Field>> rows;
   for (std::size_t index = 0; index < rungs.size(); ++index) {
@@ -63,21 +64,23 @@ int showLadder(LoadBook& book, std::int64_t ladderId, OutputFormat format, std::
                     figure(figures, "charge_weight_printed", "charge", "Charge gr"),
                     figure(figures, "velocity", "velocity", "Estimated ft/s"),
                     std::move(pressure),
-                    decimal("measured_velocity", "Measured ft/s", measured ? std::optional(measured->mean) : std::nullopt),
-                    decimal("measured_sd", "SD ft/s", measured ? measured->deviation : std::nullopt),
-                    decimal("measured_es", "ES ft/s", measured ? measured->extremeSpread : std::nullopt),
+                    decimal("measured_velocity", "Measured ft/s", measured ? std::optional(measured->mean) : std::nullopt, "ft/s"),
+                    decimal("measured_sd", "SD ft/s", measured ? measured->deviation : std::nullopt, "ft/s"),
+                    decimal("measured_es", "ES ft/s", measured ? measured->extremeSpread : std::nullopt, "ft/s"),
                     {"shots", "Shots", measured ? std::to_string(measured->count) : "",
                      measured ? static_cast<double>(measured->count) : kUnknown},
                     decimal("gain_per_grain", "ft/s per gr", gain),
                     figure(figures, "saami_pressure", "saami_pressure", "SAAMI")});
   }
+  for (std::vector<Field>& row : rows) row = inUnits(std::move(row), units, format);
   std::vector<std::string> header;
   for (const Field& field : rows.front()) header.push_back(field.label);
   writeTable(out, header, rows, format);
   return 0;
 }
 
-int giveSeriesToRungs(LoadBook& book, std::int64_t ladderId, const std::vector<ShotString>& strings, std::ostream& out) {
+int giveSeriesToRungs(LoadBook& book, std::int64_t ladderId, const std::vector<ShotString>& strings, UnitSystem units,
+                      std::ostream& out) {
   const std::vector<BookLoad> rungs = rungsOf(book, ladderId);
   if (strings.size() > rungs.size())
     throw UsageError(std::to_string(strings.size()) + " series for the " + std::to_string(rungs.size()) + " rungs of ladder " +
@@ -89,7 +92,7 @@ int giveSeriesToRungs(LoadBook& book, std::int64_t ladderId, const std::vector<S
   for (std::size_t index = 0; index < strings.size(); ++index)
     out << "rung " << index + 1 << " (load " << rungs[index].id << "): series " << strings[index].series << ", "
         << strings[index].velocities.size() << (strings[index].velocities.size() == 1 ? " shot\n" : " shots\n");
-  return showLadder(book, ladderId, OutputFormat::Text, out);
+  return showLadder(book, ladderId, OutputFormat::Text, units, out);
 }
 
 }  // namespace karvello

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "book/load_book.h"
+#include "core/units.h"
 #include "output_format.h"
 
 namespace karvello {
@@ -14,10 +15,11 @@ namespace karvello {
 // The rungs: charge, estimated velocity and pressure, the measured mean, SD, ES and
 // shots, and the measured velocity gained per grain to the next rung. CSV has the
 // columns karvello-plot reads.
-int showLadder(LoadBook& book, std::int64_t ladderId, OutputFormat format, std::ostream& out);
+int showLadder(LoadBook& book, std::int64_t ladderId, OutputFormat format, UnitSystem units, std::ostream& out);
 
 // One string to each rung in order, the first to the lightest rung, in one change.
 // UsageError for more strings than rungs; BookError for an unknown ladder.
-int giveSeriesToRungs(LoadBook& book, std::int64_t ladderId, const std::vector<ShotString>& strings, std::ostream& out);
+int giveSeriesToRungs(LoadBook& book, std::int64_t ladderId, const std::vector<ShotString>& strings, UnitSystem units,
+                      std::ostream& out);
 
 }  // namespace karvello

@@ -14,6 +14,7 @@
 #include "chrono/chronograph_file.h"
 #include "core/usage_error.h"
 #include "option_reader.h"
+#include "unit_fields.h"
 
 namespace karvello {
 namespace {
@@ -33,18 +34,19 @@ std::string oneDecimal(std::optional<double> value) {
 }
 
 Field velocityField(const char* key, const char* label, std::optional<double> value) {
-  return {key, label, oneDecimal(value), value.value_or(kUnknown)};
+  return {key, label, oneDecimal(value), value.value_or(kUnknown), std::nullopt, false, "ft/s"};
 }
 
 Field textField(const char* key, const char* label, std::string value) { return {key, label, std::move(value), std::nullopt}; }
 
 // "3 shots, mean 2651.0, ES 21.0, SD 10.5 ft/s": what a handloader reads off a string.
-std::string figuresText(const ShotFigures& figures) {
+std::string figuresText(const ShotFigures& figures, UnitSystem units) {
+  const auto shown = [units](double velocity) { return inUnits(velocityField("", "", velocity), units).text; };
   std::string line = std::to_string(figures.count) + (figures.count == 1 ? " shot" : " shots") + ", mean " +
-                     oneDecimal(figures.mean);
-  if (figures.extremeSpread) line += ", ES " + oneDecimal(figures.extremeSpread);
-  if (figures.deviation) line += ", SD " + oneDecimal(figures.deviation);
-  return line + " ft/s";
+                     shown(figures.mean);
+  if (figures.extremeSpread) line += ", ES " + shown(*figures.extremeSpread);
+  if (figures.deviation) line += ", SD " + shown(*figures.deviation);
+  return line + (units == UnitSystem::Metric ? " m/s" : " ft/s");
 }
 
 std::vector<Field> stringRow(const VelocityReading& reading) {
@@ -55,15 +57,15 @@ std::vector<Field> stringRow(const VelocityReading& reading) {
           velocityField("mean", "Mean ft/s", reading.velocity),
           velocityField("extreme_spread", "ES ft/s", figures.extremeSpread),
           velocityField("standard_deviation", "SD ft/s", figures.deviation),
-          {"group", "Group in", oneDecimal(reading.groupSize), reading.groupSize.value_or(kUnknown)},
+          {"group", "Group in", oneDecimal(reading.groupSize), reading.groupSize.value_or(kUnknown), std::nullopt, false, "in"},
           textField("rifle", "Rifle", reading.rifle),
           textField("series", "Series", reading.series),
           textField("source", "Source", fileText(reading.source))};
 }
 
 // The velocity must be one a chronograph can have read, the same bounds as 'book velocity'.
-double shotVelocity(const std::string& word) {
-  const double velocity = numberValue(word, "the velocity");
+double shotVelocity(const std::string& word, UnitSystem units) {
+  const double velocity = quantityValue(word, "ft/s", units, "the velocity");
   if (velocity < ReadingBounds::kSlowest || velocity > ReadingBounds::kFastest)
     throw UsageError("the velocity: " + word + " is not from 100 to 10000 feet per second");
   return velocity;
@@ -106,7 +108,7 @@ ShotString fromSeries(const ShotSeries& series, const ShotsRequest& request) {
           request.group};
 }
 
-void writeLoadLine(std::ostream& out, LoadBook& book, std::int64_t id) {
+void writeLoadLine(std::ostream& out, LoadBook& book, std::int64_t id, UnitSystem units) {
   const std::optional<BookLoad> load = book.find(id);
   if (!load) return;
   const std::optional<ShotFigures> all = overallFigures(load->readings);
@@ -114,7 +116,7 @@ void writeLoadLine(std::ostream& out, LoadBook& book, std::int64_t id) {
     out << "load " << id << ": no strings\n";
     return;
   }
-  out << "load " << id << ": " << figuresText(*all) << " in " << load->readings.size()
+  out << "load " << id << ": " << figuresText(*all, units) << " in " << load->readings.size()
       << (load->readings.size() == 1 ? " string\n" : " strings\n");
 }
 
@@ -122,18 +124,19 @@ BookError noSuchLoad(std::int64_t id, const LoadBook& book) {
   return BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
 }
 
-int listStrings(LoadBook& book, std::int64_t id, OutputFormat format, std::ostream& out) {
+int listStrings(LoadBook& book, std::int64_t id, OutputFormat format, UnitSystem units, std::ostream& out) {
   const std::optional<BookLoad> load = book.find(id);
   if (!load) throw noSuchLoad(id, book);
   std::vector<std::vector<Field>> rows;
-  for (const VelocityReading& reading : load->readings) rows.push_back(stringRow(reading));
-  writeTable(out, {"String", "Date", "Shots", "Mean ft/s", "ES ft/s", "SD ft/s", "Group in", "Rifle", "Series", "Source"}, rows,
-             format);
-  if (format == OutputFormat::Text) writeLoadLine(out, book, id);
+  for (const VelocityReading& reading : load->readings) rows.push_back(inUnits(stringRow(reading), units, format));
+  writeTable(out,
+             labelsIn({"String", "Date", "Shots", "Mean ft/s", "ES ft/s", "SD ft/s", "Group in", "Rifle", "Series", "Source"}, units),
+             rows, format);
+  if (format == OutputFormat::Text) writeLoadLine(out, book, id, units);
   return 0;
 }
 
-int addToLoad(LoadBook& book, std::int64_t id, const std::vector<ShotString>& strings, std::ostream& out) {
+int addToLoad(LoadBook& book, std::int64_t id, const std::vector<ShotString>& strings, UnitSystem units, std::ostream& out) {
   std::vector<std::pair<std::int64_t, ShotString>> given;
   for (const ShotString& string : strings) given.emplace_back(id, string);
   const std::optional<std::vector<std::int64_t>> added = book.addStrings(given);
@@ -142,8 +145,8 @@ int addToLoad(LoadBook& book, std::int64_t id, const std::vector<ShotString>& st
   if (!load) throw noSuchLoad(id, book);
   for (const VelocityReading& reading : load->readings)
     if (std::find(added->begin(), added->end(), reading.id) != added->end())
-      out << "string " << reading.id << ": " << figuresText(stringFigures(reading)) << "\n";
-  writeLoadLine(out, book, id);
+      out << "string " << reading.id << ": " << figuresText(stringFigures(reading), units) << "\n";
+  writeLoadLine(out, book, id, units);
   return 0;
 }
 
@@ -161,7 +164,7 @@ int runBookShots(LoadBook& book, const ShotsRequest& request, const std::vector<
     std::vector<ShotString> strings;
     for (const std::size_t number : chosen) strings.push_back(fromSeries(file.series[number - 1], request));
     return giveSeriesToRungs(book, positiveId(*request.ladder, "a ladder ID (the number 'karvello ladder --save' gave)"),
-                             strings, out);
+                             strings, request.units, out);
   }
   if (operands.empty()) throw UsageError("book shots: missing ID (or --ladder ID)");
   const std::int64_t id = positiveId(operands.front(), "a load ID (the number 'karvello book list' shows)");
@@ -170,13 +173,13 @@ int runBookShots(LoadBook& book, const ShotsRequest& request, const std::vector<
   if (ways != 1)
     throw UsageError("book shots ID: give the shots' velocities, --file FILE, --list or --delete STRING, one of them");
   if (request.series && !request.file) throw UsageError("book shots: --series chooses among the series of --file FILE");
-  if (request.list) return listStrings(book, id, format, out);
+  if (request.list) return listStrings(book, id, format, request.units, out);
   if (request.remove) {
     const std::int64_t string = positiveId(*request.remove, "a string ID (the number 'book shots ID --list' shows)");
     const std::optional<std::int64_t> owner = book.removeString(string);
     if (!owner || *owner != id)
       throw BookError(BookError::Kind::NoSuchLoad, "load " + std::to_string(id) + " has no string " + std::to_string(string));
-    writeLoadLine(out, book, id);
+    writeLoadLine(out, book, id, request.units);
     return 0;
   }
   if (request.file) {
@@ -188,12 +191,12 @@ int runBookShots(LoadBook& book, const ShotsRequest& request, const std::vector<
     if (chosen.empty()) chosen.push_back(1);
     std::vector<ShotString> strings;
     for (const std::size_t number : chosen) strings.push_back(fromSeries(file.series[number - 1], request));
-    return addToLoad(book, id, strings, out);
+    return addToLoad(book, id, strings, request.units, out);
   }
   if (velocities.size() > ReadingBounds::kMostShots) throw UsageError("book shots: more than 10000 shots in one string");
   ShotString typed{{}, request.date, "typed", "", request.rifle, request.group};
-  for (const std::string& word : velocities) typed.velocities.push_back(shotVelocity(word));
-  return addToLoad(book, id, {typed}, out);
+  for (const std::string& word : velocities) typed.velocities.push_back(shotVelocity(word, request.units));
+  return addToLoad(book, id, {typed}, request.units, out);
 }
 
 std::string bookShotsHelp() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "book/load_book.h"
+#include "core/units.h"
 #include "output_format.h"
 
 namespace karvello {
@@ -22,6 +23,7 @@ struct ShotsRequest {
   std::string rifle;                  // --rifle TEXT, CP437
   std::optional<double> group;        // --group IN
   std::string date;                   // --date yyyy-mm-dd; else the file's, else today
+  UnitSystem units = UnitSystem::Imperial;  // --units: of the velocities typed and the list
 };
 
 // `operands`: the load ID and any velocities typed. Throws UsageError for bad use.

@@ -9,9 +9,10 @@
 
 namespace karvello {
 
-// The card's bytes: a double-struck title, the setup lines, the column headings, one
-// line a row, the key to the marks, CR LF line ends and a form feed at the end.
+// The card's bytes: a double-struck title, the setup lines, the column headings (again
+// atop each page of 66 lines), one line a row, the key to the marks, CR LF line ends and
+// a form feed at the end. The figures in `units`.
 std::string dopeCard(const TrajectorySetup& setup, const std::vector<RangeRow>& ranges,
-                     const std::vector<TrajectoryRow>& rows);
+                     const std::vector<TrajectoryRow>& rows, UnitSystem units);
 
 }  // namespace karvello

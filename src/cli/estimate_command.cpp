@@ -18,6 +18,7 @@
 #include "load_warnings.h"
 #include "output_format.h"
 #include "trued_estimate.h"
+#include "unit_fields.h"
 #include "core/usage_error.h"
 
 namespace karvello {
@@ -27,6 +28,7 @@ namespace {
 std::vector<Field> withChargeAsked(std::vector<Field> fields, std::optional<double> asked, bool textForm) {
   const auto charge = std::find_if(fields.begin(), fields.end(), [](const Field& f) { return f.key == "charge_weight"; });
   Field askedField{"charge_asked", "Charge asked (grains)", "", std::numeric_limits<double>::quiet_NaN()};
+  askedField.unit = "grains";
   if (asked) {
     const float single = storeSingle(*asked);
     askedField.text = trimmedText(bareNumberText(single));
@@ -100,7 +102,7 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
       return reportBookError(error, "karvello estimate --save", err);
     }
   }
-  writeRecord(out, fields, format);
+  writeRecord(out, inUnits(std::move(fields), reader.units(), format), format);
   // The load is in the book whatever becomes of the output; saying which one keeps a
   // retry from recording it twice.
   if (recorded && !out.flush()) {
@@ -147,7 +149,8 @@ std::string estimateHelp() {
          "  --charge must be above 0 and give a loading density of at most 1.5 (exit 2).\n"
          "  Text and CSV write a figure too wide for the screen's picture whole; JSON's\n"
          "  *_text keeps the screen's form, with its overflow mark '%'.\n"
-         "\n"
+         "\n" +
+         unitsHelp() +
          "Exit status: 0 done, 1 the estimate cannot compute a figure (a zero divisor, a root\n"
          "of a negative number, an overflow), 2 bad use.\n"
          "Example: karvello estimate --cartridge '308 Winchester' --bullet-length 1.2 \\\n"

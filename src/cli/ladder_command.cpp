@@ -16,6 +16,7 @@
 #include "load_options.h"
 #include "load_warnings.h"
 #include "output_format.h"
+#include "unit_fields.h"
 #include "pressure_bar.h"
 #include "trued_estimate.h"
 #include "core/usage_error.h"
@@ -70,7 +71,7 @@ std::vector<Field> figureFields(const LoadSheet& load) {
 
 // The machine columns: the rung, the figures, the SAAMI pressure and the mark.
 std::vector<Field> dataFields(const LadderRow& row) {
-  std::vector<Field> fields = {{"charge", "Charge gr", row.rung.text, row.rung.charge}};
+  std::vector<Field> fields = {{"charge", "Charge gr", row.rung.text, row.rung.charge, std::nullopt, false, "gr"}};
   for (Field& field : figureFields(row.load)) fields.push_back(std::move(field));
   fields.push_back({"saami_pressure", "SAAMI", trimmedText(bareNumberText(row.load.saamiPressure)),
                     row.load.saamiPressure});
@@ -81,7 +82,7 @@ std::vector<Field> dataFields(const LadderRow& row) {
 
 // The text form: the figures, then the bar and the mark, the powder advice last
 // since it is the one long text.
-void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs glyphs) {
+void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs glyphs, UnitSystem units) {
   const float saami = rows.front().load.saamiPressure;
   float highest = 0;
   for (const LadderRow& row : rows) highest = std::max(highest, row.load.chamberPressure.value_or(0));
@@ -96,8 +97,9 @@ void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs 
   header.push_back("Powder indicated");
   std::vector<std::vector<Field>> table;
   for (const LadderRow& row : rows) {
-    std::vector<Field> fields = {{"charge", "", row.rung.text, row.rung.charge}};
+    std::vector<Field> fields = {inUnits({"charge", "", row.rung.text, row.rung.charge, std::nullopt, false, "gr"}, units)};
     for (Field& field : figureFields(row.load)) {
+      field = inUnits(std::move(field), units);
       if (field.notEstimated) field.text = kPressureNotEstimated;
       if (field.number) fields.push_back(std::move(field));
     }
@@ -107,7 +109,7 @@ void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs 
     fields.push_back({"powder_advice", "", row.load.powderAdvice, std::nullopt});
     table.push_back(std::move(fields));
   }
-  writeTable(out, header, table, OutputFormat::Text);
+  writeTable(out, labelsIn(header, units), table, OutputFormat::Text);
 }
 
 struct SavedLadder {
@@ -202,14 +204,14 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
     }
   }
   if (format == OutputFormat::Text) {
-    writeText(out, rows, barGlyphsOfLocale());
+    writeText(out, rows, barGlyphsOfLocale(), reader.units());
     if (saved)
       out << "Ladder " << saved->ladder << " in the load book " << saved->book << ": loads " << saved->loads.front()
           << " to " << saved->loads.back() << "\n";
   } else {
     std::vector<std::vector<Field>> table;
     for (std::size_t index = 0; index < rows.size(); ++index) {
-      table.push_back(dataFields(rows[index]));
+      table.push_back(inUnits(dataFields(rows[index]), reader.units(), format));
       if (!saved) continue;
       const std::int64_t id = saved->loads[index];
       table.back().insert(table.back().begin(), {{"ladder_id", "Ladder", std::to_string(saved->ladder), static_cast<double>(saved->ladder)},
@@ -240,7 +242,8 @@ std::string ladderHelp() {
          "\n"
          "Ladder and output:\n"
          "  --charges FROM:TO:STEP     charges from FROM to TO (not above it) by STEP grains, such\n"
-         "                             as 40:46:0.5; or a list such as 40,41.5,43; at most 10000\n"
+         "                             as 40:46:0.5; or a list such as 40,41.5,43; at most 10000;\n"
+         "                             grains whatever --units says\n"
          "  --format FORMAT            text (a table with a bar of pressure against the SAAMI\n"
          "                             pressure, or with none entered against the highest; the\n"
          "                             default), csv, tsv or json (an array of rows)\n"
@@ -253,7 +256,8 @@ std::string ladderHelp() {
          "                             'karvello estimate --trued'\n"
          "  --book FILE                the book --save records in and --trued reads (default: KARVELLO_BOOK, else\n"
          "                             the standard one; see 'karvello book --help')\n"
-         "\n"
+         "\n" +
+         unitsHelp() +
          "Exit status: 0 done, 1 the estimate cannot compute a figure at some charge, 2 bad use.\n"
          "Example: karvello ladder --cartridge '308 Winchester' --bullet-length 1.2 \\\n"
          "           --boattail-length .17 --boattail-diameter .21 --bullet-diameter .308 \\\n"

@@ -24,6 +24,7 @@ std::string labelOf(const SheetFigure& figure, bool printed) {
 
 Field figureField(const LoadSheet& sheet, const SheetFigure& figure, std::string key, const FigurePicture& shown, bool printed) {
   Field field{std::move(key), labelOf(figure, printed), "", std::nullopt};
+  field.unit = figure.unit;
   if (figure.text) {
     field.text = sheet.*figure.text;
   } else if (figure.estimated && !(sheet.*figure.estimated)) {
@@ -34,6 +35,7 @@ Field figureField(const LoadSheet& sheet, const SheetFigure& figure, std::string
     const float value = figure.estimated ? *(sheet.*figure.estimated) : sheet.*figure.number;
     if (shown.picture.empty()) {
       field.text = trimmedText(bareNumberText(value));
+      field.bareNumber = true;
     } else {
       field.text = wholePictureText(shown.picture, value);
       const std::string screen = trimmedText(pictureText(shown.picture, value));

@@ -71,7 +71,7 @@ bool LoadOptions::take(OptionReader& reader) {
     return true;
   }
   if (reader.is("--charge") && chargeTaken_) {
-    charge_ = reader.wideNumber();
+    charge_ = reader.wideNumber("grains");
     return true;
   }
   for (std::size_t index = 0; index < std::size(kEntryOptions); ++index) {
@@ -83,7 +83,7 @@ bool LoadOptions::take(OptionReader& reader) {
       if (!text) throw UsageError("option " + option + ": '" + typed + "' holds a character Karvello cannot show");
       given_.*entry.entry->text = *text;
     } else {
-      given_.*entry.entry->number = reader.number();
+      given_.*entry.entry->number = reader.number(entry.entry->unit);
     }
     givenMask_ |= 1u << index;
     return true;

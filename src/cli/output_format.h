@@ -31,6 +31,12 @@ struct Field {
   // A figure the estimate did not compute: `text` says why, CSV and TSV leave the cell
   // empty and JSON gives null.
   bool notEstimated = false;
+  // The unit of `number` as the label ends with it ("in", "gr", "ft/s"), so that a
+  // metric writer can convert the figure; empty for a figure without a unit.
+  std::string_view unit = {};
+  // `text` is the bare number form, a single's digits as typed, not a picture's: a
+  // metric writer gives the converted single the same way (61cm: "610", not "610.0000").
+  bool bareNumber = false;
 };
 
 // The text without the blanks at either end: the bare number form's sign position and

@@ -14,6 +14,7 @@
 #include "chrono/shot_statistics.h"
 #include "option_reader.h"
 #include "output_format.h"
+#include "unit_fields.h"
 #include "core/usage_error.h"
 
 namespace karvello {
@@ -32,7 +33,7 @@ Field whole(const char* key, const char* label, std::size_t value) {
 Field velocity(const char* key, const char* label, std::optional<double> value) {
   char digits[32] = "";
   if (value) std::snprintf(digits, sizeof digits, "%.1f", *value);
-  return {key, label, digits, value.value_or(std::numeric_limits<double>::quiet_NaN())};
+  return {key, label, digits, value.value_or(std::numeric_limits<double>::quiet_NaN()), std::nullopt, false, "ft/s"};
 }
 
 std::vector<Field> seriesRow(std::size_t number, const ShotSeries& series) {
@@ -94,15 +95,17 @@ int runShots(const std::vector<std::string>& words, std::ostream& out, std::ostr
     const ShotSeries& series = file.series[*chosen - 1];
     std::vector<std::vector<Field>> rows;
     for (std::size_t shot = 0; shot < series.velocities.size(); ++shot)
-      rows.push_back({text("series", "Series", series.name), whole("shot", "Shot", shot + 1),
-                      velocity("velocity", "Velocity ft/s", series.velocities[shot])});
-    writeTable(out, {"Series", "Shot", "Velocity ft/s"}, rows, format);
+      rows.push_back(inUnits({text("series", "Series", series.name), whole("shot", "Shot", shot + 1),
+                              velocity("velocity", "Velocity ft/s", series.velocities[shot])},
+                             reader.units(), format));
+    writeTable(out, labelsIn({"Series", "Shot", "Velocity ft/s"}, reader.units()), rows, format);
     return 0;
   }
   std::vector<std::vector<Field>> rows;
   for (std::size_t number = 1; number <= file.series.size(); ++number)
-    rows.push_back(seriesRow(number, file.series[number - 1]));
-  writeTable(out, {"No.", "Series", "Date", "Shots", "Mean ft/s", "ES ft/s", "SD ft/s", "Unit", "Source"}, rows, format);
+    rows.push_back(inUnits(seriesRow(number, file.series[number - 1]), reader.units(), format));
+  writeTable(out, labelsIn({"No.", "Series", "Date", "Shots", "Mean ft/s", "ES ft/s", "SD ft/s", "Unit", "Source"}, reader.units()),
+             rows, format);
   return 0;
 }
 
@@ -126,7 +129,8 @@ std::string shotsHelp() {
          "                             velocity-column or plain\n"
          "  --format FORMAT            text (aligned columns, the default), csv, tsv or json (an\n"
          "                             array of rows)\n"
-         "\n"
+         "\n" +
+         unitsHelp() +
          "Exit status: 0 done, 2 bad use or a file that cannot be read as a chronograph's.\n";
 }
 

@@ -27,7 +27,7 @@ bool isSubcommand(const std::string& word);
 // Runs the subcommand named by arguments[0] with the words after it; the exit status.
 // One cut short by a termination signal ('karvello book print' waiting on its printer)
 // has unwound, its spooler job stopped, and returns 128 + the signal, still pending
-// for the caller to end by (console/termination_signals.h).
+// for the caller to end by (signals/signal_policy.h).
 int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 // "Karvello 3.1", for 'karvello --version' and each subcommand's.

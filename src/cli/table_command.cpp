@@ -9,6 +9,7 @@
 
 #include "core/number_text.h"
 #include "option_reader.h"
+#include "unit_fields.h"
 #include "output_format.h"
 #include "reference/nomenclature_table.h"
 #include "reference/powder_quickness_table.h"
@@ -24,10 +25,10 @@ struct Table {
 };
 
 // A figure of a table as it stands, with its number; "--" and "Not Listed" have none.
-Field figure(std::string_view key, std::string_view label, std::string_view text) {
+Field figure(std::string_view key, std::string_view label, std::string_view text, std::string_view unit = {}) {
   const double number =
       isNumberText(std::string(text)) ? parseNumber(text) : std::numeric_limits<double>::quiet_NaN();
-  return {std::string(key), std::string(label), std::string(text), number};
+  return {std::string(key), std::string(label), std::string(text), number, std::nullopt, false, unit};
 }
 
 Field name(std::string_view key, std::string_view label, std::string_view text) {
@@ -50,9 +51,9 @@ Table cartridges() {
   Table table{{"Cartridge", "Capacity gr water", "Case length in", "Overall length in"}, {}};
   for (const NomenclatureRow& row : nomenclatureTable)
     table.rows.push_back({name("cartridge", "Cartridge", row.cartridge),
-                          figure("case_capacity", "Capacity gr water", row.capacityText),
-                          figure("case_length", "Case length in", row.caseLengthText),
-                          figure("overall_length", "Overall length in", row.overallLengthText)});
+                          figure("case_capacity", "Capacity gr water", row.capacityText, "gr water"),
+                          figure("case_length", "Case length in", row.caseLengthText, "in"),
+                          figure("overall_length", "Overall length in", row.overallLengthText, "in")});
   return table;
 }
 
@@ -88,7 +89,9 @@ int runTable(const std::vector<std::string>& words, std::ostream& out, std::ostr
   }
   if (!chosen) throw UsageError("which table: powders, cartridges or saami?");
   const Table table = chosen->build();
-  writeTable(out, table.header, table.rows, format);
+  std::vector<std::vector<Field>> rows;
+  for (const std::vector<Field>& row : table.rows) rows.push_back(inUnits(row, reader.units(), format));
+  writeTable(out, labelsIn(table.header, reader.units()), rows, format);
   return 0;
 }
 
@@ -102,7 +105,8 @@ std::string tableHelp() {
          "\n"
          "  --format FORMAT            text (aligned columns, the default), csv, tsv or json (an\n"
          "                             array of rows; a figure the table does not know is null)\n"
-         "\n"
+         "\n" +
+         unitsHelp() +
          "Exit status: 0 done, 2 bad use.\n";
 }
 

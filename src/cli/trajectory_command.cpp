@@ -15,9 +15,10 @@
 #include "output_format.h"
 #include "printer/printer_destination.h"
 #include "printer/printer_port.h"
-#include "printer/termination_signals.h"
+#include "signals/termination_signals.h"
 #include "trajectory_fields.h"
 #include "trajectory_ranges.h"
+#include "unit_fields.h"
 #include "core/usage_error.h"
 
 namespace karvello {
@@ -41,8 +42,9 @@ struct TrajectoryRequest {
   std::optional<double> temperature, pressure;
   double altitude = 0;
   bool windFromGiven = false;
-  std::vector<RangeRow> ranges = parseRanges("0:1000:100");
+  std::vector<RangeRow> ranges;
   OutputFormat format = OutputFormat::Text;
+  UnitSystem units = UnitSystem::Imperial;
   bool print = false;
   std::optional<std::string> printer;
 };
@@ -53,13 +55,20 @@ std::string numberText(double value) {
   return text;
 }
 
-// The option's value, refused outside [low, high] (or at `low` itself when `aboveLow`).
-double bounded(OptionReader& reader, double low, double high, bool aboveLow, const char* unit) {
+// The option's value in `unit`, refused outside [low, high] (or at `low` itself when
+// `aboveLow`); the refusal gives the value and the bounds in --units' system.
+double bounded(OptionReader& reader, double low, double high, bool aboveLow, std::string_view unit) {
   const std::string option = reader.word();
-  const double value = reader.wideNumber();
-  if (value < low || value > high || (aboveLow && value == low))
-    throw UsageError("option " + option + ": " + numberText(value) + " is not " + (aboveLow ? "above " : "from ") +
-                     numberText(low) + (aboveLow ? " and at most " : " to ") + numberText(high) + unit);
+  const double value = reader.wideNumber(unit);
+  if (value < low || value > high || (aboveLow && value == low)) {
+    const Unit* from = unitNamed(unit);
+    const Unit* to = from ? &unitIn(*from, reader.units()) : nullptr;
+    const auto shown = [&](double figure) { return numberText(from ? converted(figure, *from, *to) : figure); };
+    const std::string unitName(to ? to->name : unit);
+    throw UsageError("option " + option + ": " + shown(value) + " is not " + (aboveLow ? "above " : "from ") +
+                     shown(low) + (aboveLow ? " and at most " : " to ") + shown(high) +
+                     (unitName == "%" ? "" : " ") + unitName);
+  }
   return value;
 }
 
@@ -83,36 +92,38 @@ TrajectoryRequest readRequest(const std::vector<std::string>& words) {
   OptionReader reader(words);
   TrajectoryRequest request;
   bool bcGiven = false;
+  bool zeroGiven = false;
   while (reader.next()) {
     if (request.load.take(reader)) continue;
     if (reader.is("--bc")) {
-      request.shot.ballisticCoefficient = bounded(reader, 0, 2, true, " lb/sq in");
+      request.shot.ballisticCoefficient = bounded(reader, 0, 2, true, "lb/sq in");
       bcGiven = true;
     } else if (reader.is("--drag")) {
       request.shot.drag = dragFunction(reader.text());
     } else if (reader.is("--velocity")) {
-      request.velocity = bounded(reader, 0, kFastestMuzzle, true, " ft/s");
+      request.velocity = bounded(reader, 0, kFastestMuzzle, true, "ft/s");
     } else if (reader.is("--load")) {
       request.loadId = reader.text();
     } else if (reader.is("--book")) {
       request.bookFile = reader.text();
       if (request.bookFile->empty()) throw UsageError("option --book: needs a file");
     } else if (reader.is("--sight-height")) {
-      request.shot.sightHeight = bounded(reader, 0, 12, false, " in");
+      request.shot.sightHeight = bounded(reader, 0, 12, false, "in");
     } else if (reader.is("--zero")) {
-      request.shot.zeroRange = bounded(reader, 0, 5000, true, " yd");
+      request.shot.zeroRange = bounded(reader, 0, 5000, true, "yd");
+      zeroGiven = true;
     } else if (reader.is("--range")) {
-      request.ranges = parseRanges(reader.text());
+      request.ranges = parseRanges(reader.text(), reader.units());
     } else if (reader.is("--temperature")) {
-      request.temperature = bounded(reader, -80, 160, false, " F");
+      request.temperature = bounded(reader, -80, 160, false, "F");
     } else if (reader.is("--pressure")) {
-      request.pressure = bounded(reader, 10, 35, false, " inHg");
+      request.pressure = bounded(reader, 10, 35, false, "inHg");
     } else if (reader.is("--altitude")) {
-      request.altitude = bounded(reader, -1500, 36000, false, " ft");
+      request.altitude = bounded(reader, -1500, 36000, false, "ft");
     } else if (reader.is("--humidity")) {
-      request.shot.air.humidity = bounded(reader, 0, 100, false, " %");
+      request.shot.air.humidity = bounded(reader, 0, 100, false, "%");
     } else if (reader.is("--wind")) {
-      request.shot.windSpeed = bounded(reader, 0, 200, false, " mph");
+      request.shot.windSpeed = bounded(reader, 0, 200, false, "mph");
     } else if (reader.is("--wind-from")) {
       request.shot.windFrom = windDirection(reader.text());
       request.windFromGiven = true;
@@ -126,7 +137,11 @@ TrajectoryRequest readRequest(const std::vector<std::string>& words) {
       reader.refuseUnknown();
     }
   }
+  request.units = reader.units();
   if (!bcGiven) throw UsageError("missing --bc");
+  // The defaults are round in the system the user works in: 100 m, not 91.44.
+  if (request.ranges.empty()) request.ranges = parseRanges("0:1000:100", request.units);
+  if (!zeroGiven && request.units == UnitSystem::Metric) request.shot.zeroRange = converted(100, *unitNamed("m"), *unitNamed("yd"));
   if (!request.windFromGiven) request.shot.windFrom = 90;  // a full-value crosswind from the right
   if (request.printer && !request.print) throw UsageError("option --printer names where --print sends the card; --print is missing");
   if (request.bookFile && !request.loadId) throw UsageError("option --book names the book --load reads; --load is missing");
@@ -219,7 +234,7 @@ TrajectorySetup setupOf(const TrajectoryRequest& request) {
 
 void printCard(const std::string& card, const std::string& destination) {
   // A signal ends the printout, and the spooler job with it, as in 'karvello book print'.
-  installTerminationSignals();
+  const SignalsHeldForPrintout held;
   try {
     const std::unique_ptr<PrinterPort> printer = openPrinterPort(destination);
     printer->send(card);
@@ -231,10 +246,10 @@ void printCard(const std::string& card, const std::string& destination) {
 }
 
 void writeTrajectory(std::ostream& out, const TrajectorySetup& setup, const std::vector<RangeRow>& ranges,
-                     const std::vector<TrajectoryRow>& rows, OutputFormat format) {
+                     const std::vector<TrajectoryRow>& rows, OutputFormat format, UnitSystem units) {
   std::vector<std::vector<Field>> table;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    table.push_back(trajectoryFields(ranges[i], rows[i], setup.velocityKind));
+    table.push_back(inUnits(trajectoryFields(ranges[i], rows[i], setup.velocityKind), units, format));
     // The text form says the velocity's source once, above the table.
     if (format == OutputFormat::Text) table.back().pop_back();
   }
@@ -242,7 +257,7 @@ void writeTrajectory(std::ostream& out, const TrajectorySetup& setup, const std:
   for (const Field& field : table.front()) header.push_back(field.label);
   if (format == OutputFormat::Text) {
     std::vector<Field> lines;
-    for (const auto& [label, text] : setupLines(setup)) lines.push_back({label, label, text, std::nullopt});
+    for (const auto& [label, text] : setupLines(setup, units)) lines.push_back({label, label, text, std::nullopt});
     writeRecord(out, lines, format);
     out << "\n";
   }
@@ -259,9 +274,9 @@ int runTrajectory(const std::vector<std::string>& words, std::ostream& out, std:
     for (const RangeRow& range : request.ranges) yards.push_back(range.yards);
     const std::vector<TrajectoryRow> rows = trajectory(setup.shot, yards);
     if (request.print)
-      printCard(dopeCard(setup, request.ranges, rows), *request.printer);
+      printCard(dopeCard(setup, request.ranges, rows, request.units), *request.printer);
     else
-      writeTrajectory(out, setup, request.ranges, rows, request.format);
+      writeTrajectory(out, setup, request.ranges, rows, request.format, request.units);
   } catch (const BookError& error) {
     return reportBookError(error, "karvello trajectory --load", err);
   } catch (const TrajectoryFailure& failure) {
@@ -312,6 +327,10 @@ std::string trajectoryHelp() {
          "  --wind-from CLOCK          where it blows from: a clock hour (3: from the right, full\n"
          "                             value; 12: head-on) or degrees such as 90deg (default 3)\n"
          "\n"
+         "Under --units metric the bare numbers above are mm (sight height), g, m/s (velocity\n"
+         "and wind), m (zero, range, altitude), C and hPa, and the defaults 100 m and\n"
+         "0:1000:100 metres; a suffix names any other unit (--zero 100yd, --range 0:600:50m).\n"
+         "\n"
          "Rows: range; velocity; energy; drop against the line of sight (inches, + above) and\n"
          "the come-up to dial (MOA, mrad); wind drift (inches, + to the right, and its MOA and\n"
          "mrad); time of flight; the Mach number, marked transonic below Mach 1.2 and subsonic\n"
@@ -322,7 +341,8 @@ std::string trajectoryHelp() {
          "  --print                    print an 80-column dope card instead\n"
          "  --printer DEST             where --print sends it (default: KARVELLO_PRINTER, else\n"
          "                             karvello.prn); a path or '|command', as for the screens\n"
-         "\n"
+         "\n" +
+         unitsHelp() +
          "Exit status: 0 done, 1 the estimate, the trajectory or the printer failed (a zero\n"
          "beyond the bullet's reach, a path falling steeper than 60 degrees), 2 bad use.\n"
          "Example: karvello trajectory --load 1 --bc .462 --zero 200 --temperature 40 \\\n"

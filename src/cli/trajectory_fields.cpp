@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "unit_fields.h"
+
 namespace karvello {
 namespace {
 
@@ -18,8 +20,8 @@ std::string fixed(double value, int decimals) {
   return shown.find_first_of("123456789") == std::string::npos && shown[0] == '-' ? shown.substr(1) : shown;
 }
 
-Field figure(const char* key, const char* label, double value, int decimals) {
-  return {key, label, fixed(value, decimals), value};
+Field figure(const char* key, const char* label, double value, int decimals, std::string_view unit = {}) {
+  return {key, label, fixed(value, decimals), value, std::nullopt, false, unit};
 }
 
 std::string clockText(double degrees) {
@@ -49,28 +51,31 @@ const char* machMark(double mach) {
   return "";
 }
 
-std::vector<std::pair<std::string, std::string>> setupLines(const TrajectorySetup& setup) {
+std::vector<std::pair<std::string, std::string>> setupLines(const TrajectorySetup& setup, UnitSystem system) {
   const Shot& shot = setup.shot;
-  char text[160];
+  const auto shown = [system](double value, std::string_view unit, int decimals) {
+    return unitText(value, unit, decimals, system);
+  };
+  char text[200];
   std::vector<std::pair<std::string, std::string>> lines;
   if (!setup.cartridge.empty()) lines.emplace_back("Cartridge", setup.cartridge);
   if (!setup.load.empty()) lines.emplace_back("Load", setup.load);
-  std::snprintf(text, sizeof text, "%.0f ft/s, %s%s%s", shot.muzzleVelocity, velocityKindName(setup.velocityKind),
-                setup.velocityNote.empty() ? "" : " ", setup.velocityNote.c_str());
+  std::snprintf(text, sizeof text, "%s, %s%s%s", shown(shot.muzzleVelocity, "ft/s", 0).c_str(),
+                velocityKindName(setup.velocityKind), setup.velocityNote.empty() ? "" : " ", setup.velocityNote.c_str());
   lines.emplace_back("Velocity", text);
-  std::snprintf(text, sizeof text, "%s BC %s, %s gr", shot.drag == DragFunction::G1 ? "G1" : "G7",
-                fixed(shot.ballisticCoefficient, 3).c_str(), fixed(shot.bulletWeight, 1).c_str());
+  std::snprintf(text, sizeof text, "%s BC %s, %s", shot.drag == DragFunction::G1 ? "G1" : "G7",
+                fixed(shot.ballisticCoefficient, 3).c_str(), shown(shot.bulletWeight, "gr", 1).c_str());
   lines.emplace_back("Bullet", text);
-  std::snprintf(text, sizeof text, "%s yd, sight %s in above the bore", fixed(shot.zeroRange, 0).c_str(),
-                fixed(shot.sightHeight, 2).c_str());
+  std::snprintf(text, sizeof text, "%s, sight %s above the bore", shown(shot.zeroRange, "yd", 0).c_str(),
+                shown(shot.sightHeight, "in", 2).c_str());
   lines.emplace_back("Zero", text);
-  std::snprintf(text, sizeof text, "%s \xF8" "F, %s inHg station, %s%% humidity, %s ft; %s kg/m3",
-                fixed(shot.air.temperature, 0).c_str(), fixed(shot.air.pressure, 2).c_str(),
-                fixed(shot.air.humidity, 0).c_str(), fixed(setup.altitude, 0).c_str(),
+  std::snprintf(text, sizeof text, "%s, %s station, %s%% humidity, %s; %s kg/m3",
+                shown(shot.air.temperature, "\xF8" "F", 0).c_str(), shown(shot.air.pressure, "inHg", 2).c_str(),
+                fixed(shot.air.humidity, 0).c_str(), shown(setup.altitude, "ft", 0).c_str(),
                 fixed(airDensity(shot.air), 4).c_str());
   lines.emplace_back("Air", text);
   if (shot.windSpeed > 0) {
-    std::snprintf(text, sizeof text, "%s mph from %s", fixed(shot.windSpeed, 1).c_str(), clockText(shot.windFrom).c_str());
+    std::snprintf(text, sizeof text, "%s from %s", shown(shot.windSpeed, "mph", 1).c_str(), clockText(shot.windFrom).c_str());
     lines.emplace_back("Wind", text);
   } else {
     lines.emplace_back("Wind", "none");
@@ -80,13 +85,14 @@ std::vector<std::pair<std::string, std::string>> setupLines(const TrajectorySetu
 
 std::vector<Field> trajectoryFields(const RangeRow& range, const TrajectoryRow& row, VelocityKind kind) {
   return {
-      {"range_yd", "Range yd", range.text, range.yards},
-      figure("velocity_fps", "Velocity ft/s", row.velocity, 0),
-      figure("energy_ftlb", "Energy ft-lb", row.energy, 0),
-      figure("drop_in", "Drop in", row.drop, 1),
+      {"range_" + std::string(unitNamed(range.unit)->key), "Range " + std::string(range.unit), range.text,
+       range.value, std::nullopt, false, range.unit},
+      figure("velocity_fps", "Velocity ft/s", row.velocity, 0, "ft/s"),
+      figure("energy_ftlb", "Energy ft-lb", row.energy, 0, "ft-lb"),
+      figure("drop_in", "Drop in", row.drop, 1, "in"),
       figure("drop_moa", "Up MOA", row.dropMoa, 1),
       figure("drop_mrad", "Up mrad", row.dropMrad, 2),
-      figure("drift_in", "Drift in", row.drift, 1),
+      figure("drift_in", "Drift in", row.drift, 1, "in"),
       figure("drift_moa", "Drift MOA", row.driftMoa, 1),
       figure("drift_mrad", "Drift mrad", row.driftMrad, 2),
       figure("time_s", "Time s", row.time, 3),

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/units.h"
 #include "output_format.h"
 #include "trajectory/trajectory.h"
 #include "trajectory_ranges.h"
@@ -28,12 +29,14 @@ struct TrajectorySetup {
   double altitude = 0;       // ft, for the air's line
 };
 
-// The shot's lines, label and text (CP437), in the order the text form and the card show them.
-std::vector<std::pair<std::string, std::string>> setupLines(const TrajectorySetup& setup);
+// The shot's lines, label and text (CP437), in the order the text form and the card
+// show them, their figures in `system`.
+std::vector<std::pair<std::string, std::string>> setupLines(const TrajectorySetup& setup, UnitSystem system);
 
 // One row's fields: range, velocity, energy, drop with its come-up, drift with its
 // angle, time, Mach and its mark, and the velocity's source. The muzzle has no angle:
-// "--", JSON null.
+// "--", JSON null. The figures are in Karvello's own units, the range in its row's;
+// inUnits (unit_fields.h) writes them metric.
 std::vector<Field> trajectoryFields(const RangeRow& range, const TrajectoryRow& row, VelocityKind kind);
 
 // "transonic" below Mach 1.2, "subsonic" below Mach 1, else empty.

@@ -1,22 +1,29 @@
-// The rows of a trajectory, from --range FROM:TO:STEP in yards: each range as the
-// decimal text it is shown with and its value.
+// The rows of a trajectory, from --range FROM:TO:STEP in yards or metres: each range
+// as the decimal text it is shown with, its unit and its value in yards.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/units.h"
 
 namespace karvello {
 
 struct RangeRow {
-  std::string text;  // "100", "12.5"
+  std::string text;  // "100", "12.5", in `unit`
   double yards;
+  std::string_view unit = "yd";  // "yd", "m" or "ft"
+  double value = yards;          // in `unit`
 };
 
 // At most this many rows; more is bad use.
 constexpr std::size_t kMostRanges = 10000;
 
-// UsageError naming --range for a text that is not FROM:TO:STEP, FROM below 0 or
-// above TO, a STEP not above 0, or more than kMostRanges rows.
-std::vector<RangeRow> parseRanges(const std::string& text);
+// The numbers are in yards, or metres under the metric system; a unit suffix after
+// STEP (0:500:50m, 0:300:25yd) is the unit of all three. UsageError naming --range for
+// a text that is not FROM:TO:STEP, FROM below 0 or above TO, a STEP not above 0, an
+// unknown suffix, or more than kMostRanges rows.
+std::vector<RangeRow> parseRanges(const std::string& text, UnitSystem system);
 
 }  // namespace karvello

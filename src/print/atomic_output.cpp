@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "print/command_line.h"
-#include "print/stop_signals.h"
+#include "signals/termination_signals.h"
 
 namespace karvello {
 namespace {
@@ -121,7 +121,7 @@ void AtomicOutput::writeAll(const char* data, std::size_t length) noexcept {
   while (error_ == 0 && length > 0) {
     const ssize_t written = ::write(fd_, data, length);
     if (written < 0) {
-      if (errno != EINTR || pendingStopSignal() != 0) error_ = errno;
+      if (errno != EINTR || pendingTerminationSignal() != 0) error_ = errno;
       continue;
     }
     data += written;

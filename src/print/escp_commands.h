@@ -1,6 +1,6 @@
 // The lengths of ESC/P commands, so that a stream from any Epson-style program can be
 // read past the commands karvello-print does not act on. What the few commands it acts
-// on mean (ESC G, ESC H, ESC SO, ESC @) is left to the printer stream interpreter.
+// on mean (ESC G, ESC H, ESC SO, ESC @) is left to the ESC/P interpreter (escp_interpreter).
 #pragma once
 
 #include <cstddef>

@@ -21,8 +21,10 @@
 #include "print/atomic_output.h"
 #include "print/page_renderer.h"
 #include "print/print_font.h"
-#include "print/printer_stream.h"
+#include "print/escp_interpreter.h"
 #include "print/stop_signals.h"
+#include "signals/signal_policy.h"
+#include "signals/termination_signals.h"
 
 namespace karvello {
 namespace {
@@ -161,7 +163,6 @@ std::string byteLimitMessage(const PrintOptions& options, const std::string& inp
 }
 
 void print(const PrintOptions& options) {
-  installStopSignals();
   Input input(options.input);
   const PrintFont font(options.font);
   warnAboutFont(font, options.font);
@@ -169,7 +170,7 @@ void print(const PrintOptions& options) {
   if (options.outputKind == OutputKind::PngPages) output = std::make_unique<PngOutput>(options, font);
   else output = std::make_unique<PdfOutput>(options, font);
   int pages = 0;
-  PrinterStreamReader reader(options.paper.linesPerPage, [&](const PrintedPage& page) {
+  EscpInterpreter reader(options.paper.linesPerPage, [&](const PrintedPage& page) {
     stopIfInterrupted();
     if (++pages > options.maxPages) throw PageLimitReached(pageLimitMessage(options, input.name()));
     output->add(page);
@@ -213,7 +214,7 @@ int run(const std::vector<std::string>& arguments) {
     std::cerr << "karvello-print: " << shownText(error.what()) << "\n";
     return kBadUse;
   } catch (const Interrupted& interrupted) {
-    endByStopSignal(interrupted.signalNumber);  // the files are gone by now
+    endBySignal(interrupted.signalNumber);  // the files are gone by now
   } catch (const std::exception& error) {
     std::cerr << "karvello-print: " << shownText(error.what()) << "\n";
     return kRenderingFailed;
@@ -225,5 +226,9 @@ int run(const std::vector<std::string>& arguments) {
 }  // namespace karvello
 
 int main(int argc, char** argv) {
-  return karvello::run(std::vector<std::string>(argv + 1, argv + argc));
+  using namespace karvello;
+  installSignalPolicy(SignalPolicy::PrintTool);
+  const int status = run(std::vector<std::string>(argv + 1, argv + argc));
+  if (const int signalNumber = pendingTerminationSignal()) endBySignal(signalNumber);  // one that came with no file begun
+  return status;
 }

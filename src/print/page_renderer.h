@@ -1,6 +1,6 @@
 // Draws printed pages with cairo the way a 10-cpi, 6-lpi dot-matrix printer lays them
 // on paper, one page at a time: into a PDF document, or as one PNG image each. Reading
-// the printer stream is left to printer_stream, choosing the typeface to print_font,
+// the printer stream is left to escp_interpreter, choosing the typeface to print_font,
 // the files to atomic_output.
 #pragma once
 

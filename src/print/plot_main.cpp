@@ -16,6 +16,8 @@
 #include "print/plot_options.h"
 #include "print/print_font.h"
 #include "print/stop_signals.h"
+#include "signals/signal_policy.h"
+#include "signals/termination_signals.h"
 #include "print/trajectory_chart.h"
 #include "print/trajectory_csv.h"
 
@@ -31,7 +33,6 @@ void warnIfReplaced(const PrintFont& font, const std::string& asked) {
 }
 
 void plot(const PlotOptions& options) {
-  installStopSignals();
   const std::string csv = readInput(options.input);
   stopIfInterrupted();  // an interrupted read of standard input is no ladder to judge
   const bool png = options.kind == PlotOptions::Kind::Png;
@@ -81,7 +82,7 @@ int run(const std::vector<std::string>& arguments) {
     std::cerr << "karvello-plot: " << shownText(error.what()) << "\n";
     return kBadUse;
   } catch (const Interrupted& interrupted) {
-    endByStopSignal(interrupted.signalNumber);  // the temporary file is gone by now
+    endBySignal(interrupted.signalNumber);  // the temporary file is gone by now
   } catch (const std::exception& error) {
     std::cerr << "karvello-plot: " << shownText(error.what()) << "\n";
     return kFailed;
@@ -92,4 +93,10 @@ int run(const std::vector<std::string>& arguments) {
 }  // namespace
 }  // namespace karvello
 
-int main(int argc, char** argv) { return karvello::run(std::vector<std::string>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) {
+  using namespace karvello;
+  installSignalPolicy(SignalPolicy::PrintTool);
+  const int status = run(std::vector<std::string>(argv + 1, argv + argc));
+  if (const int signalNumber = pendingTerminationSignal()) endBySignal(signalNumber);  // one that came with no file begun
+  return status;
+}

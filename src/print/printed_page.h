@@ -1,7 +1,7 @@
 // One printed page as the paper keeps it: for every cell of its lines, the glyphs
 // struck there. Striking the same glyph again makes it double-strike, and a cell keeps
 // at most kMostStrikesPerCell different glyphs, so a page's size is bounded whatever
-// the stream does. Reading the stream is left to printer_stream, drawing to
+// the stream does. Reading the stream is left to escp_interpreter, drawing to
 // page_renderer.
 #pragma once
 

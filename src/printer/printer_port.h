@@ -24,8 +24,8 @@ class PrinterWait {
 };
 
 // The wait of a printout sent with no keyboard to watch ('karvello book print'): on the
-// printer alone, until it is ready. A termination signal (installTerminationSignals)
-// ends the program (ProgramEnd) as it does in the screens' wait, so the port stops
+// printer alone, until it is ready. A termination signal (held for the printout:
+// signals/termination_signals.h) ends the program (ProgramEnd) as it does in the screens' wait, so the port stops
 // the spooler job on the way out.
 class PrinterAloneWait final : public PrinterWait {
  public:
@@ -49,7 +49,7 @@ class PrinterPort {
 
 // "|command" gives a spooler port (one job per printout), anything else a file or
 // device, opened for appending at the start of each printout and closed at its end.
-// Every port ignores SIGPIPE: a reader that goes away is a device fault.
+// A reader that goes away is a device fault, by the EPIPE the signal policy leaves it.
 std::unique_ptr<PrinterPort> openPrinterPort(const std::string& destination);
 
 }  // namespace karvello

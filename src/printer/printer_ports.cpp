@@ -3,13 +3,13 @@
 // as one job on its standard input (spooler_job). Every problem becomes a printer
 // failure: cannot open (no reader on a named pipe, a busy device) is "not ready", no
 // room is "out of paper", any other write error, a broken pipe, a failing spooler or
-// one that leaves bytes unread is a device fault. Nothing here blocks the keyboard: a
-// printer that does not take bytes, or a job that does not end, is waited for through
-// PrinterWait.
+// one that leaves bytes unread is a device fault (the signal policy makes a file-size
+// limit EFBIG and a broken pipe EPIPE, never a signal that ends the program). Nothing
+// here blocks the keyboard: a printer that does not take bytes, or a job that does not
+// end, is waited for through PrinterWait.
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,7 +20,7 @@
 #include "core/failure.h"
 #include "printer_port.h"
 #include "spooler_job.h"
-#include "termination_signals.h"
+#include "signals/termination_signals.h"
 
 namespace karvello {
 namespace {
@@ -116,9 +116,6 @@ class FilePort final : public PrinterPort {
   // written into again. O_NONBLOCK keeps the open itself from waiting: a named pipe
   // without a reader gives ENXIO at once. The writes block again, as a printer's do.
   void open() {
-    // Past a file size limit the kernel would end Karvello with SIGXFSZ, leaving the
-    // terminal raw; ignored, the write fails with EFBIG and the printer is out of paper.
-    signal(SIGXFSZ, SIG_IGN);
     const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0) throw Failure(FailureKind::PrinterNotReady);
     printout_.emplace(fd, true);
@@ -179,8 +176,6 @@ bool PrinterAloneWait::waitForPrinter(int fd, short events) {
 }
 
 std::unique_ptr<PrinterPort> openPrinterPort(const std::string& destination) {
-  // A reader that goes away must give a write error (EPIPE), not end Karvello.
-  signal(SIGPIPE, SIG_IGN);
   if (!destination.empty() && destination.front() == '|')
     return std::make_unique<SpoolerPort>(destination.substr(1));
   return std::make_unique<FilePort>(destination);

@@ -18,7 +18,8 @@
 #include <initializer_list>
 
 #include "core/failure.h"
-#include "termination_signals.h"
+#include "signals/signal_policy.h"
+#include "signals/termination_signals.h"
 
 extern char** environ;
 
@@ -47,7 +48,7 @@ void killLater(pid_t group, int delayMs) noexcept {
   ::setsid();  // off the terminal: its hang-up must not end the watchman early
   const int null = ::open("/dev/null", O_RDWR);
   for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::dup2(null, fd);
-  for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) ::signal(signalNumber, SIG_DFL);
+  leaveSignalPolicy();
   const auto deadline = Clock::now() + std::chrono::milliseconds(delayMs);
   while (millisecondsUntil(deadline) > 0) ::poll(nullptr, 0, millisecondsUntil(deadline));
   ::kill(-group, SIGKILL);
@@ -69,9 +70,7 @@ SpoolerJob::SpoolerJob(const std::string& command) {
   // spooler expects, in a new process group.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  for (int signalNumber : {SIGPIPE, SIGXFSZ}) sigaddset(&defaults, signalNumber);
+  sigset_t defaults = ignoredSignals();
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setpgroup(&attributes, 0);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);

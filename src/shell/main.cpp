@@ -1,6 +1,7 @@
 // Karvello's entry point: a subcommand, or else the command line, the printer port, the
 // load book, the real terminal and the dispatch loop. The terminal is restored by its
-// destructor however the run ends; a load book that could not be written says so after,
+// destructor however the run ends, after the signal policy of the screens or of the
+// subcommands is set (signals/signal_policy.h); a load book that could not be written says so after,
 // and a run ended by a signal then ends by that signal.
 #include <cerrno>
 #include <clocale>
@@ -20,7 +21,8 @@
 #include "core/usage_error.h"
 #include "terminal/curses_terminal.h"
 #include "printer/printer_destination.h"
-#include "printer/termination_signals.h"
+#include "signals/signal_policy.h"
+#include "signals/termination_signals.h"
 #include "dispatch.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
   // A subcommand computes and writes; it never opens the terminal, and the printer only
   // for 'karvello book print', which a signal ends as it ends the screens.
   if (argc > 1 && isSubcommand(argv[1])) {
+    installSignalPolicy(SignalPolicy::Subcommand);
     const int status = runSubcommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
     if (const int signalNumber = pendingTerminationSignal()) endBySignal(signalNumber);
     return status;
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
   }
 
   std::setlocale(LC_ALL, "");
+  installSignalPolicy(SignalPolicy::Screens);
   auto printer = openPrinterPort(commandLine.printer);
   std::unique_ptr<BookRecorder> book;
   if (commandLine.book) book = std::make_unique<BookRecorder>(chosenBookLocation(commandLine.bookFile));

@@ -23,8 +23,10 @@
 #include "core/cp437.h"
 #include "core/failure.h"
 #include "console/key_texts.h"
-#include "terminal_signals.h"
-#include "printer/termination_signals.h"
+#include "signals/crash_restore.h"
+#include "signals/job_control_signals.h"
+#include "signals/signal_policy.h"
+#include "signals/termination_signals.h"
 
 namespace karvello {
 namespace {
@@ -170,9 +172,8 @@ CursesTerminal::CursesTerminal() : input_(STDIN_FILENO) {
 
   termios shellSettings{};
   const bool haveShellSettings = ::tcgetattr(STDIN_FILENO, &shellSettings) == 0;
-  // Before newterm, so ncurses leaves these signals to us.
-  installTerminationSignals();
-  installTerminalSignals();
+  // main has set the screens' signal policy before newterm, so ncurses leaves the
+  // signals to us.
   // The size comes from the terminal itself, never from LINES and COLUMNS left over
   // from another size.
   use_env(FALSE);

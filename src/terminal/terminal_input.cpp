@@ -6,20 +6,20 @@
 
 #include <cerrno>
 
-#include "terminal_signals.h"
-#include "printer/termination_signals.h"
+#include "signals/job_control_signals.h"
+#include "signals/termination_signals.h"
 
 namespace karvello {
 
 TerminalInput::Event TerminalInput::wait(int timeoutMilliseconds, int other, short otherEvents) {
   pollfd sources[4] = {{fd_, POLLIN, 0},
                        {terminationWakeFd(), POLLIN, 0},
-                       {terminalSignalWakeFd(), POLLIN, 0},
+                       {jobControlWakeFd(), POLLIN, 0},
                        {other, otherEvents, 0}};  // poll passes over a negative descriptor
   const int ready = ::poll(sources, 4, timeoutMilliseconds);
   if (ready < 0) return {Event::Kind::Woken, {}};  // a signal
   if (ready == 0) return {Event::Kind::TimedOut, {}};
-  if (sources[2].revents & POLLIN) drainTerminalSignalWake();
+  if (sources[2].revents & POLLIN) drainJobControlWake();
   if (sources[0].revents & POLLIN) {
     const ssize_t count = ::read(fd_, buffer_.data(), buffer_.size());
     if (count > 0) return {Event::Kind::Bytes, std::string_view(buffer_.data(), static_cast<std::size_t>(count))};

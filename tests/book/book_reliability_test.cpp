@@ -15,6 +15,7 @@
 #include "book/book_recorder.h"
 #include "book/load_book.h"
 #include "book_test_support.h"
+#include "signals/signal_policy.h"
 
 namespace karvello {
 namespace {
@@ -177,7 +178,8 @@ TEST(BookReliability, AFullDiskFailsTheWriteAndKeepsTheBook) {
   const std::string path = directory.file("full.sqlite3");
   { LoadBook(BookLocation{path, false}, LoadBook::Access::Record).record(workedBookLoad()); }
   const int status = inChild([&] {
-    BookRecorder recorder({path, false});  // lets a write past the limit fail rather than end the process
+    installSignalPolicy(SignalPolicy::Screens);  // lets a write past the limit fail rather than end the process
+    BookRecorder recorder({path, false});
     // No file may grow past 4 KiB: the write-ahead log's first page does not fit.
     const rlimit limit{4096, 4096};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;

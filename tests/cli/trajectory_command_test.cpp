@@ -209,5 +209,41 @@ TEST_F(TrajectoryCommandTest, TheDopeCardGoesToThePrinterInEightyColumns) {
 #endif
 }
 
+TEST_F(TrajectoryCommandTest, ALongDopeCardRepeatsItsHeadingsAtTheTopOfEachPage) {
+  const std::string printer = directory.file("long.prn");
+  const auto run = runWords(words({"--velocity", "2650", "--bullet-weight", "168", "--range", "0:1500:10", "--print",
+                                   "--printer", printer}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> lines;
+  std::istringstream card(fileText(printer));
+  for (std::string line; std::getline(card, line, '\n');) lines.push_back(line);
+  const auto headingAt = [&](std::size_t at) { return lines.at(at).find("Range Velocity") != std::string::npos; };
+  std::size_t headings = 0, rows = 0;
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    if (headingAt(at)) ++headings;
+    if (lines[at].size() > 6 && lines[at][5] == '0' && lines[at].find('.') != std::string::npos) ++rows;
+  }
+  EXPECT_EQ(rows, 151u);  // not one row lost to a heading
+  // 66 lines a page: each page after the first starts with the two heading lines.
+  ASSERT_GT(lines.size(), 2 * 66u);
+  EXPECT_EQ(headings, (lines.size() + 65) / 66);
+  for (std::size_t page = 66; page < lines.size() - 5; page += 66) {
+    EXPECT_TRUE(headingAt(page)) << page << ": " << lines[page];
+    EXPECT_EQ(lines[page + 1].substr(0, 6), "    yd");
+  }
+}
+
+TEST_F(TrajectoryCommandTest, AMetricDopeCardHeadsItsColumnsInMetricUnits) {
+  const std::string printer = directory.file("metric.prn");
+  const auto run = runWords(words({"--velocity", "808m/s", "--bullet-weight", "10.9g", "--units", "metric", "--print",
+                                   "--printer", printer}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string card = fileText(printer);
+  EXPECT_NE(card.find("     m      m/s      J      mm   MOA   mrad      mm   MOA   mrad      s      \r\n"), std::string::npos)
+      << card;
+  EXPECT_NE(card.find("Velocity:  808.0 m/s, given\r\n"), std::string::npos) << card;
+  EXPECT_NE(card.find("\r\n  1000 "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace karvello

@@ -17,6 +17,8 @@
 #include "core/failure.h"
 #include "console/key_texts.h"
 #include "console/scripted_terminal.h"
+#include "signals/signal_policy.h"
+#include "signals/termination_signals.h"
 #include "support/screen_harness.h"
 
 namespace karvello {
@@ -82,9 +84,12 @@ struct PrinterRig {
   Console console{terminal, *port};
 };
 
+// The ports under the signal policy of a subcommand's printout, where a reader that
+// goes away is a write error; with SIGPIPE's default action these tests would be killed.
 class PrinterPorts : public ::testing::Test {
  protected:
   void SetUp() override {
+    installSignalPolicy(SignalPolicy::Subcommand);
     directory_ = fs::temp_directory_path() / ("karvello-ports-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(directory_);
@@ -113,6 +118,7 @@ class PrinterPorts : public ::testing::Test {
 
  private:
   fs::path directory_;
+  SignalsHeldForPrintout held_;
 };
 
 TEST_F(PrinterPorts, FailuresOfEachKindKeepWhatWasSent) {
@@ -175,9 +181,7 @@ TEST_F(PrinterPorts, ANewPrinterFileIsReadableByAllLessTheUmask) {
   }
 }
 
-// The port ignores SIGPIPE itself: with the default action, this test would be killed.
 TEST_F(PrinterPorts, ANamedPipeWhoseReaderLeavesIsADeviceFaultAndRetryWorks) {
-  ::signal(SIGPIPE, SIG_DFL);
   const int reader = fifoWithReader("printer");
   PrinterRig rig(path("printer"));
   rig.console.printerLine("one");

@@ -130,6 +130,39 @@ class ChronographFiles(unittest.TestCase):
         self.assertEqual(text, ["Series  Shot  Velocity ft/s", "3          1         2647.6", "3          2         2654.2"])
 
 
+class MetricUnits(unittest.TestCase):
+    SHOT = ["trajectory", "--bc", ".462", "--velocity", "808m/s", "--bullet-weight", "10.9g", "--range", "0:500:100"]
+
+    def test_trajectory_in_metres_from_the_option_or_the_environment(self):
+        csv_text = karvello(*self.SHOT, "--units", "metric", "--format", "csv")
+        self.assertEqual(csv_text.returncode, 0, csv_text.stderr)
+        rows = list(csv.DictReader(io.StringIO(csv_text.stdout)))
+        self.assertEqual([row["range_m"] for row in rows], ["0", "100", "200", "300", "400", "500"])
+        self.assertEqual((rows[0]["velocity_mps"], rows[0]["drop_mm"], rows[1]["drop_mm"]), ("808.0", "-38", "0"))
+        self.assertNotIn("range_yd", rows[0])
+        from_environment = karvello(*self.SHOT, "--format", "csv", env={"KARVELLO_UNITS": "metric"})
+        self.assertEqual(from_environment.stdout, csv_text.stdout)
+        # The option wins over the environment.
+        imperial = karvello(*self.SHOT, "--units", "imperial", "--format", "csv", env={"KARVELLO_UNITS": "metric"})
+        self.assertIn("range_yd", imperial.stdout.splitlines()[0])
+        rows = json.loads(karvello(*self.SHOT, "--units", "metric", "--format", "json").stdout)
+        self.assertEqual({row["units"] for row in rows}, {"metric"})
+        self.assertAlmostEqual(rows[0]["energy_j"], 0.5 * 10.9e-3 * 808 ** 2, delta=0.5)
+
+    def test_a_bad_system_is_one_line_and_status_two(self):
+        for args, env, says in [
+            ([*self.SHOT, "--units", "si"], {}, "option --units: 'si' is neither imperial nor metric"),
+            (self.SHOT, {"KARVELLO_UNITS": "si"}, "KARVELLO_UNITS: 'si' is neither imperial nor metric"),
+            ([*self.SHOT, "--zero", "100furlongs"], {}, "option --zero: '100furlongs' ends in no unit of length"),
+        ]:
+            with self.subTest(says=says):
+                result = karvello(*args, env=env)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+                self.assertIn(says, result.stderr)
+
+
 class BadUseAndFailures(unittest.TestCase):
     def test_each_case_exits_with_its_status_one_line_and_no_output(self):
         cases = [

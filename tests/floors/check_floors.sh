@@ -10,22 +10,23 @@ src=${1:-$(dirname "$0")/../../src}
 
 declare -A uses=(
   [core]=""
-  [printer]="core"
+  [signals]=""
+  [printer]="core signals"
   [console]="core printer"
-  [terminal]="core printer console"
+  [terminal]="core signals printer console"
   [estimate]="core"
   [reference]="core"
   [book]="core estimate reference chrono"
   [chrono]="core"
   [trajectory]="core"
-  [print]="core"
+  [print]="core signals"
   [ui]="core console"
   [load]="core printer console estimate book ui"
   [convert]="core console ui"
   [tables]="core console reference ui"
   [labels]="core console ui"
-  [cli]="core printer estimate reference book chrono trajectory"
-  [shell]="core printer console terminal estimate reference book ui load convert tables labels cli"
+  [cli]="core signals printer estimate reference book chrono trajectory"
+  [shell]="core signals printer console terminal estimate reference book ui load convert tables labels cli"
 )
 
 status=0

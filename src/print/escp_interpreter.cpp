@@ -1,7 +1,7 @@
 // The ESC/P interpreter's state machine: print position, double width and
 // double-strike, the page being printed and the blank pages waiting to count.
 // Command lengths come from escp_commands.
-#include "printer_stream.h"
+#include "escp_interpreter.h"
 
 #include <algorithm>
 
@@ -17,13 +17,13 @@ constexpr int kTabSpacing = 8;
 
 }  // namespace
 
-PrinterStreamReader::PrinterStreamReader(int linesPerPage, PageDone pageDone)
+EscpInterpreter::EscpInterpreter(int linesPerPage, PageDone pageDone)
     : linesPerPage_(std::max(1, linesPerPage)),
       pageDone_(std::move(pageDone)),
       page_(linesPerPage_),
       blankPage_(linesPerPage_) {}
 
-void PrinterStreamReader::read(std::string_view piece) {
+void EscpInterpreter::read(std::string_view piece) {
   if (held_.empty()) {
     process(piece, false);
     return;
@@ -34,7 +34,7 @@ void PrinterStreamReader::read(std::string_view piece) {
   process(joined, false);
 }
 
-void PrinterStreamReader::finish() {
+void EscpInterpreter::finish() {
   const std::string rest = std::move(held_);
   held_.clear();
   process(rest, true);
@@ -42,7 +42,7 @@ void PrinterStreamReader::finish() {
   else if (pagesDone_ == 0) pageDone_(page_);
 }
 
-void PrinterStreamReader::process(std::string_view bytes, bool last) {
+void EscpInterpreter::process(std::string_view bytes, bool last) {
   std::size_t index = 0;
   while (index < bytes.size()) {
     if (skipping_ > 0) {
@@ -71,7 +71,7 @@ void PrinterStreamReader::process(std::string_view bytes, bool last) {
 }
 
 // Acts on an ESC command and returns how many bytes after the ESC it takes.
-std::size_t PrinterStreamReader::escape(std::string_view command) {
+std::size_t EscpInterpreter::escape(std::string_view command) {
   switch (command[0]) {
     case 'G': doubleStrike_ = true; break;
     case 'H': doubleStrike_ = false; break;
@@ -82,7 +82,7 @@ std::size_t PrinterStreamReader::escape(std::string_view command) {
   return escCommandLength(command);
 }
 
-void PrinterStreamReader::control(unsigned char code) {
+void EscpInterpreter::control(unsigned char code) {
   switch (code) {
     case kCarriageReturn: column_ = 1; doubleWidth_ = false; break;
     case kLineFeed:
@@ -96,14 +96,14 @@ void PrinterStreamReader::control(unsigned char code) {
   }
 }
 
-void PrinterStreamReader::lineFeed() {
+void EscpInterpreter::lineFeed() {
   column_ = 1;
   doubleWidth_ = false;
   if (row_ == linesPerPage_) newPage();
   else ++row_;
 }
 
-void PrinterStreamReader::newPage() {
+void EscpInterpreter::newPage() {
   finishPage();
   row_ = 1;
   column_ = 1;
@@ -111,7 +111,7 @@ void PrinterStreamReader::newPage() {
 }
 
 // A blank page waits: it counts only once a printed page follows it.
-void PrinterStreamReader::finishPage() {
+void EscpInterpreter::finishPage() {
   if (page_.blank()) {
     ++blankPagesWaiting_;
     return;
@@ -122,12 +122,12 @@ void PrinterStreamReader::finishPage() {
   page_.clear();
 }
 
-void PrinterStreamReader::tab() {
+void EscpInterpreter::tab() {
   const int next = (column_ - 1) / kTabSpacing * kTabSpacing + kTabSpacing + 1;
   if (next <= kPrinterColumns) column_ = next;
 }
 
-void PrinterStreamReader::print(unsigned char code) {
+void EscpInterpreter::print(unsigned char code) {
   if (column_ + widthFactor() - 1 > kPrinterColumns) lineFeed();
   page_.strike(row_, column_, code, widthFactor(), doubleStrike_);
   column_ += widthFactor();

@@ -31,7 +31,7 @@ namespace karvello {
 //   one by its command byte; other control codes and DEL are ignored.
 // Pages end with the last one that holds a glyph; a blank page between printed ones
 // stays, and a stream without any glyph gives one blank page.
-class PrinterStreamReader {
+class EscpInterpreter {
  public:
   // Called with each finished page, in order. The page is only lent: it is cleared
   // for the next one when the call returns. An exception thrown here (a page limit)
@@ -42,7 +42,7 @@ class PrinterStreamReader {
   // to know its length: at most this many bytes, ESC included (ESC D with 32 stops).
   static constexpr std::size_t kMostHeldBytes = 35;
 
-  PrinterStreamReader(int linesPerPage, PageDone pageDone);
+  EscpInterpreter(int linesPerPage, PageDone pageDone);
 
   void read(std::string_view piece);
   // The stream has ended: the last page goes out.

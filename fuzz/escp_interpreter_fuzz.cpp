@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "print/printer_stream.h"
+#include "print/escp_interpreter.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ using Pages = std::vector<std::vector<GlyphRun>>;
 
 Pages readInPieces(std::string_view stream, int linesPerPage, std::size_t pieceSize) {
   Pages pages;
-  PrinterStreamReader reader(linesPerPage, [&pages](const PrintedPage& page) { pages.push_back(page.glyphRuns()); });
+  EscpInterpreter reader(linesPerPage, [&pages](const PrintedPage& page) { pages.push_back(page.glyphRuns()); });
   for (std::size_t at = 0; at < stream.size(); at += pieceSize) {
     reader.read(stream.substr(at, pieceSize));
-    if (reader.heldBytes() > PrinterStreamReader::kMostHeldBytes) std::abort();
+    if (reader.heldBytes() > EscpInterpreter::kMostHeldBytes) std::abort();
   }
   reader.finish();
   return pages;

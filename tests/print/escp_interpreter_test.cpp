@@ -2,7 +2,7 @@
 // merged in their cell, pages handed out as they are completed, and random or hostile
 // streams, in pieces of any size, that must never crash it or put a glyph outside the
 // page.
-#include "print/printer_stream.h"
+#include "print/escp_interpreter.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ using Pages = std::vector<std::vector<GlyphRun>>;
 // The glyph runs of every page of a stream read in pieces of `pieceSize` bytes.
 Pages readPages(std::string_view stream, int linesPerPage, std::size_t pieceSize = std::string_view::npos) {
   Pages pages;
-  PrinterStreamReader reader(linesPerPage, [&pages](const PrintedPage& page) { pages.push_back(page.glyphRuns()); });
+  EscpInterpreter reader(linesPerPage, [&pages](const PrintedPage& page) { pages.push_back(page.glyphRuns()); });
   for (std::size_t at = 0; at < stream.size(); at += pieceSize) reader.read(stream.substr(at, pieceSize));
   reader.finish();
   return pages;
@@ -115,7 +115,7 @@ const std::vector<StreamCase> kStreamCases = {
 
 // Each case is also read a byte at a time: an ESC command cut by a piece's end waits
 // for the rest, and data that runs on is skipped across pieces.
-TEST(PrinterStream, GivesTheGlyphRunsOfEachSequence) {
+TEST(EscpInterpreter, GivesTheGlyphRunsOfEachSequence) {
   for (const StreamCase& testCase : kStreamCases) {
     for (const std::size_t pieceSize : {std::string_view::npos, std::size_t{1}}) {
       SCOPED_TRACE(std::string(testCase.name) + (pieceSize == 1 ? ", byte by byte" : ""));
@@ -126,16 +126,16 @@ TEST(PrinterStream, GivesTheGlyphRunsOfEachSequence) {
   }
 }
 
-TEST(PrinterStream, A4PagesHoldSeventyLines) {
+TEST(EscpInterpreter, A4PagesHoldSeventyLines) {
   const Pages pages = readPages(repeated(kCrLf, 69) + "X" + kCrLf + "Y", 70);
   EXPECT_EQ(describe(pages), (std::vector<std::string>{"p1 r70 c1 x1 X", "p2 r1 c1 x1 Y"}));
 }
 
 // A page goes out when the next one starts; blank pages wait until a printed page
 // follows them, and a stream of nothing but form feeds is one blank page.
-TEST(PrinterStream, PagesGoOutAsTheyAreCompleted) {
+TEST(EscpInterpreter, PagesGoOutAsTheyAreCompleted) {
   std::vector<std::size_t> runsOfPages;
-  PrinterStreamReader reader(66, [&](const PrintedPage& page) { runsOfPages.push_back(page.glyphRuns().size()); });
+  EscpInterpreter reader(66, [&](const PrintedPage& page) { runsOfPages.push_back(page.glyphRuns().size()); });
   reader.read("A\f");
   EXPECT_EQ(runsOfPages, std::vector<std::size_t>{1});
   reader.read(repeated("\f", 1000));
@@ -149,7 +149,7 @@ TEST(PrinterStream, PagesGoOutAsTheyAreCompleted) {
 
 // Random streams, rich in control codes and ESC, must end, keep every glyph on the page,
 // hold back no more than an ESC command's start, and give the same pages in any pieces.
-TEST(PrinterStream, RandomBytesStayOnThePage) {
+TEST(EscpInterpreter, RandomBytesStayOnThePage) {
   const std::string alphabet = "\x1B\x1B\x1B\x0E\x14\r\n\b\t\f\x0B" "GH@*KC(D-!ABC" +
                                std::string(1, '\0') + "\xFF\xC4";
   std::mt19937 random(20240615);

@@ -2,7 +2,7 @@
 // karvello-print reads, lays out every page and takes its glyph runs, as the renderer
 // would, then prints the bytes, pages and seconds of CPU time as one line:
 //   bytes=N pages=N cpu_seconds=S
-// Usage: printer_stream_bench FILE [LINES_PER_PAGE]
+// Usage: escp_interpreter_bench FILE [LINES_PER_PAGE]
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,11 +11,11 @@
 #include <ctime>
 #include <vector>
 
-#include "print/printer_stream.h"
+#include "print/escp_interpreter.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: printer_stream_bench FILE [LINES_PER_PAGE]\n");
+    std::fprintf(stderr, "usage: escp_interpreter_bench FILE [LINES_PER_PAGE]\n");
     return 2;
   }
   const int fd = ::open(argv[1], O_RDONLY | O_CLOEXEC);
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   }
   const int linesPerPage = argc > 2 ? std::atoi(argv[2]) : 66;
   std::size_t pages = 0, glyphs = 0, bytes = 0;
-  karvello::PrinterStreamReader reader(linesPerPage, [&](const karvello::PrintedPage& page) {
+  karvello::EscpInterpreter reader(linesPerPage, [&](const karvello::PrintedPage& page) {
     ++pages;
     for (const karvello::GlyphRun& run : page.glyphRuns()) glyphs += run.text.size();
   });

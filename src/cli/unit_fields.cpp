@@ -1,0 +1,113 @@
+// The metric writing of a field: the catalogue's and the commands' units found at the
+// end of a label and a key, converted at the last moment so that the estimate and the
+// imperial output keep their own digits.
+#include "unit_fields.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/number_text.h"
+
+namespace karvello {
+namespace {
+
+int decimalsOf(const std::string& text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) return 0;
+  std::size_t end = point + 1;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  return static_cast<int>(end - point - 1);
+}
+
+// The whole number, never cut to a buffer: to_chars reports a short buffer instead.
+std::string fixedText(double value, int decimals) {
+  char text[400];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  if (error != std::errc()) return "?";
+  const std::string shown(text, end);
+  // A value that rounds to zero is 0, never -0.0.
+  return shown[0] == '-' && shown.find_first_of("123456789") == std::string::npos ? shown.substr(1) : shown;
+}
+
+// The label with the unit at its end, "(in)" or " in", written in `system`; only a unit
+// `from` names when there is one (nullptr: any unit).
+std::string relabelled(const std::string& label, const Unit* from, UnitSystem system) {
+  for (std::size_t at = label.size(); at-- > 0;) {
+    if (label[at] != ' ' && label[at] != '(') continue;
+    const bool bracketed = label[at] == '(';
+    if (bracketed && label.back() != ')') continue;
+    const Unit* unit = unitNamed(label.substr(at + 1, label.size() - at - 1 - bracketed));
+    if (unit && (!from || unit == from))
+      return label.substr(0, at + 1) + std::string(unitIn(*unit, system).name) + (bracketed ? ")" : "");
+  }
+  return label;
+}
+
+std::string rekeyed(const std::string& key, const Unit& from, const Unit& to) {
+  const std::string ending = "_" + std::string(from.key);
+  const bool suffixed = key.size() > ending.size() && key.ends_with(ending);
+  return (suffixed ? key.substr(0, key.size() - ending.size()) : key) + "_" + std::string(to.key);
+}
+
+}  // namespace
+
+Field inUnits(Field field, UnitSystem system) {
+  const Unit* from = field.unit.empty() ? nullptr : unitNamed(field.unit);
+  if (!from) return field;
+  const Unit& to = unitIn(*from, system);
+  if (&to == from) return field;
+  field.key = rekeyed(field.key, *from, to);
+  field.label = relabelled(field.label, from, system);
+  field.unit = to.name;
+  field.screenText.reset();
+  if (field.number && !std::isnan(*field.number) && !field.notEstimated) {
+    const int decimals = convertedDecimals(decimalsOf(field.text), *from, to);
+    field.number = converted(*field.number, *from, to);
+    if (field.bareNumber)
+      field.text = trimmedText(bareNumberText(static_cast<float>(*field.number)));
+    else if (!field.text.empty() && field.text != "--")
+      field.text = fixedText(*field.number, decimals);
+  }
+  return field;
+}
+
+std::vector<Field> inUnits(std::vector<Field> fields, UnitSystem system, OutputFormat format) {
+  for (Field& field : fields) field = inUnits(std::move(field), system);
+  if (system == UnitSystem::Metric && format == OutputFormat::Json)
+    fields.push_back({"units", "Units", unitSystemName(system), std::nullopt});
+  return fields;
+}
+
+std::string labelIn(const std::string& label, UnitSystem system) {
+  return system == UnitSystem::Imperial ? label : relabelled(label, nullptr, system);
+}
+
+std::vector<std::string> labelsIn(std::vector<std::string> labels, UnitSystem system) {
+  for (std::string& label : labels) label = labelIn(label, system);
+  return labels;
+}
+
+std::string unitsHelp() {
+  return "Units:\n"
+         "  --units imperial|metric    the system of the figures written and of bare numbers read\n"
+         "                             (default: KARVELLO_UNITS, else imperial). Metric: mm, g, cm3\n"
+         "                             for grains of water (1 gr of water = 0.0648 cm3), m/s, J, m,\n"
+         "                             C, hPa; CSV, TSV and JSON keys of a converted figure end in\n"
+         "                             its unit (velocity_mps, case_length_mm), and JSON adds\n"
+         "                             \"units\": \"metric\". The estimate computes in its own\n"
+         "                             units either way, so imperial figures keep their digits\n"
+         "  A length, weight or velocity also takes a unit suffix, whatever --units says:\n"
+         "  10.9g, 165gr, 51.2mm, 61cm, 2.015in, 100m, 100yd, 300ft, 808m/s, 2650fps or ft/s\n"
+         "  (a capacity: 56gr, 3.63cm3); any other suffix is bad use. Pressure is CUP in both:\n"
+         "  CUP (copper units of pressure) is a measuring method, not a unit of PSI or bar.\n"
+         "\n";
+}
+
+std::string unitText(double value, std::string_view unit, int decimals, UnitSystem system) {
+  const Unit* from = unitNamed(unit);
+  if (!from || system == UnitSystem::Imperial) return fixedText(value, decimals) + " " + std::string(unit);
+  const Unit& to = unitIn(*from, system);
+  return fixedText(converted(value, *from, to), convertedDecimals(decimals, *from, to)) + " " + std::string(to.name);
+}
+
+}  // namespace karvello
