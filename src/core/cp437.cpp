@@ -105,6 +105,8 @@ std::optional<unsigned char> unicodeToCp437(char32_t character) {
   return std::nullopt;
 }
 
+bool isUtf8(std::string_view text) { return decodedUtf8(text).has_value(); }
+
 std::optional<std::string> utf8ToCp437Codes(std::string_view text) {
   // Printable ASCII is its own code on the PC; most texts are nothing else, and they
   // need no converter (opening one loads iconv's module from disk).
