@@ -16,7 +16,7 @@ class BookError : public std::runtime_error {
     Damaged,    // our book, but SQLite finds it corrupt or cut short
     Newer,      // written by a later Karvello whose book this one does not know
     ReadOnly,   // the file, its directory or the file system refuses writes
-    Locked,     // another program holds the book longer than the busy timeout
+    Locked,     // another program holds the book, not changing it, past the busy timeout
     Full,       // no room on the disk
     Unwritable, // any other I/O failure
     NoSuchLoad, // an ID the book does not hold

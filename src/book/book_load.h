@@ -1,6 +1,6 @@
 // A load as the load book keeps it: the LoadSheet as it was printed or saved, the date
 // and time texts of its report, how its printout went and the exact bytes sent, the
-// user's note and the chronograph readings taken with it. load_book.h stores them.
+// user's note, powder and rifle, and the chronograph readings taken with it. load_book.h stores them.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +66,8 @@ struct BookLoad {
   Printout printout = Printout::None;
   std::string printedBytes;  // every byte sent to the printer, complete or not
   std::string note;          // CP437, like every text inside Karvello
+  std::string powder;        // the powder really used, as the user names it; CP437
+  std::string rifle;         // the rifle the load is for; CP437
   std::vector<VelocityReading> readings;  // oldest first
 };
 

@@ -1,10 +1,8 @@
 // The migration steps and the checks an opened file passes before it counts as a book.
 #include "book_schema.h"
 
-#include <chrono>
 #include <set>
 #include <string>
-#include <thread>
 #include <tuple>
 
 #include "clean_close.h"
@@ -179,6 +177,12 @@ CREATE TABLE ladder_rungs (
   PRIMARY KEY (ladder_id, rung)
 ) STRICT, WITHOUT ROWID;
 )sql",
+    // 6: the powder a load was really made with and the rifle it was made for, the
+    // user's own texts beside the note: the estimate only points to a class of powder.
+    R"sql(
+ALTER TABLE loads ADD COLUMN powder TEXT NOT NULL DEFAULT '';
+ALTER TABLE loads ADD COLUMN rifle TEXT NOT NULL DEFAULT '';
+)sql",
 };
 
 // The first column of a statement's first row, the statement done with at once.
@@ -277,19 +281,17 @@ void migrate(SqliteDatabase& database) {
 
 // The write-ahead log lets readers and a writer work at once; the mode stays in the
 // file. Switching needs the book to itself for a moment, and SQLite does not wait for
-// that through the busy timeout: another Karvello opening the same new book makes it
-// fail at once. So it is tried again until the busy timeout has passed.
+// that through the busy handler: another Karvello opening the same new book makes it
+// fail at once. So it is tried again as the busy handler would wait.
 void useWriteAheadLog(SqliteDatabase& database) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::stoi(textOf(database, "PRAGMA busy_timeout")));
-  for (;;) {
+  for (int tries = 0;; ++tries) {
     if (textOf(database, "PRAGMA journal_mode") == "wal") return;
     try {
       database.execute("PRAGMA journal_mode = WAL");
       return;
     } catch (const BookError& error) {
-      if (error.kind() != BookError::Kind::Locked || std::chrono::steady_clock::now() > deadline) throw;
+      if (error.kind() != BookError::Kind::Locked || !database.waitedForLock(tries)) throw;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <string_view>
 
 #include "book_header.h"
@@ -30,8 +31,8 @@ std::string sheetColumnList() {
 const std::string& insertLoadSql() {
   static const std::string sql = [] {
     std::string text = "INSERT INTO loads (recorded_at, date_text, time_text, printout, printed_bytes, note" +
-                       sheetColumnList() + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6";
-    for (std::size_t index = 0; index < std::size(kSheetFigures); ++index) text += ", ?" + std::to_string(index + 7);
+                       sheetColumnList() + ", powder, rifle) VALUES (?1, ?2, ?3, ?4, ?5, ?6";
+    for (std::size_t index = 0; index < std::size(kSheetFigures) + 2; ++index) text += ", ?" + std::to_string(index + 7);
     return text + ")";
   }();
   return sql;
@@ -42,7 +43,7 @@ constexpr int kFirstSheetColumn = 6;
 const std::string& selectLoadsSql() {
   static const std::string sql =
       "SELECT id, date_text, time_text, printout, note, NULL" + sheetColumnList() +
-      " FROM loads WHERE (?1 = '' OR instr(cartridge_key(cartridge_name), cartridge_key(?1)) > 0)"
+      ", powder, rifle FROM loads WHERE (?1 = '' OR instr(cartridge_key(cartridge_name), cartridge_key(?1)) > 0)"
       " AND (?2 = '' OR recorded_at >= ?2)"
       " ORDER BY recorded_at DESC, id DESC";
   return sql;
@@ -52,7 +53,8 @@ const std::string& selectLoadsSql() {
 // planner off the rowid, so the look-up by ID is a statement of its own.
 const std::string& selectLoadByIdSql() {
   static const std::string sql =
-      "SELECT id, date_text, time_text, printout, note, printed_bytes" + sheetColumnList() + " FROM loads WHERE id = ?1";
+      "SELECT id, date_text, time_text, printout, note, printed_bytes" + sheetColumnList() +
+      ", powder, rifle FROM loads WHERE id = ?1";
   return sql;
 }
 
@@ -84,6 +86,8 @@ BookLoad loadFromRow(const SqliteStatement& row) {
     if (field.estimated && !row.isNull(column)) load.sheet.*field.estimated = static_cast<float>(row.real(column));
     ++column;
   }
+  load.powder = bookText(row.text(column));
+  load.rifle = bookText(row.text(column + 1));
   return load;
 }
 
@@ -132,7 +136,7 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, B
   checkBookFile(path, access);
   auto database = std::make_unique<SqliteDatabase>(path, flags, uri);
   sqlite3* handle = database->handle();
-  sqlite3_busy_timeout(handle, LoadBook::kBusyTimeoutMilliseconds);
+  database->waitWhenBusy(std::chrono::milliseconds(LoadBook::kBusyTimeoutMilliseconds));
   // Until the file has shown itself to be a book, closing it must not checkpoint a
   // write-ahead log into it.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -214,6 +218,7 @@ std::int64_t LoadBook::insertLoad(const BookLoad& load) {
     }
     ++parameter;
   }
+  insert.bindText(parameter, storedText(load.powder)).bindText(parameter + 1, storedText(load.rifle));
   insert.step();
   const std::int64_t id = sqlite3_last_insert_rowid(database_->handle());
   // A trigger some other program put in the book could take the row away again; an ID
@@ -258,6 +263,35 @@ bool LoadBook::setNote(std::int64_t id, std::string_view note) {
   SqliteTransaction transaction(*database_);
   SqliteStatement update(*database_, "UPDATE loads SET note = ?2 WHERE id = ?1");
   update.bind(1, id).bindText(2, storedText(note)).step();
+  const bool changed = changedOneRow(*database_);
+  transaction.commit();
+  return changed;
+}
+
+bool LoadBook::setKeptTexts(std::int64_t id, const KeptTexts& texts) {
+  SqliteTransaction transaction(*database_);
+  SqliteStatement update(*database_,
+                         "UPDATE loads SET powder = coalesce(?2, powder), rifle = coalesce(?3, rifle) WHERE id = ?1");
+  update.bind(1, id);
+  const auto bindMaybe = [&](int parameter, const std::optional<std::string>& text) {
+    if (text) update.bindText(parameter, storedText(*text));
+    else update.bindNull(parameter);
+  };
+  bindMaybe(2, texts.powder);
+  bindMaybe(3, texts.rifle);
+  update.step();
+  const bool changed = changedOneRow(*database_);
+  transaction.commit();
+  return changed;
+}
+
+bool LoadBook::recordPrintout(std::int64_t id, const BookLoad& printed) {
+  SqliteTransaction transaction(*database_);
+  SqliteStatement update(*database_,
+                         "UPDATE loads SET printout = ?2, printed_bytes = ?3, date_text = ?4, time_text = ?5, recorded_at = ?6"
+                         " WHERE id = ?1 AND printout = 'none'");
+  update.bind(1, id).bindText(2, printoutName(printed.printout)).bindBlob(3, printed.printedBytes);
+  update.bindText(4, printed.dateText).bindText(5, printed.timeText).bindText(6, recordedAt(printed)).step();
   const bool changed = changedOneRow(*database_);
   transaction.commit();
   return changed;

@@ -1,6 +1,6 @@
 // The load book: one SQLite file of every printed or saved load and the chronograph
 // readings taken with them. Each change is one transaction; two Karvellos may write at
-// once (WAL journal, busy timeout). What a file must be to count as a book is
+// once (WAL journal, a wait for the write lock). What a file must be to count as a book is
 // book_schema.h's; where it lives, book_location.h's.
 #pragma once
 
@@ -24,6 +24,12 @@ struct BookFilter {
   std::string since;      // "yyyy-mm-dd": loads of that day and later; empty: all
 };
 
+// The user's texts of a load that 'book set' changes; nothing leaves one as it is.
+struct KeptTexts {
+  std::optional<std::string> powder;
+  std::optional<std::string> rifle;
+};
+
 // What `book check` reports of a whole book.
 struct BookCounts {
   std::int64_t loads = 0;
@@ -36,7 +42,8 @@ class LoadBook {
   // at the standard place, its directory (book_schema.h).
   using Access = BookAccess;
 
-  // How long a change waits for another Karvello that is writing.
+  // How long a change waits for a book another program holds without changing it;
+  // while the holders go on writing, it waits its turn (book_wait.h).
   static constexpr int kBusyTimeoutMilliseconds = 1000;
 
   // Throws BookError: no book there, not a load book, damaged, newer, read-only, ...
@@ -46,6 +53,8 @@ class LoadBook {
   LoadBook& operator=(const LoadBook&) = delete;
 
   const std::string& path() const;
+  // Opened to write: a change can be made (Read gives false).
+  bool writable() const { return writes_; }
 
   // Records a load (its id and readings are not read) and returns its new id.
   std::int64_t record(const BookLoad& load);
@@ -66,6 +75,11 @@ class LoadBook {
 
   // Each returns false, changing nothing, for an id the book does not hold.
   bool setNote(std::int64_t id, std::string_view note);
+  bool setKeptTexts(std::int64_t id, const KeptTexts& texts);
+  // The first printout of a load saved but never printed: its bytes, how it went and
+  // the date and time it was printed with. False, changing nothing, unless the load
+  // is there and still unprinted (another Karvello may have printed it meanwhile).
+  bool recordPrintout(std::int64_t id, const BookLoad& printed);
   bool addReading(std::int64_t id, const VelocityReading& reading);
   bool remove(std::int64_t id);
 

@@ -17,6 +17,13 @@ SqliteDatabase::SqliteDatabase(const std::string& path, int flags, const std::st
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }
 
+void SqliteDatabase::waitWhenBusy(std::chrono::milliseconds quiet) {
+  wait_ = std::make_unique<BookWait>(path_, quiet);
+  sqlite3_busy_handler(db_, &BookWait::handler, wait_.get());
+}
+
+bool SqliteDatabase::waitedForLock(int tries) { return wait_ && wait_->again(tries); }
+
 void SqliteDatabase::execute(std::string_view sql) {
   while (!sql.empty()) {
     sqlite3_stmt* statement = nullptr;

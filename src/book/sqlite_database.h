@@ -5,12 +5,15 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "book_error.h"
+#include "book_wait.h"
 
 namespace karvello {
 
@@ -26,6 +29,14 @@ class SqliteDatabase {
   sqlite3* handle() const { return db_; }
   const std::string& path() const { return path_; }
 
+  // A lock another connection holds is waited for while the file goes on changing,
+  // and given up once it has stood still for `quiet` (book_wait.h).
+  void waitWhenBusy(std::chrono::milliseconds quiet);
+
+  // For a lock SQLite does not wait for itself: sleeps a moment and says whether to try
+  // again, as the busy handler would; false when there is no wait.
+  bool waitedForLock(int tries);
+
   // Runs fixed SQL text of one or more statements that take no parameters (the schema).
   void execute(std::string_view sql);
 
@@ -35,6 +46,7 @@ class SqliteDatabase {
  private:
   sqlite3* db_ = nullptr;
   std::string path_;
+  std::unique_ptr<BookWait> wait_;  // outlives db_, which calls it until closed
 };
 
 class SqliteStatement {
@@ -73,8 +85,7 @@ class SqliteStatement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
-// BEGIN IMMEDIATE: the write lock is taken at the start, waiting up to the busy timeout
-// for another writer, so a change never fails half way for a lock. Rolled back unless
+// BEGIN IMMEDIATE: the write lock is taken at the start, waiting for another writer, so a change never fails half way for a lock. Rolled back unless
 // committed.
 class SqliteTransaction {
  public:

@@ -10,9 +10,12 @@
 #include "book/book_accuracy.h"
 #include "book/load_book.h"
 #include "book_fields.h"
+#include "book_id.h"
+#include "book_printout.h"
 #include "book_ladder.h"
 #include "book_shots.h"
 #include "core/failure.h"
+#include "estimate/report_clock.h"
 #include "printer/printer_destination.h"
 #include "printer/printer_port.h"
 #include "signals/termination_signals.h"
@@ -35,6 +38,7 @@ struct BookRequest {
   std::optional<int> shots;
   std::optional<double> deviation;
   ShotsRequest strings;
+  KeptTexts kept;
   std::vector<std::string> operands;
 };
 
@@ -43,12 +47,7 @@ struct VerbRefusal : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::int64_t loadId(const std::string& word) {
-  const bool digits = !word.empty() && word.size() <= 18 && std::all_of(word.begin(), word.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
-  const std::int64_t id = digits ? std::stoll(word) : 0;
-  if (id <= 0) throw UsageError("'" + word + "' is not a load ID (the number 'karvello book list' shows)");
-  return id;
-}
+std::int64_t loadId(const std::string& word) { return bookId(word, BookIdKind::Load); }
 
 BookError noSuchLoad(std::int64_t id, const LoadBook& book) {
   return BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
@@ -112,25 +111,66 @@ int addVelocity(LoadBook& book, const BookRequest& request, std::ostream& out, s
   return 0;
 }
 
-int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream&) {
+int setTexts(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream&) {
+  const std::int64_t id = loadId(request.operands[0]);
+  if (!request.kept.powder && !request.kept.rifle) throw UsageError("book set ID: give --powder TEXT, --rifle TEXT or both");
+  if (!book.setKeptTexts(id, request.kept)) throw noSuchLoad(id, book);
+  return 0;
+}
+
+// A fresh printout is the load's first: it goes into the load's row. Should another
+// Karvello have printed the load meanwhile, this printout is still kept, as a load of
+// its own, so that none is ever lost.
+void keepFirstPrintout(LoadBook& book, BookLoad printed, std::ostream& err) {
+  if (book.recordPrintout(printed.id, printed)) return;
+  const std::int64_t first = printed.id;
+  printed.id = 0;
+  const std::int64_t kept = book.record(printed);
+  err << "karvello book print: load " << first << " was printed meanwhile by another Karvello; this printout is kept as load "
+      << kept << "\n";
+}
+
+int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream& err) {
   const BookLoad load = foundLoad(book, request.operands[0]);
   const std::string id = "load " + std::to_string(load.id);
-  if (load.printout == Printout::None)
-    throw VerbRefusal(id + " was saved by 'karvello estimate --save' and has never been printed");
   if (load.printout == Printout::Failed)
     throw VerbRefusal(id + "'s printout failed part way; the book holds only the " +
                       std::to_string(load.printedBytes.size()) + " bytes sent before, and prints no half report");
+  const bool fresh = load.printout == Printout::None;
+  if (fresh && !book.writable())
+    throw VerbRefusal(id + " has never been printed, and its first printout could not be kept: the load book " + book.path() +
+                      " cannot be written");
+  // Dated now, as a report printed from the screens is.
+  BookLoad printed = load;
+  const ClockReading now = systemClockReading();
+  printed.dateText = reportDateText(now);
+  printed.timeText = reportTimeText(now);
+  printed.printout = Printout::Printed;
   // A signal ends the printout, and the spooler job with it, as in the screens; the
   // program then ends by that signal (subcommands.h).
   const SignalsHeldForPrintout held;
   try {
     const std::unique_ptr<PrinterPort> printer = openPrinterPort(request.printer);
-    printer->send(load.printedBytes);
-    PrinterAloneWait wait;
-    printer->endPrintout(wait);
+    if (fresh)
+      sendFreshReport(*printer, load.sheet, printed.dateText, printed.timeText, printed.printedBytes);
+    else
+      sendKeptPrintout(*printer, load.printedBytes);
   } catch (const Failure& failure) {
+    // What reached the printer is kept as a failed printout; a load the printer never
+    // took a byte of stays unprinted, to be printed again.
+    if (fresh && !printed.printedBytes.empty()) {
+      printed.printout = Printout::Failed;
+      keepFirstPrintout(book, printed, err);
+    }
     throw VerbRefusal("the printer " + request.printer + ": " + failureName(failure.kind()));
+  } catch (const ProgramEnd&) {
+    if (fresh && !printed.printedBytes.empty()) {
+      printed.printout = Printout::Failed;
+      keepFirstPrintout(book, printed, err);
+    }
+    throw;
   }
+  if (fresh) keepFirstPrintout(book, printed, err);
   return 0;
 }
 
@@ -139,12 +179,7 @@ int addShots(LoadBook& book, const BookRequest& request, std::ostream& out, std:
 }
 
 int showLadderVerb(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  const std::string& word = request.operands[0];
-  const std::optional<std::int64_t> id = isNumberText(word) && word.find_first_not_of("0123456789") == std::string::npos
-                                             ? std::optional(std::stoll(word.substr(0, 18)))
-                                             : std::nullopt;
-  if (!id || *id <= 0) throw UsageError("'" + word + "' is not a ladder ID (the number 'karvello ladder --save' gave)");
-  return showLadder(book, *id, request.format, request.units, out);
+  return showLadder(book, bookId(request.operands[0], BookIdKind::Ladder), request.format, request.units, out);
 }
 
 int deleteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream&) {
@@ -181,14 +216,16 @@ int checkBook(LoadBook& book, const BookRequest& request, std::ostream& out, std
 }
 
 // The options a verb takes besides --book.
-enum Takes : unsigned { kFormat = 1, kFilter = 2, kPrinter = 4, kReading = 8, kStrings = 16 };
+enum Takes : unsigned { kFormat = 1, kFilter = 2, kPrinter = 4, kReading = 8, kStrings = 16, kRifle = 32, kPowder = 64 };
 
 constexpr std::pair<Takes, const char*> kOptionNames[] = {
     {kFormat, "--format"},
     {kFilter, "--cartridge or --since"},
     {kPrinter, "--printer"},
     {kReading, "--shots or --sd"},
-    {kStrings, "--file, --series, --list, --delete, --ladder, --rifle, --group or --date"}};
+    {kStrings, "--file, --series, --list, --delete, --ladder, --group or --date"},
+    {kRifle, "--rifle"},
+    {kPowder, "--powder"}};
 
 struct Verb {
   std::string_view name;
@@ -205,9 +242,12 @@ constexpr Verb kVerbs[] = {
     {"export", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Csv, exportLoads},
     {"note", "ID TEXT", 0, LoadBook::Access::Change, OutputFormat::Text, noteLoad},
     {"velocity", "ID FPS", kReading, LoadBook::Access::Change, OutputFormat::Text, addVelocity},
-    {"shots", "ID [FPS...]", kFormat | kStrings, LoadBook::Access::Change, OutputFormat::Text, addShots, true},
+    {"set", "ID", kPowder | kRifle, LoadBook::Access::Change, OutputFormat::Text, setTexts},
+    {"shots", "ID [FPS...]", kFormat | kStrings | kRifle, LoadBook::Access::Change, OutputFormat::Text, addShots, true},
     {"ladder", "ID", kFormat, LoadBook::Access::Read, OutputFormat::Text, showLadderVerb},
-    {"print", "ID", kPrinter, LoadBook::Access::Read, OutputFormat::Text, printLoad},
+    // Change, for the first printout of a load never printed; a book that cannot be
+    // written still reprints what it keeps.
+    {"print", "ID", kPrinter, LoadBook::Access::Change, OutputFormat::Text, printLoad},
     {"delete", "ID", 0, LoadBook::Access::Change, OutputFormat::Text, deleteLoad},
     {"accuracy", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Text, showAccuracy},
     {"check", "", kFormat, LoadBook::Access::Change, OutputFormat::Text, checkBook},
@@ -293,10 +333,12 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
       request.strings.list = true;
       given |= kStrings;
     } else if (reader.is("--rifle")) {
-      const std::optional<std::string> rifle = utf8ToCp437(reader.text());
-      if (!rifle) throw UsageError("option --rifle: a character Karvello cannot keep (a control character or one outside code page 437)");
-      request.strings.rifle = *rifle;
-      given |= kStrings;
+      request.strings.rifle = optionText(reader.text(), "--rifle");
+      request.kept.rifle = request.strings.rifle;
+      given |= kRifle;
+    } else if (reader.is("--powder")) {
+      request.kept.powder = optionText(reader.text(), "--powder");
+      given |= kPowder;
     } else if (reader.is("--group")) {
       request.strings.group = quantityValue(reader.text(), "in", reader.units(), "option --group");
       if (*request.strings.group <= 0 || *request.strings.group > 100)
@@ -308,10 +350,10 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
       request.operands.push_back(word);
     }
   }
-  if (request.operands.empty()) throw UsageError("which: list, show, export, note, velocity, print, delete, accuracy or check?");
+  if (request.operands.empty()) throw UsageError("which: list, show, export, note, set, velocity, shots, ladder, print, delete, accuracy or check?");
   const std::string name = request.operands.front();
   const auto verb = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& row) { return row.name == name; });
-  if (verb == std::end(kVerbs)) throw UsageError("no verb '" + name + "': list, show, export, note, velocity, print, delete, accuracy or check");
+  if (verb == std::end(kVerbs)) throw UsageError("no verb '" + name + "': list, show, export, note, set, velocity, shots, ladder, print, delete, accuracy or check");
   request.operands.erase(request.operands.begin());
   if (dateOption) request.strings.date = sinceDate(*dateOption, "--date");
   const std::string usage = "book " + name + (verb->operands.empty() ? "" : " " + std::string(verb->operands));
@@ -333,9 +375,9 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
     try {
       book = std::make_unique<LoadBook>(location, verb->access);
     } catch (const BookError& error) {
-      // A check opens to write so that a whole book gets its mark again; one that cannot
-      // be written is still checked.
-      if (verb->run != checkBook || error.kind() != BookError::Kind::ReadOnly) throw;
+      // A check opens to write so that a whole book gets its mark again, a print so that
+      // a first printout is kept; one that cannot be written is still checked or reprinted.
+      if ((verb->run != checkBook && verb->run != printLoad) || error.kind() != BookError::Kind::ReadOnly) throw;
       book = std::make_unique<LoadBook>(location, LoadBook::Access::Read);
     }
     const int status = verb->run(*book, request, out, err);
@@ -361,10 +403,13 @@ std::string bookHelp() {
          "  list [--cartridge TEXT] [--since DATE]   the loads, newest first; TEXT is part\n"
          "                             of the cartridge name in either case, DATE yyyy-mm-dd\n"
          "  show ID                    every figure of a load, as 'karvello estimate' writes\n"
-         "                             them, with its date, printout, note and readings\n"
+         "                             them, with its date, printout, powder, rifle, note and\n"
+         "                             strings of shots (source, rifle, group, shots, mean, ES, SD)\n"
          "  export [--cartridge TEXT] [--since DATE]  every load with every figure (CSV unless\n"
          "                             --format says otherwise)\n"
          "  note ID TEXT               the load's note (an empty TEXT clears it)\n"
+         "  set ID [--powder TEXT] [--rifle TEXT]  the powder the load was really made with\n"
+         "                             and the rifle it is for (an empty TEXT clears one)\n"
          "  velocity ID FPS [--shots N] [--sd FPS]  a chronograph reading: the mean velocity of\n"
          "                             a string, its shots and standard deviation; a load may\n"
          "                             have several\n"
@@ -374,7 +419,9 @@ std::string bookHelp() {
          "                             mean, SD, ES and shots, and the measured ft/s gained per\n"
          "                             grain to the next rung; --format csv feeds karvello-plot\n"
          "  print ID [--printer DEST]  the report again, byte for byte as first printed, to\n"
-         "                             DEST, KARVELLO_PRINTER or karvello.prn\n"
+         "                             DEST, KARVELLO_PRINTER or karvello.prn; a load saved\n"
+         "                             and never printed gets its report printed fresh, dated\n"
+         "                             now, and kept in the book as its printout\n"
          "  delete ID                  the load and its readings\n"
          "  accuracy [--cartridge TEXT] [--since DATE]  estimated against measured velocity:\n"
          "                             each load's difference in percent of the measured one\n"

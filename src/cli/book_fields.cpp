@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "chrono/chrono_text.h"
 #include "core/number_text.h"
 #include "estimate/estimate.h"
 #include "load_figures.h"
@@ -34,18 +35,29 @@ Field decimals(const char* key, const char* label, int places, double value, std
 
 double measured(const BookLoad& load) { return measuredVelocity(load.readings).value_or(kUnknown); }
 
-// "2610.0 ft/s 10 shots SD 12.5; 2595.0 ft/s": every reading, oldest first.
-std::string readingsText(const std::vector<VelocityReading>& readings) {
+std::string oneDecimal(double value) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.1f", value);
+  return digits;
+}
+
+// "LOG.CSV series 2, rifle Tikka, group 0.8 in: 5 shots, mean 2609.4, ES 9.3, SD 4.0
+// ft/s; typed: ...": every string, oldest first, with what a handloader reads off it.
+std::string stringsText(const std::vector<VelocityReading>& readings) {
   std::string textOut;
   for (const VelocityReading& reading : readings) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%s%.1f ft/s", textOut.empty() ? "" : "; ", reading.velocity);
-    textOut += line;
-    if (reading.shots) textOut += " " + std::to_string(*reading.shots) + (*reading.shots == 1 ? " shot" : " shots");
-    if (reading.deviation) {
-      std::snprintf(line, sizeof line, " SD %.1f", *reading.deviation);
-      textOut += line;
-    }
+    const ShotFigures figures = stringFigures(reading);
+    if (!textOut.empty()) textOut += "; ";
+    textOut += fileText(reading.source);
+    if (!reading.series.empty()) textOut += " series " + reading.series;
+    if (!reading.rifle.empty()) textOut += ", rifle " + reading.rifle;
+    if (reading.groupSize) textOut += ", group " + oneDecimal(*reading.groupSize) + " in";
+    textOut += ": ";
+    if (reading.shots) textOut += std::to_string(figures.count) + (figures.count == 1 ? " shot, " : " shots, ");
+    textOut += "mean " + oneDecimal(figures.mean);
+    if (figures.extremeSpread) textOut += ", ES " + oneDecimal(*figures.extremeSpread);
+    if (figures.deviation) textOut += ", SD " + oneDecimal(*figures.deviation);
+    textOut += " ft/s";
   }
   return textOut;
 }
@@ -72,9 +84,11 @@ std::vector<Field> bookListRow(const BookLoad& load) {
           pictured("charge_weight", "Charge gr", "##.#", load.sheet.chargeWeight, "gr"),
           pictured("velocity", "Velocity ft/s", "####.#", load.sheet.velocity, "ft/s"),
           decimals("measured_velocity", "Measured ft/s", 1, measured(load), "ft/s"),
-          whole("readings", "Readings", static_cast<double>(load.readings.size())),
+          whole("strings", "Strings", static_cast<double>(load.readings.size())),
           text("printout", "Printout", printoutName(load.printout)),
           text("marks", "Marks", marksText(load.sheet)),
+          text("powder", "Powder", load.powder),
+          text("rifle", "Rifle", load.rifle),
           text("note", "Note", load.note)};
 }
 
@@ -85,10 +99,12 @@ std::vector<Field> bookRecord(const BookLoad& load) {
       text("date_text", "Report date", load.dateText),
       text("time_text", "Report time", load.timeText),
       text("printout", "Printout", printoutName(load.printout)),
+      text("powder", "Powder", load.powder),
+      text("rifle", "Rifle", load.rifle),
       text("note", "Note", load.note),
       decimals("measured_velocity", "Measured velocity (ft/s)", 1, measured(load), "ft/s"),
       whole("measured_shots", "Shots measured", load.readings.empty() ? kUnknown : measuredShots(load.readings)),
-      text("readings", "Chronograph readings", readingsText(load.readings)),
+      text("strings", "Strings of shots", stringsText(load.readings)),
   };
   for (Field& figure : loadFigures(load.sheet)) fields.push_back(std::move(figure));
   return fields;

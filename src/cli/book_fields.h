@@ -12,10 +12,11 @@
 
 namespace karvello {
 
-// ID, time, cartridge, charge, estimated and measured velocity, readings, printout, note.
+// ID, time, cartridge, charge, estimated and measured velocity, strings, printout,
+// marks, powder, rifle, note.
 std::vector<Field> bookListRow(const BookLoad& load);
 
-// The book's fields of a load, its readings and every figure of loadFigures.
+// The book's fields of a load, its strings of shots and every figure of loadFigures.
 std::vector<Field> bookRecord(const BookLoad& load);
 
 // A row for each load with a reading, then one for each cartridge and one for all: the

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "book/book_error.h"
+#include "book_id.h"
 #include "book_ladder.h"
 #include "chrono/chrono_error.h"
 #include "chrono/chrono_text.h"
@@ -20,12 +21,6 @@ namespace karvello {
 namespace {
 
 constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
-
-std::int64_t positiveId(const std::string& word, const char* what) {
-  const std::optional<long> number = wholeNumber(word);
-  if (!number || *number < 1) throw UsageError("'" + word + "' is not " + what);
-  return *number;
-}
 
 std::string oneDecimal(std::optional<double> value) {
   char digits[32] = "";
@@ -163,11 +158,10 @@ int runBookShots(LoadBook& book, const ShotsRequest& request, const std::vector<
       for (std::size_t number = 1; number <= file.series.size(); ++number) chosen.push_back(number);
     std::vector<ShotString> strings;
     for (const std::size_t number : chosen) strings.push_back(fromSeries(file.series[number - 1], request));
-    return giveSeriesToRungs(book, positiveId(*request.ladder, "a ladder ID (the number 'karvello ladder --save' gave)"),
-                             strings, request.units, out);
+    return giveSeriesToRungs(book, bookId(*request.ladder, BookIdKind::Ladder), strings, request.units, out);
   }
   if (operands.empty()) throw UsageError("book shots: missing ID (or --ladder ID)");
-  const std::int64_t id = positiveId(operands.front(), "a load ID (the number 'karvello book list' shows)");
+  const std::int64_t id = bookId(operands.front(), BookIdKind::Load);
   const std::vector<std::string> velocities(operands.begin() + 1, operands.end());
   const int ways = (request.list ? 1 : 0) + (request.remove ? 1 : 0) + (request.file ? 1 : 0) + (velocities.empty() ? 0 : 1);
   if (ways != 1)
@@ -175,7 +169,7 @@ int runBookShots(LoadBook& book, const ShotsRequest& request, const std::vector<
   if (request.series && !request.file) throw UsageError("book shots: --series chooses among the series of --file FILE");
   if (request.list) return listStrings(book, id, format, request.units, out);
   if (request.remove) {
-    const std::int64_t string = positiveId(*request.remove, "a string ID (the number 'book shots ID --list' shows)");
+    const std::int64_t string = bookId(*request.remove, BookIdKind::String);
     const std::optional<std::int64_t> owner = book.removeString(string);
     if (!owner || *owner != id)
       throw BookError(BookError::Kind::NoSuchLoad, "load " + std::to_string(id) + " has no string " + std::to_string(string));

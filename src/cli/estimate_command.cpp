@@ -19,6 +19,7 @@
 #include "output_format.h"
 #include "trued_estimate.h"
 #include "unit_fields.h"
+#include "utf8_text.h"
 #include "core/usage_error.h"
 
 namespace karvello {
@@ -49,6 +50,8 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
   bool quiet = false;
   bool trued = false;
   std::optional<std::string> bookFile;
+  std::optional<std::string> powder;
+  std::optional<std::string> rifle;
   while (reader.next()) {
     if (load.take(reader)) continue;
     if (reader.is("--trued")) {
@@ -62,10 +65,16 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
     } else if (reader.is("--book")) {
       bookFile = reader.text();
       if (bookFile->empty()) throw UsageError("option --book: needs a file");
+    } else if (reader.is("--powder")) {
+      powder = optionText(reader.text(), "--powder");
+    } else if (reader.is("--rifle")) {
+      rifle = optionText(reader.text(), "--rifle");
     } else {
       reader.refuseUnknown();
     }
   }
+  if ((powder || rifle) && !save)
+    throw UsageError(std::string("option ") + (powder ? "--powder" : "--rifle") + " is kept with the load --save records; --save is missing");
   if (bookFile && !save && !trued)
     throw UsageError("option --book names the book --save records in or --trued reads; both are missing");
   LoadSheet sheet = calculatedLoad(load.entries());
@@ -93,7 +102,9 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
   if (save) {
     // Dated like a report printed now; the book marks it as never printed.
     const ClockReading now = systemClockReading();
-    const BookLoad saved{0, sheet, reportDateText(now), reportTimeText(now), Printout::None, "", "", {}};
+    BookLoad saved{0, sheet, reportDateText(now), reportTimeText(now), Printout::None};
+    saved.powder = powder.value_or("");
+    saved.rifle = rifle.value_or("");
     try {
       recorded = LoadBook(chosenBookLocation(bookFile), LoadBook::Access::Record).record(saved);
       fields.insert(fields.begin(),
@@ -114,7 +125,7 @@ int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::o
 
 std::string estimateHelp() {
   return "Usage: karvello estimate [--cartridge NAME] ENTRIES... [--charge GRAINS] [--format FORMAT]\n"
-         "                         [--quiet] [--save] [--trued] [--book FILE]\n"
+         "                         [--quiet] [--save [--powder TEXT] [--rifle TEXT]] [--trued] [--book FILE]\n"
          "Estimates one load as the entry form and the report screen do, and writes every\n"
          "figure of the report screen and the printed report, in the same number text.\n"
          "Where the two show a figure differently, the printed report's is the *_printed one.\n"
@@ -127,6 +138,8 @@ std::string estimateHelp() {
          "                             numbers as \"key\", display texts as \"key_text\")\n"
          "  --save                     record the load in the load book too ('karvello book');\n"
          "                             the record then starts with its book_id\n"
+         "  --powder TEXT, --rifle TEXT  kept with the load --save records: the powder it is\n"
+         "                             really made with and the rifle it is for\n"
          "  --trued                    the velocity and energy trued by the load book: the\n"
          "                             estimate times the measured/estimated ratio of its\n"
          "                             measured loads of the same cartridge and barrel length,\n"

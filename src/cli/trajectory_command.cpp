@@ -8,6 +8,7 @@
 
 #include "book/load_book.h"
 #include "book_command.h"
+#include "book_id.h"
 #include "core/failure.h"
 #include "dope_card.h"
 #include "load_calculation.h"
@@ -150,13 +151,6 @@ TrajectoryRequest readRequest(const std::vector<std::string>& words) {
   return request;
 }
 
-std::int64_t bookLoadId(const std::string& word) {
-  const bool digits = !word.empty() && word.size() <= 18 && std::all_of(word.begin(), word.end(), ::isdigit);
-  const std::int64_t id = digits ? std::stoll(word) : 0;
-  if (id <= 0) throw UsageError("option --load: '" + word + "' is not a load ID (the number 'karvello book list' shows)");
-  return id;
-}
-
 char const* plural(std::size_t count) { return count == 1 ? "" : "s"; }
 
 std::string chargeText(const LoadSheet& sheet) {
@@ -168,7 +162,7 @@ std::string chargeText(const LoadSheet& sheet) {
 // The velocity and the bullet from the load book: the chronograph's where the load has
 // readings, else the estimate stored with it.
 void fromBook(const TrajectoryRequest& request, TrajectorySetup& setup) {
-  const std::int64_t id = bookLoadId(*request.loadId);
+  const std::int64_t id = bookId(*request.loadId, BookIdKind::Load, "option --load");
   LoadBook book(chosenBookLocation(request.bookFile), LoadBook::Access::Read);
   const std::optional<BookLoad> load = book.find(id);
   if (!load) throw BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());

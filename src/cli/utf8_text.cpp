@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/usage_error.h"
+
 namespace karvello {
 
 std::optional<std::string> utf8ToCp437(std::string_view text) {
@@ -13,6 +15,14 @@ std::optional<std::string> utf8ToCp437(std::string_view text) {
   if (codes && std::any_of(codes->begin(), codes->end(), [](unsigned char code) { return code < 0x20 || code == 0x7F; }))
     return std::nullopt;
   return codes;
+}
+
+std::string optionText(std::string_view text, std::string_view option) {
+  const std::optional<std::string> kept = utf8ToCp437(text);
+  if (!kept)
+    throw UsageError("option " + std::string(option) +
+                     ": a character Karvello cannot keep (a control character or one outside code page 437)");
+  return *kept;
 }
 
 }  // namespace karvello

@@ -15,4 +15,8 @@ namespace karvello {
 // the PC cannot show or a control character.
 std::optional<std::string> utf8ToCp437(std::string_view text);
 
+// An option's text to keep (a powder's, a rifle's name) as CP437; one Karvello cannot
+// keep is bad use (UsageError) naming the option.
+std::string optionText(std::string_view text, std::string_view option);
+
 }  // namespace karvello

@@ -10,12 +10,13 @@
 #include <string_view>
 
 #include "cell_grid.h"
+#include "core/printer_lines.h"
 #include "printer/printer_port.h"
 #include "terminal.h"
 
 namespace karvello {
 
-class Console final : private PrinterWait {
+class Console final : private PrinterWait, private PrinterLines::Sink {
  public:
   Console(Terminal& terminal, PrinterPort& printer);
 
@@ -45,6 +46,8 @@ class Console final : private PrinterWait {
   void printerNumber(float value);
   void printerPicture(std::string_view picture, float value);
   void printerSpaces(int count);
+  // The same stream, for a printout written by a model with no Console.
+  PrinterLines& printerLines() { return printerLines_; }
   // The printout now being sent is complete (a spooler job ends here). While the
   // printer keeps it waiting, the screen stays as it is and keys typed are kept.
   void endPrintout();
@@ -78,10 +81,8 @@ class Console final : private PrinterWait {
   std::string readKey(bool wait);
   bool waitForPrinter(int fd, short events) override;
 
-  void sendToPrinter(std::string_view bytes);
-  void deliverToPrinter(std::string_view bytes);
-  void printerLineEnd();
-  void printerFitRule(std::size_t length);
+  void deliver(std::string_view bytes) override;
+  void lineEnded() override;
 
   Terminal& terminal_;
   PrinterPort& printer_;
@@ -93,7 +94,7 @@ class Console final : private PrinterWait {
   int foreground_ = 7;
   int background_ = 0;
   int border_ = 0;
-  int printerColumn_ = 0;
+  PrinterLines printerLines_{*this};
   std::string* printerCapture_ = nullptr;
   long scrolls_ = 0;  // counts window scrolls, so the line editor can follow its text
   std::deque<std::string> typedAhead_;

@@ -1,6 +1,7 @@
 // Parsing of the command line and the help text.
 #include "command_line.h"
 
+#include "cli/book_id.h"
 #include "core/argument_reader.h"
 #include "core/usage_error.h"
 #include "printer/printer_destination.h"
@@ -8,7 +9,7 @@
 namespace karvello {
 
 const char* const kUsageText =
-    "Usage: karvello [--printer DEST] [--book FILE | --no-book]\n"
+    "Usage: karvello [--printer DEST] [--book FILE | --no-book] [--open ID]\n"
     "       karvello SUBCOMMAND [OPTIONS]\n"
     "A handloader's workbench: load estimates, calculators, reference tables and box labels\n"
     "on an 80 x 25 text screen.\n"
@@ -22,6 +23,8 @@ const char* const kUsageText =
     "                  $XDG_DATA_HOME/karvello/loadbook.sqlite3, which is\n"
     "                  ~/.local/share/karvello/loadbook.sqlite3 without XDG_DATA_HOME)\n"
     "  --no-book       record nothing\n"
+    "  --open ID       start on the report screen of load ID of the book, its entries and\n"
+    "                  figures as stored: Adjust, Report and Menu work as after an estimate\n"
     "  -h, --help      show this help and exit\n"
     "  -V, --version   show the version and exit\n"
     "\n"
@@ -45,6 +48,8 @@ CommandLine parseKarvelloCommandLine(const std::vector<std::string>& arguments,
       } else if (reader.is("--book")) {
         line.bookFile = reader.text();
         if (line.bookFile->empty()) throw UsageError("option --book: needs a file");
+      } else if (reader.is("--open")) {
+        line.openLoad = bookId(reader.text(), BookIdKind::Load, "option --open");
       } else if (reader.is("--no-book")) {
         line.book = false;
       } else {
@@ -62,6 +67,7 @@ CommandLine parseKarvelloCommandLine(const std::vector<std::string>& arguments,
     return line;
   }
   if (line.bookFile && !line.book) throw UsageError("options --book and --no-book exclude each other");
+  if (line.openLoad && !line.book) throw UsageError("option --open reads a load from the book --no-book leaves out");
   line.printer = printerDestination(printer, printerFromEnvironment);
   return line;
 }

@@ -1,6 +1,7 @@
 // Karvello's command line: --help, --version, the printer destination and the load book.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct CommandLine {
   // (book/book_location.h).
   bool book = true;
   std::optional<std::string> bookFile;
+  // --open ID: the screens start on the report of that load of the book.
+  std::optional<std::int64_t> openLoad;
 };
 
 // Parses the arguments after the program name. The printer falls back to the value of

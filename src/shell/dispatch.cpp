@@ -31,6 +31,7 @@ Screen runScreen(Screen screen, Console& console, Session& session) {
     case Screen::ErrorScreen: return showErrorScreen(console);
     case Screen::CartridgeEntry: return runCartridgeEntry(console, session.loadSheet);
     case Screen::Report: return showReport(console, session.loadSheet);
+    case Screen::OpenedReport: return drawOpenedLoad(console);
     case Screen::LoadAdjustment: return adjustLoad(console, session.loadSheet);
     case Screen::PrintLoadReport: return printLoadReport(console, session.loadSheet, session.reportRecording);
     case Screen::CalculationMode: return runCalculationMode(console);

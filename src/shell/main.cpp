@@ -1,7 +1,7 @@
-// Karvello's entry point: a subcommand, or else the command line, the printer port, the
-// load book, the real terminal and the dispatch loop. The terminal is restored by its
-// destructor however the run ends, after the signal policy of the screens or of the
-// subcommands is set (signals/signal_policy.h); a load book that could not be written says so after,
+// Karvello's entry point: a subcommand, or else the command line, a load opened from the
+// book, the printer port, the load book, the real terminal and the dispatch loop. The
+// terminal is restored by its destructor however the run ends, after the signal policy
+// of the screens or of the subcommands is set (signals/signal_policy.h); a load book that could not be written says so after,
 // and a run ended by a signal then ends by that signal.
 #include <cerrno>
 #include <clocale>
@@ -13,7 +13,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "book/book_error.h"
 #include "book/book_recorder.h"
+#include "book/load_book.h"
 #include "core/shown_text.h"
 #include "cli/subcommands.h"
 #include "command_line.h"
@@ -24,6 +26,21 @@
 #include "signals/signal_policy.h"
 #include "signals/termination_signals.h"
 #include "dispatch.h"
+
+namespace {
+
+// The stored sheet holds every figure of its estimate, the geometry included, so an
+// adjustment reruns from the charge just as after the estimate it was printed from.
+karvello::LoadSheet openedSheet(const karvello::BookLocation& location, std::int64_t id) {
+  using namespace karvello;
+  LoadBook book(location, LoadBook::Access::Read);
+  std::optional<BookLoad> load = book.find(id);
+  if (!load)
+    throw BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
+  return std::move(load->sheet);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace karvello;
@@ -53,18 +70,30 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  Session session;
+  Screen first = Screen::MainScreen;
+  if (commandLine.openLoad) {
+    // Before the terminal starts, so that the one line is read on a plain terminal.
+    try {
+      session.loadSheet = openedSheet(chosenBookLocation(commandLine.bookFile), *commandLine.openLoad);
+    } catch (const BookError& error) {
+      std::fprintf(stderr, "karvello: option --open: %s\n", shownText(error.what()).c_str());
+      return 2;
+    }
+    first = Screen::OpenedReport;
+  }
+
   std::setlocale(LC_ALL, "");
   installSignalPolicy(SignalPolicy::Screens);
   auto printer = openPrinterPort(commandLine.printer);
   std::unique_ptr<BookRecorder> book;
   if (commandLine.book) book = std::make_unique<BookRecorder>(chosenBookLocation(commandLine.bookFile));
-  Session session;
   session.reportRecording.book = book.get();
   int status = 0;
   try {
     CursesTerminal terminal;
     Console console(terminal, *printer);
-    status = runKarvello(console, session);
+    status = runKarvello(console, session, first);
     ignoreTerminationSignals();
   } catch (const TerminalUnavailable& error) {
     std::fprintf(stderr, "karvello: %s\n", shownText(error.what()).c_str());

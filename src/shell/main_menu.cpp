@@ -47,7 +47,10 @@ Screen drawMainScreen(Console& console) {
   return Screen::MainMenu;
 }
 
-Screen runMainMenu(Console& console) {
+namespace {
+
+// Row 2, the menu bar and the work area.
+void drawMainMenu(Console& console) {
   console.setPrintWindow();
   drawModeLine(console, kMenuModeLine);
   console.moveCursor(1, 29);
@@ -65,12 +68,27 @@ Screen runMainMenu(Console& console) {
   console.setColors(kBodyText, kWorkArea);
   console.clearWindow();
   console.setPrintWindow();
+}
 
+}  // namespace
+
+Screen runMainMenu(Console& console) {
+  drawMainMenu(console);
   for (;;) {
     const std::string key = console.nextKey();
     if (const auto mode = matchHotKey(key, kMenuKeys)) return *mode;
     if (keys::isHotKey(key, 'Q')) console.endProgram();
   }
+}
+
+// The screens as an estimate typed in leaves them under its report: the title and the
+// menu bar of row 1, and the "{M}enu" the entry form ends row 2 with, which the report
+// screen leaves standing.
+Screen drawOpenedLoad(Console& console) {
+  drawMainScreen(console);
+  drawMainMenu(console);
+  drawMenuKeyHint(console, 73);
+  return Screen::Report;
 }
 
 }  // namespace karvello

@@ -11,5 +11,8 @@ namespace karvello {
 Screen drawMainScreen(Console& console);
 // Every return from a mode: row 2, the menu bar and the work area, then the menu keys.
 Screen runMainMenu(Console& console);
+// A load opened from the book: the main screen, the menu bar and row 2 as an estimate
+// typed in leaves them, then its report.
+Screen drawOpenedLoad(Console& console);
 
 }  // namespace karvello

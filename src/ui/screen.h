@@ -12,6 +12,7 @@ enum class Screen {
   // The load calculation.
   CartridgeEntry,   // the entry form and its confirmation
   Report,           // the figures of the last estimate
+  OpenedReport,     // a load opened from the book: the main screen under its report
   LoadAdjustment,   // a new charge, and the estimate rerun from it
   PrintLoadReport,  // the printed report, then the report again
   // Calculation mode.

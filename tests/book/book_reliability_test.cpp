@@ -31,40 +31,89 @@ std::set<std::int64_t> idsIn(const std::string& path) {
   return ids;
 }
 
+// Another program changing the book on a slow disk: each of its changes holds the
+// write lock a while, and the next follows at once, for longer than the busy timeout.
+// A Karvello that asks for the lock in between finds it taken nearly every time.
+void changeSlowlyAndOften(const std::string& path, int changes) {
+  sqlite3* other = nullptr;
+  if (sqlite3_open(path.c_str(), &other) != SQLITE_OK) ::_exit(20);
+  sqlite3_busy_timeout(other, 10 * LoadBook::kBusyTimeoutMilliseconds);
+  // A little longer in all than the busy timeout.
+  const int holdMicroseconds = LoadBook::kBusyTimeoutMilliseconds * 1300 / changes;
+  for (int change = 0; change < changes; ++change) {
+    if (sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE loads SET note = note || '.' WHERE id = 1", nullptr, nullptr,
+                     nullptr) != SQLITE_OK)
+      ::_exit(21);
+    ::usleep(holdMicroseconds);
+    if (sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) ::_exit(22);
+  }
+  sqlite3_close(other);
+  ::_exit(0);
+}
+
+// Karvellos that start at the same moment: on a book none of them has made yet, each
+// holding it open for all its loads or opening and closing it for each as the screens
+// do, or beside another program that keeps the book busy. Every load lands.
 TEST(BookReliability, KarvellosRecordingAtTheSameMomentAllLand) {
-  TemporaryDirectory directory;
-  const std::string path = directory.file("shared.sqlite3");  // not there yet: they race to create it
-  constexpr int kProcesses = 4;
-  constexpr int kLoadsEach = 25;
-  int start[2];
-  ASSERT_EQ(::pipe(start), 0);
-  std::vector<pid_t> children;
-  for (int process = 0; process < kProcesses; ++process) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::close(start[1]);
-      char go;
-      [[maybe_unused]] const auto ignored = ::read(start[0], &go, 1);  // all start when the pipe closes
-      int failures = 0;
-      try {
-        LoadBook book({path, false}, LoadBook::Access::Record);
-        for (int load = 0; load < kLoadsEach; ++load) book.record(workedBookLoad("process " + std::to_string(process)));
-      } catch (const BookError& error) {
-        std::fprintf(stderr, "process %d: %s\n", process, error.what());
-        failures = 1;
+  struct Race {
+    const char* what;
+    int processes;
+    int loadsEach;
+    bool bookOpenPerLoad;  // as BookRecorder: each open checks the book, each close marks it
+    bool busyOtherProgram;
+  };
+  const Race kRaces[] = {
+      {"a new book, each holding it open", 8, 25, false, false},
+      {"a new book, opened and closed for each load", 8, 25, true, false},
+      {"beside another program's slow changes", 4, 5, false, true},
+  };
+  for (const Race& race : kRaces) {
+    SCOPED_TRACE(race.what);
+    TemporaryDirectory directory;
+    const std::string path = directory.file("shared.sqlite3");
+    std::int64_t already = 0;
+    if (race.busyOtherProgram) already = LoadBook({path, false}, LoadBook::Access::Record).record(workedBookLoad());
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int process = 0; process < race.processes + (race.busyOtherProgram ? 1 : 0); ++process) {
+      const pid_t child = ::fork();
+      if (child == 0) {
+        ::close(start[1]);
+        char go;
+        [[maybe_unused]] const auto ignored = ::read(start[0], &go, 1);  // all start when the pipe closes
+        if (process == race.processes) changeSlowlyAndOften(path, 60);
+        const BookLoad load = workedBookLoad("process " + std::to_string(process));
+        int failures = 0;
+        if (race.bookOpenPerLoad) {
+          BookRecorder recorder({path, false});
+          for (int each = 0; each < race.loadsEach; ++each) recorder.record(load);
+          if (!recorder.trouble().empty()) {
+            std::fprintf(stderr, "process %d: %s\n", process, recorder.trouble().c_str());
+            failures = 1;
+          }
+        } else {
+          try {
+            LoadBook book({path, false}, LoadBook::Access::Record);
+            for (int each = 0; each < race.loadsEach; ++each) book.record(load);
+          } catch (const BookError& error) {
+            std::fprintf(stderr, "process %d: %s\n", process, error.what());
+            failures = 1;
+          }
+        }
+        ::_exit(failures);
       }
-      ::_exit(failures);
+      children.push_back(child);
     }
-    children.push_back(child);
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t child : children) {
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(idsIn(path).size(), static_cast<std::size_t>(already + race.processes * race.loadsEach));
   }
-  ::close(start[0]);
-  ::close(start[1]);
-  for (const pid_t child : children) {
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
-  EXPECT_EQ(idsIn(path).size(), static_cast<std::size_t>(kProcesses * kLoadsEach));
 }
 
 TEST(BookReliability, AProcessKilledDuringAWriteLosesNothingCommitted) {

@@ -174,11 +174,133 @@ TEST_F(LoadBookTest, ABookOfTheFirstVersionKeepsEveryRowAndLosesOnlyPressuresOut
   EXPECT_GT(book.record(workedBookLoad()), deletedId);
 }
 
+// Steps 2 to 5 as the Karvello of book version 5 ran them over a first-version book.
+constexpr const char* kFifthVersionSteps = R"sql(
+CREATE TABLE loads_new (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  recorded_at TEXT NOT NULL,  -- local time, 'yyyy-mm-dd hh:mm:ss', from the two texts below
+  date_text TEXT NOT NULL,    -- 'mm-dd-yyyy', as the report prints it
+  time_text TEXT NOT NULL,    -- 'hh:mm:ss'
+  printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')),
+  printed_bytes BLOB,         -- every byte sent to the printer; NULL when never printed
+  note TEXT NOT NULL DEFAULT '',
+  cartridge_name TEXT NOT NULL,
+  case_length REAL NOT NULL,
+  case_capacity REAL NOT NULL,
+  bullet_length REAL NOT NULL,
+  boattail_length REAL NOT NULL,
+  boattail_diameter REAL NOT NULL,
+  bullet_diameter REAL NOT NULL,
+  bullet_weight REAL NOT NULL,
+  overall_length REAL NOT NULL,
+  barrel_length REAL NOT NULL,
+  saami_pressure REAL NOT NULL,
+  primer TEXT NOT NULL,
+  seating_depth REAL NOT NULL,
+  seated_bullet_volume REAL NOT NULL,
+  boattail_relief REAL NOT NULL,
+  chamber_capacity REAL NOT NULL,
+  bullet_travel REAL NOT NULL,
+  powder_chamber_volume REAL NOT NULL,
+  bore_volume REAL NOT NULL,
+  expansion_ratio REAL NOT NULL,
+  charge_weight REAL NOT NULL,
+  loading_density REAL NOT NULL,
+  mass_ratio REAL NOT NULL,
+  sectional_density REAL NOT NULL,
+  powder_index REAL NOT NULL,
+  velocity REAL NOT NULL,
+  muzzle_energy REAL NOT NULL,
+  pressure_factor REAL,       -- NULL: the expansion ratio is outside the pressure bands
+  chamber_pressure REAL,      -- NULL with pressure_factor
+  powder_advice TEXT NOT NULL
+) STRICT;
+INSERT INTO loads_new SELECT * FROM loads;
+UPDATE loads_new SET pressure_factor = NULL, chamber_pressure = NULL
+  WHERE NOT (expansion_ratio > 5 AND expansion_ratio <= 13);
+DELETE FROM sqlite_sequence WHERE name = 'loads_new';
+INSERT INTO sqlite_sequence (name, seq) SELECT 'loads_new', seq FROM sqlite_sequence WHERE name = 'loads';
+DROP TABLE loads;
+ALTER TABLE loads_new RENAME TO loads;
+CREATE INDEX loads_by_time ON loads (recorded_at);
+
+CREATE TABLE clean_close (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  file_size INTEGER NOT NULL,
+  modified_ns INTEGER NOT NULL,
+  inode INTEGER NOT NULL
+) STRICT;
+INSERT INTO clean_close VALUES (1, 0, 0, 0);
+
+CREATE TABLE shot_strings (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  load_id INTEGER NOT NULL REFERENCES loads (id) ON DELETE CASCADE,
+  fired_on TEXT NOT NULL DEFAULT '',  -- the string's date, as the chronograph or the user wrote it
+  source TEXT NOT NULL,               -- 'typed', or the chronograph file it was read from
+  series TEXT,                        -- the series' name or number in that file
+  rifle TEXT,
+  group_size REAL CHECK (group_size > 0),     -- inches
+  mean REAL CHECK (mean > 0),                 -- ft/s; only where the shots are unknown
+  shot_count INTEGER CHECK (shot_count > 0),  -- likewise
+  deviation REAL CHECK (deviation >= 0),      -- likewise, ft/s
+  recorded_at TEXT NOT NULL DEFAULT (datetime('now', 'localtime'))
+) STRICT;
+CREATE INDEX shot_strings_by_load ON shot_strings (load_id);
+CREATE TABLE shots (
+  string_id INTEGER NOT NULL REFERENCES shot_strings (id) ON DELETE CASCADE,
+  number INTEGER NOT NULL CHECK (number > 0),  -- in the order fired
+  velocity REAL NOT NULL CHECK (velocity > 0),  -- ft/s
+  PRIMARY KEY (string_id, number)
+) STRICT, WITHOUT ROWID;
+INSERT INTO shot_strings (id, load_id, fired_on, source, mean, shot_count, deviation, recorded_at)
+  SELECT id, load_id, substr(recorded_at, 1, 10), 'typed', velocity, shots, deviation, recorded_at
+  FROM velocity_readings ORDER BY id;
+DROP TABLE velocity_readings;
+
+CREATE TABLE ladders (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  recorded_at TEXT NOT NULL DEFAULT (datetime('now', 'localtime'))
+) STRICT;
+CREATE TABLE ladder_rungs (
+  ladder_id INTEGER NOT NULL REFERENCES ladders (id) ON DELETE CASCADE,
+  rung INTEGER NOT NULL CHECK (rung > 0),
+  load_id INTEGER NOT NULL UNIQUE REFERENCES loads (id) ON DELETE CASCADE,
+  PRIMARY KEY (ladder_id, rung)
+) STRICT, WITHOUT ROWID;
+PRAGMA user_version = 5;
+)sql";
+
+// A book of the version before powder and rifle: every load, string and ladder is
+// kept, and each load gets an empty powder and rifle that can then be set.
+TEST_F(LoadBookTest, ABookOfTheFifthVersionKeepsEverythingAndGainsPowderAndRifle) {
+  std::string sql = std::string(kFirstVersionBook) + kFifthVersionSteps + firstVersionRow(1, 9.441, 2.01, 44199.6) +
+                    firstVersionRow(2, 9.441, 2.01, 44199.6);
+  sql += "INSERT INTO shot_strings (load_id, source, mean, shot_count) VALUES (1, 'typed', 2540, 5);"
+         "INSERT INTO ladders (id) VALUES (1); INSERT INTO ladder_rungs VALUES (1, 1, 1), (1, 2, 2);";
+  testing::sqliteExecute(location.path, sql);
+  ASSERT_EQ(testing::sqliteNumber(location.path, "PRAGMA user_version"), 5);
+
+  LoadBook book(location, LoadBook::Access::Change);
+  EXPECT_EQ(testing::sqliteNumber(location.path, "PRAGMA user_version"), bookSchemaVersion());
+  const std::optional<BookLoad> load = book.find(1);
+  ASSERT_TRUE(load);
+  EXPECT_EQ(load->note, "old note");
+  EXPECT_EQ(load->printedBytes, "\x1bG");
+  EXPECT_EQ(std::pair(load->powder, load->rifle), std::pair(std::string(), std::string()));
+  ASSERT_EQ(load->readings.size(), 1u);
+  EXPECT_EQ(load->readings[0].velocity, 2540);
+  EXPECT_EQ(book.ladderRungs(1).size(), 2u);
+  EXPECT_TRUE(book.setKeptTexts(2, {"IMR 4064", std::nullopt}));
+  EXPECT_TRUE(book.setKeptTexts(2, {std::nullopt, "Tikka T3x"}));
+  EXPECT_EQ(std::pair(book.find(2)->powder, book.find(2)->rifle), std::pair(std::string("IMR 4064"), std::string("Tikka T3x")));
+  EXPECT_FALSE(book.setKeptTexts(3, {"IMR 4064", std::nullopt}));
+}
+
 // The migrations write the loads table out by hand; the rows are built from the
 // catalogue. Each field needs its column, of its type, NULL only where not estimated.
 TEST_F(LoadBookTest, TheLoadsTableHasAColumnForEachFieldOfTheCatalogue) {
   { LoadBook book(location, LoadBook::Access::Record); }
-  constexpr int kBookOwnColumns = 7;  // id, the two times and their sort key, printout, bytes, note
+  constexpr int kBookOwnColumns = 9;  // id, the two times and their sort key, printout, bytes, note, powder, rifle
   EXPECT_EQ(testing::sqliteNumber(location.path, "SELECT count(*) FROM pragma_table_info('loads')"),
             kBookOwnColumns + static_cast<long long>(std::size(kSheetFigures)));
   for (const SheetFigure& field : kSheetFigures) {

@@ -64,15 +64,55 @@ TEST_F(BookCommandTest, PrintSendsTheBytesFirstPrintedAndNothingElse) {
   const std::string bytes = testing::workedBookLoad().printedBytes;
   EXPECT_EQ(testing::fileBytes(printer), bytes + bytes);
 
-  for (const auto& [id, says] : {std::pair{"2", "failed part way"}, {"3", "has never been printed"}}) {
-    const auto run = runWords(with({"book", "print", id, "--printer", printer}));
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find(says), std::string::npos) << run.err;
-  }
+  const auto failed = runWords(with({"book", "print", "2", "--printer", printer}));
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.err.find("failed part way"), std::string::npos) << failed.err;
   const auto broken = runWords(with({"book", "print", "1", "--printer", directory.file("no/such/dir")}));
   EXPECT_EQ(broken.status, 1);
   EXPECT_NE(broken.err.find("printer not ready"), std::string::npos) << broken.err;
   EXPECT_EQ(testing::fileBytes(printer), bytes + bytes);
+}
+
+// A load never printed: a printer that takes nothing leaves it unprinted, to be printed
+// later; one that fails after taking bytes leaves them kept as a failed printout.
+TEST_F(BookCommandTest, AFreshPrintoutThatFailsKeepsWhatReachedThePrinter) {
+  ASSERT_EQ(runWords(workedEstimate({"--save", "--book", book})).status, 0);
+  ASSERT_EQ(runWords(workedEstimate({"--save", "--book", book})).status, 0);
+  const auto none = runWords(with({"book", "print", "1", "--printer", directory.file("no/such/dir")}));
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.err.find("printer not ready"), std::string::npos) << none.err;
+  const auto taken = runWords(with({"book", "print", "2", "--printer", "|cat >/dev/null; exit 3"}));
+  EXPECT_EQ(taken.status, 1) << taken.err;
+  LoadBook opened({book, false}, LoadBook::Access::Read);
+  EXPECT_EQ(opened.find(1)->printout, Printout::None);
+  const std::optional<BookLoad> failed = opened.find(2);
+  EXPECT_EQ(failed->printout, Printout::Failed);
+  std::string top;
+  for (int line = 0; line < 8; ++line) top += "\r\n";
+  EXPECT_TRUE(failed->printedBytes.starts_with(top + "\x1bG\r\n")) << failed->printedBytes.size();
+}
+
+TEST_F(BookCommandTest, PowderAndRifleAreKeptSetAndRefusedWhereTheyMeanNothing) {
+  ASSERT_EQ(runWords(workedEstimate({"--save", "--book", book, "--powder", "Varget", "--rifle", "Tikka"})).status, 0);
+  EXPECT_EQ(runWords(with({"book", "set", "1", "--rifle", "Sako 85"})).status, 0);
+  const auto shown = tsvRows(runWords(with({"book", "show", "1", "--format", "tsv"})).out);
+  EXPECT_EQ(std::pair(shown[0].at("powder"), shown[0].at("rifle")), std::pair(std::string("Varget"), std::string("Sako 85")));
+  struct Case {
+    std::vector<std::string> words;
+    std::string says;
+  } cases[] = {
+      {workedEstimate({"--powder", "Varget"}), "option --powder is kept with the load --save records"},
+      {with({"book", "set", "1"}), "give --powder TEXT, --rifle TEXT or both"},
+      {with({"book", "set", "1", "--powder", "a\x01b"}), "option --powder: a character Karvello cannot keep"},
+      {with({"book", "note", "1", "x", "--powder", "Varget"}), "book note ID TEXT takes no option --powder"},
+      {with({"book", "set", "x1", "--powder", "Varget"}), "'x1' is not a load ID"},
+  };
+  for (const Case& c : cases) {
+    const auto run = runWords(c.words);
+    EXPECT_EQ(run.status, 2) << c.says;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(runWords(with({"book", "set", "9", "--powder", "Varget"})).status, 2);
 }
 
 TEST_F(BookCommandTest, NotesReadingsAndDeletesChangeTheListing) {
@@ -89,11 +129,11 @@ TEST_F(BookCommandTest, NotesReadingsAndDeletesChangeTheListing) {
   EXPECT_EQ(listed[0].at("charge_weight"), "40.0");
   EXPECT_EQ(listed[0].at("note"), "ladder rung \xc2\xbd grain down");
   EXPECT_EQ(listed[0].at("measured_velocity"), "2402.7");
-  EXPECT_EQ(listed[0].at("readings"), "2");
+  EXPECT_EQ(listed[0].at("strings"), "2");
   EXPECT_EQ(listed[1].at("measured_velocity"), "");
 
   const auto shown = tsvRows(runWords(with({"book", "show", "2", "--format", "tsv"})).out);
-  EXPECT_EQ(shown[0].at("readings"), "2400.0 ft/s 10 shots SD 14.5; 2430.0 ft/s");
+  EXPECT_EQ(shown[0].at("strings"), "typed: 10 shots, mean 2400.0, SD 14.5 ft/s; typed: mean 2430.0 ft/s");
 
   EXPECT_EQ(runWords(with({"book", "delete", "2"})).status, 0);
   EXPECT_EQ(tsvRows(runWords(with({"book", "export", "--format", "tsv"})).out).size(), 1u);

@@ -149,6 +149,97 @@ class PrintedLoadsInTheBook(unittest.TestCase):
             self.assertFalse(os.path.exists(os.path.dirname(k.book)))
 
 
+class BookLoadsInTheScreens(unittest.TestCase):
+    """--open ID starts on the report of a load of the book as if it had just been
+    estimated; 'book print' of a load never printed prints what the screens would."""
+
+    def test_an_opened_load_is_the_report_typed_in_and_adjusts_and_prints_from_there(self):
+        with Session() as typed:
+            print_the_worked_load(typed)
+            report = typed.lines()
+            printed = typed.printed()
+            self.assertEqual(quit_from_the_report(typed), 0)
+            book = typed.book
+            with Session(args=("--open", "1"), env={"KARVELLO_BOOK": book}) as k:
+                k.wait_for_text("REPORT MODE:")
+                k.settle()
+                self.assertEqual(k.lines(), report)
+                k.type("r")
+                k.wait_for(lambda: k.printed().count(b"\r\n") >= REPORT_LINES, timeout=10)
+                k.settle()
+                self.assertEqual(CLOCK.sub(b"", k.printed()), CLOCK.sub(b"", printed))
+                self.assertEqual(k.lines(), report)
+                k.type("a")
+                k.wait_for_text("ENTER DESIRED CHARGE WEIGHT:")
+                k.type("40")
+                k.press("Enter")
+                k.wait_for_text("CHARGE WEIGHT: 40.0 grains")
+                k.type("r")
+                k.wait_for(lambda: k.printed().count(b"\r\n") >= 2 * REPORT_LINES, timeout=10)
+                k.settle()
+                self.assertEqual(quit_from_the_report(k), 0)
+            rows = json.loads(karvello("book", "list", "--format", "json", book=book).stdout)
+            self.assertEqual([(row["id"], row["charge_weight_text"], row["printout"]) for row in rows],
+                             [(3, "40.0", "printed"), (2, "42.5", "printed"), (1, "42.5", "printed")])
+
+    def test_a_load_never_printed_prints_fresh_as_the_screens_print_it_and_keeps_that_printout(self):
+        directory = tempfile.mkdtemp(prefix="karvello-book-")
+        self.addCleanup(shutil.rmtree, directory, True)
+        book = os.path.join(directory, "book.sqlite3")
+        saved = karvello("estimate", *WORKED_LOAD, "--save", "--powder", "Varget", "--rifle", "Tikka T3x \u00bd",
+                         "--quiet", book=book)
+        self.assertEqual(saved.returncode, 0, saved.stderr)
+        self.assertEqual(karvello("book", "set", "1", "--powder", "IMR 4064", book=book).returncode, 0)
+        fresh = os.path.join(directory, "fresh.prn")
+        result = karvello("book", "print", "1", "--printer", fresh, book=book)
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
+        fresh_bytes = file_bytes(fresh)
+        self.assertEqual(fresh_bytes.count(b"\r\n"), REPORT_LINES)
+        shown = json.loads(karvello("book", "show", "1", "--format", "json", book=book).stdout)
+        self.assertEqual((shown["printout"], shown["powder"], shown["rifle"]), ("printed", "IMR 4064", "Tikka T3x \u00bd"))
+        self.assertIn(f"{shown['date_text']}\r\n{shown['time_text']}\r\n".encode(), fresh_bytes)
+        listed = karvello("book", "list", book=book).stdout
+        self.assertIn("IMR 4064", listed)
+        self.assertIn("Powder", listed.splitlines()[0])
+        exported = karvello("book", "export", book=book).stdout.splitlines()
+        self.assertIn("powder", exported[0].split(","))
+        self.assertIn("IMR 4064", exported[1])
+        # Printed once, the load reprints those bytes, not a report dated anew.
+        again = os.path.join(directory, "again.prn")
+        self.assertEqual(karvello("book", "print", "1", "--printer", again, book=book).returncode, 0)
+        self.assertEqual(file_bytes(again), fresh_bytes)
+
+        with Session(args=("--open", "1"), env={"KARVELLO_BOOK": book}) as k:
+            k.wait_for_text("REPORT MODE:")
+            k.type("r")
+            k.wait_for(lambda: k.printed().count(b"\r\n") >= REPORT_LINES, timeout=10)
+            k.settle()
+            self.assertEqual(CLOCK.sub(b"", k.printed()), CLOCK.sub(b"", fresh_bytes))
+            self.assertEqual(quit_from_the_report(k), 0)
+
+    def test_an_id_the_book_cannot_open_is_one_line_before_the_terminal_starts(self):
+        directory = tempfile.mkdtemp(prefix="karvello-book-")
+        self.addCleanup(shutil.rmtree, directory, True)
+        book = os.path.join(directory, "book.sqlite3")
+        self.assertEqual(karvello("estimate", *WORKED_LOAD, "--save", book=book).returncode, 0)
+        foreign = os.path.join(directory, "notes.txt")
+        with open(foreign, "w") as f:
+            f.write("not a book\n")
+        cases = ((("--open", "7"), book, "there is no load 7 in the load book"),
+                 (("--open", "seven"), book, "'seven' is not a load ID"),
+                 (("--open", "1"), foreign, "is not a load book"),
+                 (("--open", "1"), os.path.join(directory, "none.sqlite3"), "none.sqlite3"))
+        for args, path, says in cases:
+            with self.subTest(args=args, book=path):
+                result = karvello(*args, book=path)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+                self.assertIn(says, result.stderr)
+        with open(foreign) as f:
+            self.assertEqual(f.read(), "not a book\n")
+
+
 class OutputThatFails(unittest.TestCase):
     """A subcommand whose standard output cannot be written says so naming itself; one
     that has recorded a load says which, so a retry need not record it twice."""
