@@ -159,8 +159,8 @@ std::string chargeText(const LoadSheet& sheet) {
   return text;
 }
 
-// The velocity and the bullet from the load book: the chronograph's where the load has
-// readings, else the estimate stored with it.
+// The velocity and the bullet from the load book: the measured mean where the load has
+// strings of shots, else the estimate stored with it.
 void fromBook(const TrajectoryRequest& request, TrajectorySetup& setup) {
   const std::int64_t id = bookId(*request.loadId, BookIdKind::Load, "option --load");
   LoadBook book(chosenBookLocation(request.bookFile), LoadBook::Access::Read);
@@ -172,7 +172,7 @@ void fromBook(const TrajectoryRequest& request, TrajectorySetup& setup) {
   if (const std::optional<double> measured = measuredVelocity(load->readings)) {
     const int shots = measuredShots(load->readings);
     char note[96];
-    std::snprintf(note, sizeof note, "over %d shot%s in %zu reading%s", shots, plural(shots), load->readings.size(),
+    std::snprintf(note, sizeof note, "over %d shot%s in %zu string%s", shots, plural(shots), load->readings.size(),
                   plural(load->readings.size()));
     setup.shot.muzzleVelocity = *measured;
     setup.velocityKind = VelocityKind::Measured;
@@ -180,7 +180,7 @@ void fromBook(const TrajectoryRequest& request, TrajectorySetup& setup) {
   } else {
     setup.shot.muzzleVelocity = load->sheet.velocity;
     setup.velocityKind = VelocityKind::Estimated;
-    setup.velocityNote = "(the load has no chronograph readings)";
+    setup.velocityNote = "(the load has no strings of shots)";
   }
 }
 
@@ -294,8 +294,8 @@ std::string trajectoryHelp() {
          "Velocity, from one of three sources:\n"
          "  --velocity FPS             as measured, with --bullet-weight GRAINS (for the energy)\n"
          "                             and --name TEXT for the card's cartridge line\n"
-         "  --load ID                  a load of the book: the chronograph's mean where it has\n"
-         "                             readings ('karvello book velocity'), else its estimate;\n"
+         "  --load ID                  a load of the book: the measured mean where it has strings\n"
+         "                             of shots ('karvello book shots'), else its estimate;\n"
          "                             --book FILE names the book (as in 'karvello book')\n"
          "  the estimate's entries     --cartridge, --case-length, ... and --charge as in\n"
          "                             'karvello estimate': the estimated velocity\n"
