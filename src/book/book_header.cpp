@@ -46,6 +46,27 @@ bool hasHotJournal(const std::string& path) {
   return hot;
 }
 
+// A path whose directory is not there names no book that is missing, nor a place one
+// could be made: said so, rather than "no load book" or SQLite's "unable to open".
+void refuseMissingDirectory(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos || slash == 0) return;
+  const std::string directory = path.substr(0, slash);
+  struct stat status {};
+  const bool found = ::stat(directory.c_str(), &status) == 0;
+  if (found && S_ISDIR(status.st_mode)) return;
+  if (!found && errno != ENOENT && errno != ENOTDIR) return;  // unreadable: SQLite's open says why
+  const std::string says = found || errno == ENOTDIR ? directory + " is not a directory" : "there is no directory " + directory;
+  throw BookError(BookError::Kind::Missing, says + " for the load book " + path);
+}
+
+// SQLite reads a file of a page size it does not know as no database at all; with
+// Karvello's own mark in the header, it is a book whose header is broken.
+bool hasValidPageSize(const unsigned char* header) {
+  const std::uint32_t size = std::uint32_t{header[16]} << 8 | header[17];
+  return size == 1 || (size >= 512 && size <= 32768 && (size & (size - 1)) == 0);
+}
+
 void makeEmptyBook(const std::string& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd >= 0) {
@@ -60,7 +81,9 @@ void makeEmptyBook(const std::string& path) {
 void checkBookFile(const std::string& path, BookAccess access) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
-    if (errno == ENOENT && access == BookAccess::Record) makeEmptyBook(path);
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) refuseMissingDirectory(path);
+    if (error == ENOENT && access == BookAccess::Record) makeEmptyBook(path);
     return;
   }
   if (!S_ISREG(status.st_mode)) throw notABook(path, "it is not a regular file");
@@ -79,6 +102,9 @@ void checkBookFile(const std::string& path, BookAccess access) {
   const std::uint32_t application = bigEndianAt(header, 68);
   if (application != static_cast<std::uint32_t>(kBookApplicationId))
     throw notABook(path, "it is an SQLite database of another program");
+  if (!hasValidPageSize(header))
+    throw BookError(BookError::Kind::Damaged,
+                    "the load book " + path + " is damaged (its header gives no valid page size); it is left as it is");
   if (version > static_cast<std::uint32_t>(bookSchemaVersion()))
     throw BookError(BookError::Kind::Newer, "the load book " + path + " was written by a newer Karvello (book version " +
                                                 std::to_string(version) + ", this Karvello knows up to " +

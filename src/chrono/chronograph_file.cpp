@@ -3,6 +3,7 @@
 #include "chronograph_file.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -43,7 +44,9 @@ const Layout kLayouts[] = {
 };
 
 const Layout& layoutOf(ChronographLayout layout) {
-  return *std::find_if(std::begin(kLayouts), std::end(kLayouts), [&](const Layout& row) { return row.layout == layout; });
+  const auto found = std::find_if(std::begin(kLayouts), std::end(kLayouts), [&](const Layout& row) { return row.layout == layout; });
+  if (found == std::end(kLayouts)) throw std::logic_error("no reader for this chronograph layout");
+  return *found;
 }
 
 const Layout& detected(const ChronoText& text) {

@@ -105,8 +105,13 @@ int addVelocity(LoadBook& book, const BookRequest& request, std::ostream& out, s
   const std::optional<BookLoad> load = book.find(id);
   if (!load) throw noSuchLoad(id, book);
   const std::vector<VelocityReading>& readings = load->readings;
+  // Another program may have taken the readings away in between as well.
+  const std::optional<double> measured = measuredVelocity(readings);
+  if (!measured)
+    throw BookError(BookError::Kind::Unwritable, "the strings of shots of load " + std::to_string(id) + " were removed from the load book " +
+                                                     book.path() + " as this one was added");
   const std::int64_t shots = measuredShots(readings);
-  out << "load " << id << ": measured " << unitText(*measuredVelocity(readings), "ft/s", 1, request.units) << " over " << shots << " shot"
+  out << "load " << id << ": measured " << unitText(*measured, "ft/s", 1, request.units) << " over " << shots << " shot"
       << (shots == 1 ? "" : "s") << " (" << readings.size() << " string" << (readings.size() == 1 ? "" : "s") << ")\n";
   return 0;
 }

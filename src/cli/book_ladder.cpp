@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <stdexcept>
 
 #include "book/book_error.h"
 #include "core/usage_error.h"
@@ -24,7 +25,9 @@ Field decimal(const char* key, const char* label, std::optional<double> value, s
 
 // The figure as the estimate's own fields give it, under the ladder's key.
 Field figure(const std::vector<Field>& figures, const char* key, const char* as, const char* label) {
-  Field field = *std::find_if(figures.begin(), figures.end(), [&](const Field& f) { return f.key == key; });
+  const auto found = std::find_if(figures.begin(), figures.end(), [&](const Field& f) { return f.key == key; });
+  if (found == figures.end()) throw std::logic_error("the load's figures have no " + std::string(key));
+  Field field = *found;
   field.key = as;
   field.label = label;
   field.text = trimmedText(field.text);

@@ -3,6 +3,7 @@
 #include "cartridge_lookup.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <cctype>
 #include <sstream>
 #include <vector>
@@ -46,10 +47,12 @@ struct KnownName {
   const NomenclatureRow* row;
 };
 
-const NomenclatureRow* rowNamed(std::string_view name) {
+// Every name of the bridge must lead to a row: a null one would be dereferenced by
+// the first lookup that matched its SAAMI spelling.
+const NomenclatureRow& rowNamed(std::string_view name) {
   for (const NomenclatureRow& row : nomenclatureTable)
-    if (row.cartridge == name) return &row;
-  return nullptr;
+    if (row.cartridge == name) return row;
+  throw std::logic_error("no nomenclature row '" + std::string(name) + "' for its SAAMI spelling");
 }
 
 // Every nomenclature name, and the SAAMI spellings of the cartridges above.
@@ -58,7 +61,7 @@ const std::vector<KnownName>& knownNames() {
     std::vector<KnownName> all;
     for (const NomenclatureRow& row : nomenclatureTable) all.push_back({cartridgeKey(row.cartridge), row.cartridge, &row});
     for (const SameCartridge& same : kSameCartridges)
-      all.push_back({cartridgeKey(same.saamiName), same.saamiName, rowNamed(same.nomenclatureName)});
+      all.push_back({cartridgeKey(same.saamiName), same.saamiName, &rowNamed(same.nomenclatureName)});
     return all;
   }();
   return names;

@@ -2,6 +2,7 @@
 #include "ladder_command.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 
 #include "book/load_book.h"
@@ -58,7 +59,9 @@ std::vector<Field> figureFields(const LoadSheet& load) {
   const std::vector<Field> figures = loadFigures(load);
   std::vector<Field> fields;
   for (const LadderColumn& column : kFigureColumns) {
-    Field field = *std::find_if(figures.begin(), figures.end(), [&](const Field& f) { return f.key == column.figure; });
+    const auto found = std::find_if(figures.begin(), figures.end(), [&](const Field& f) { return f.key == column.figure; });
+    if (found == figures.end()) throw std::logic_error("the load's figures have no " + std::string(column.figure));
+    Field field = *found;
     field.key = column.key;
     field.label = column.heading;
     fields.push_back(std::move(field));

@@ -160,7 +160,8 @@ std::string chargeText(const LoadSheet& sheet) {
 }
 
 // The velocity and the bullet from the load book: the measured mean where the load has
-// strings of shots, else the estimate stored with it.
+// strings of shots, else the estimate stored with it. Strings an older Karvello stored
+// beyond a string's bounds would be summed into nonsense; the estimate is used instead.
 void fromBook(const TrajectoryRequest& request, TrajectorySetup& setup) {
   const std::int64_t id = bookId(*request.loadId, BookIdKind::Load, "option --load");
   LoadBook book(chosenBookLocation(request.bookFile), LoadBook::Access::Read);
@@ -169,18 +170,20 @@ void fromBook(const TrajectoryRequest& request, TrajectorySetup& setup) {
   setup.cartridge = load->sheet.cartridgeName;
   setup.load = "book load " + std::to_string(id) + ", " + chargeText(load->sheet);
   setup.shot.bulletWeight = load->sheet.bulletWeight;
-  if (const std::optional<double> measured = measuredVelocity(load->readings)) {
-    const int shots = measuredShots(load->readings);
+  const bool withinBounds = std::all_of(load->readings.begin(), load->readings.end(), readingWithinBounds);
+  const std::optional<double> measured = withinBounds ? measuredVelocity(load->readings) : std::nullopt;
+  if (measured) {
+    const std::int64_t shots = measuredShots(load->readings);
     char note[96];
-    std::snprintf(note, sizeof note, "over %d shot%s in %zu string%s", shots, plural(shots), load->readings.size(),
-                  plural(load->readings.size()));
+    std::snprintf(note, sizeof note, "over %lld shot%s in %zu string%s", static_cast<long long>(shots), plural(static_cast<std::size_t>(shots)),
+                  load->readings.size(), plural(load->readings.size()));
     setup.shot.muzzleVelocity = *measured;
     setup.velocityKind = VelocityKind::Measured;
     setup.velocityNote = note;
   } else {
     setup.shot.muzzleVelocity = load->sheet.velocity;
     setup.velocityKind = VelocityKind::Estimated;
-    setup.velocityNote = "(the load has no strings of shots)";
+    setup.velocityNote = withinBounds ? "(the load has no strings of shots)" : "(the load's strings of shots are out of bounds)";
   }
 }
 

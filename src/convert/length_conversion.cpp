@@ -3,6 +3,7 @@
 #include "length_conversion.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "calculator.h"
 #include "core/checked_math.h"
@@ -40,8 +41,10 @@ PassEnd convertLength(Console& console, const LengthConversion& conversion) {
 }  // namespace
 
 Screen runLengthConversion(Console& console, Screen screen) {
-  const LengthConversion& conversion = *std::find_if(
-      kLengthConversions.begin(), kLengthConversions.end(), [screen](const LengthConversion& row) { return row.screen == screen; });
+  const auto found = std::find_if(kLengthConversions.begin(), kLengthConversions.end(),
+                                  [screen](const LengthConversion& row) { return row.screen == screen; });
+  if (found == kLengthConversions.end()) throw std::logic_error("no length conversion for this screen");
+  const LengthConversion& conversion = *found;
   return runCalculator(console, {conversion.title, conversion.hint, conversion.quitRow, conversion.quitText,
                                  [&conversion](Console& c) { return convertLength(c, conversion); }});
 }

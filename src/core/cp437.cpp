@@ -105,6 +105,8 @@ std::optional<unsigned char> unicodeToCp437(char32_t character) {
   return std::nullopt;
 }
 
+bool isUtf8(std::string_view text) { return decodedUtf8(text).has_value(); }
+
 std::optional<std::string> utf8ToCp437Codes(std::string_view text) {
   const std::optional<std::u32string> characters = decodedUtf8(text);
   if (!characters) return std::nullopt;

@@ -21,6 +21,9 @@ std::string cp437ToUtf8(std::string_view text);
 // reported as such; callers that take typed text refuse them.
 std::optional<unsigned char> unicodeToCp437(char32_t character);
 
+// Whether the text is UTF-8 throughout, as iconv decodes it.
+bool isUtf8(std::string_view text);
+
 // The way back from cp437ToUtf8: each character of a UTF-8 text as its CP437 code, the
 // control-code pictures among them. Nothing when the text is not UTF-8 (decoded by
 // iconv) or holds a character the PC cannot show.

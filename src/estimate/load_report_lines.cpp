@@ -64,8 +64,13 @@ constexpr PrintedLine kBodyLines[] = {
     {"Thank you, for using Karvello."},
     {kDoubleStrikeOff},
 };
+// GCC cannot fold a null test of a pointer to a constant in a constant expression when
+// the undefined-behaviour sanitizer is on; the sanitizer build leaves this check to the
+// others, which all make it.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(std::ranges::all_of(kBodyLines, [](const PrintedLine& line) { return !line.field || line.field->printed.shown; }),
               "a line of the printed report prints a field the catalogue does not print");
+#endif
 constexpr int kTopMargin = 8;
 constexpr int kBottomMargin = 15;
 

@@ -3,6 +3,7 @@
 
 #include <csv.h>
 
+#include <cmath>
 #include <memory>
 
 namespace karvello {
@@ -53,6 +54,14 @@ std::vector<Row> csvRows(const std::string& bytes) {
     throw CsvFormatError(std::string("not CSV: ") + csv_strerror(csv_error(&parser)));
   if (rows.tooMany) throw CsvFormatError("more than 100000 rows or 1000 columns: not a chart's CSV");
   return rows.rows;
+}
+
+std::optional<std::string> figureFault(double figure, const std::string& text, FigureBounds bounds) {
+  const auto whole = [](double value) { return std::to_string(static_cast<long long>(value)); };
+  if (!std::isfinite(figure)) return "not a finite number";
+  if (figure < bounds.lowest || figure > bounds.highest)
+    return text + " is outside " + whole(bounds.lowest) + " to " + whole(bounds.highest);
+  return std::nullopt;
 }
 
 }  // namespace karvello

@@ -19,15 +19,9 @@ std::size_t columnOf(const Row& header, const std::string& key) {
   return static_cast<std::size_t>(found - header.begin());
 }
 
-// Plausible figures of a ladder, wide enough for any load; beyond them the chart's
-// scales would be nonsense.
-struct FigureBounds {
-  double lowest, highest;
-};
+// Plausible figures of a ladder, wide enough for any load.
 constexpr FigureBounds kChargeBounds{0, 1'000}, kVelocityBounds{0, 20'000}, kPressureBounds{0, 1'000'000},
     kDeviationBounds{0, 20'000};
-
-std::string numberText(double value) { return std::to_string(static_cast<long long>(value)); }
 
 }  // namespace
 
@@ -63,10 +57,7 @@ Ladder readLadderCsv(const std::string& bytes) {
       const std::string where = "row " + std::to_string(line + 1) + ", column '" + header[column] + "': ";
       const double number = value.value_or(std::nan(""));
       if (!value) throw LadderFormatError(where + "no number");
-      if (!std::isfinite(number)) throw LadderFormatError(where + "not a finite number");
-      if (number < bounds.lowest || number > bounds.highest)
-        throw LadderFormatError(where + row[column] + " is outside " + numberText(bounds.lowest) + " to " +
-                                numberText(bounds.highest));
+      if (const auto fault = figureFault(number, row[column], bounds)) throw LadderFormatError(where + *fault);
       return number;
     };
     // An empty pressure is one the estimate could not give: that point is left out.

@@ -27,6 +27,11 @@ namespace {
 constexpr int kBadUse = 2;
 constexpr int kFailed = 1;
 
+// A font fontconfig replaced is said in one warning line, whichever chart it draws.
+void warnIfReplaced(const PrintFont& font, const std::string& asked) {
+  if (font.replaced()) std::cerr << "karvello-plot: warning: no font '" << shownText(asked) << "'; using " << font.family() << "\n";
+}
+
 void plot(const PlotOptions& options) {
   const std::string csv = readInput(options.input);
   stopIfInterrupted();  // an interrupted read of standard input is no ladder to judge
@@ -34,6 +39,7 @@ void plot(const PlotOptions& options) {
   if (isTrajectoryCsv(csv)) {
     const std::vector<TrajectoryPoint> points = readTrajectoryCsv(csv);
     const PrintFont font(options.font);
+    warnIfReplaced(font, options.font);
     AtomicOutput file(options.output);
     png ? writeTrajectoryChartPng(points, options.title, font, file) : writeTrajectoryChartPdf(points, options.title, font, file);
     stopIfInterrupted();
@@ -42,8 +48,7 @@ void plot(const PlotOptions& options) {
   }
   const Ladder ladder = readLadderCsv(csv);
   const PrintFont font(options.font);
-  if (font.replaced())
-    std::cerr << "karvello-plot: warning: no font '" << shownText(options.font) << "'; using " << font.family() << "\n";
+  warnIfReplaced(font, options.font);
   AtomicOutput file(options.output);
   png ? writeChartPng(ladder, options.title, font, file) : writeChartPdf(ladder, options.title, font, file);
   stopIfInterrupted();

@@ -2,6 +2,7 @@
 #include "plot_options.h"
 
 #include "core/argument_reader.h"
+#include "core/cp437.h"
 #include "print/file_ending.h"
 
 namespace karvello {
@@ -17,6 +18,8 @@ PlotOptions parsePlotCommandLine(const std::vector<std::string>& arguments) {
         options.output = reader.text();
       } else if (reader.is("--title")) {
         options.title = reader.text();
+        // cairo would refuse it only when drawing, as a failure that names no option.
+        if (!isUtf8(options.title)) throw UsageError("option --title: the text is not UTF-8");
       } else if (reader.is("--font")) {
         options.font = reader.text();
       } else if (reader.isOption()) {
@@ -57,7 +60,7 @@ std::string plotHelpText() {
          "  INPUT            the ladder or trajectory CSV; - or none reads standard input\n"
          "  -o, --output F   the chart: F ending in .png is a PNG (1000 x 700 pixels),\n"
          "                   F ending in .pdf a PDF page (10 x 7 inches)\n"
-         "  --title TEXT     the chart's title (default \"Charge ladder\")\n"
+         "  --title TEXT     the chart's title, UTF-8 (default \"Charge ladder\")\n"
          "  --font NAME      the fontconfig name of the typeface (default \"DejaVu Sans\")\n"
          "  -h, --help       show this help\n"
          "  -V, --version    show the version\n"
@@ -68,7 +71,8 @@ std::string plotHelpText() {
          "\n"
          "The input is read to at most 64 MB and 100000 rows; each ladder figure must be a\n"
          "finite number in range (charge 0-1000 gr, velocity 0-20000 ft/s, pressure\n"
-         "0-1000000 CUP).\n"
+         "0-1000000 CUP), each trajectory figure too (range 0-100000 yd, drop and drift\n"
+         "within 10000000 in, Mach 0-100).\n"
          "\n"
          "Exit status: 0 done, 1 the input is neither a ladder nor a trajectory or drawing\n"
          "failed, 2 bad use\n"

@@ -1,4 +1,5 @@
-// The header's columns and each row's four figures, plain decimal numbers.
+// The header's columns and each row's four figures, plain decimal numbers within the
+// bounds of a trajectory.
 #include "trajectory_csv.h"
 
 #include <algorithm>
@@ -14,6 +15,10 @@ std::size_t columnOf(const Row& header, const std::string& key) {
   if (found == header.end()) throw TrajectoryFormatError("no column '" + key + "' in the header: not a trajectory CSV");
   return static_cast<std::size_t>(found - header.begin());
 }
+
+// Wide enough for any flat-fire table: miles of range, drops and drifts of hundreds of
+// yards, Mach far past any rifle's.
+constexpr FigureBounds kFigureBounds[] = {{0, 100'000}, {-10'000'000, 10'000'000}, {-10'000'000, 10'000'000}, {0, 100}};
 
 }  // namespace
 
@@ -42,6 +47,8 @@ std::vector<TrajectoryPoint> readTrajectoryCsv(const std::string& bytes) {
       const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), figures[i]);
       if (text.empty() || error != std::errc() || end != text.data() + text.size())
         throw TrajectoryFormatError("row " + std::to_string(line + 1) + ": no number in column '" + header[columns[i]] + "'");
+      if (const auto fault = figureFault(figures[i], text, kFigureBounds[i]))
+        throw TrajectoryFormatError("row " + std::to_string(line + 1) + ", column '" + header[columns[i]] + "': " + *fault);
     }
     points.push_back({figures[0], figures[1], figures[2], figures[3]});
   }

@@ -2,10 +2,11 @@
 // printout and closed at its end, and a spooler command that receives each printout
 // as one job on its standard input (spooler_job). Every problem becomes a printer
 // failure: cannot open (no reader on a named pipe, a busy device) is "not ready", no
-// room is "out of paper", any other write error, a broken pipe or a failing spooler
-// is a device fault (the signal policy makes a file-size limit EFBIG and a broken pipe
-// EPIPE, never a signal that ends the program). Nothing here blocks the keyboard: a printer that does not take
-// bytes, or a job that does not end, is waited for through PrinterWait.
+// room is "out of paper", any other write error, a broken pipe, a failing spooler or
+// one that leaves bytes unread is a device fault (the signal policy makes a file-size
+// limit EFBIG and a broken pipe EPIPE, never a signal that ends the program). Nothing
+// here blocks the keyboard: a printer that does not take bytes, or a job that does not
+// end, is waited for through PrinterWait.
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
@@ -145,7 +146,7 @@ class SpoolerPort final : public PrinterPort {
   void endPrintout(PrinterWait& wait) override {
     if (!job_) return;
     printout_->deliver(wait);
-    job_->closeInput();
+    job_->endInput();
     printout_->waitFor(wait, job_->endNotice(), POLLIN);
     const bool succeeded = job_->succeeded();
     printout_.reset();

@@ -7,12 +7,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <initializer_list>
 
 #include "core/failure.h"
@@ -99,6 +101,20 @@ SpoolerJob::SpoolerJob(const std::string& command) {
 SpoolerJob::~SpoolerJob() {
   stop(true);
   if (endNotice_ >= 0) ::close(endNotice_);
+  if (unreadWatch_ >= 0) ::close(unreadWatch_);
+}
+
+// A spooler that exits with success before reading its whole input would count as
+// printed, and a pipe that has no writer left gives no other sign. A second read end,
+// opened before the write end closes and never read, keeps the pipe and lets FIONREAD
+// count what the job left. Opened only now, it cannot hide a broken pipe meanwhile.
+void SpoolerJob::endInput() noexcept {
+  if (input_ >= 0 && unreadWatch_ < 0) {
+    char pipePath[32];
+    std::snprintf(pipePath, sizeof pipePath, "/proc/self/fd/%d", input_);
+    unreadWatch_ = ::open(pipePath, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  }
+  closeInput();
 }
 
 void SpoolerJob::closeInput() noexcept {
@@ -108,7 +124,9 @@ void SpoolerJob::closeInput() noexcept {
 
 bool SpoolerJob::succeeded() {
   const int status = reap();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  int unread = 0;
+  if (unreadWatch_ >= 0 && ::ioctl(unreadWatch_, FIONREAD, &unread) != 0) unread = 0;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && unread == 0;
 }
 
 void SpoolerJob::stop(bool programEnding) noexcept {

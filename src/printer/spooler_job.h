@@ -21,11 +21,14 @@ class SpoolerJob {
 
   // The write end of the job's standard input, until closeInput.
   int input() const { return input_; }
-  // The end of the printout: the spooler reads to the end of its input.
+  // The end of the printout: the spooler reads to the end of its input, and what it
+  // leaves unread stays countable for succeeded.
+  void endInput() noexcept;
   void closeInput() noexcept;
   // Readable (POLLIN) once the job has ended.
   int endNotice() const { return endNotice_; }
-  // Reaps the ended job: true when it exited with status 0.
+  // Reaps the ended job: true when it exited with status 0 having read every byte
+  // (where the kernel can tell: /proc mounted).
   bool succeeded();
 
   // SIGTERM to the job's process group, and SIGKILL 2 s later if any of it is left.
@@ -41,6 +44,7 @@ class SpoolerJob {
   pid_t process_ = -1;  // also the process group
   int input_ = -1;
   int endNotice_ = -1;
+  int unreadWatch_ = -1;  // a read end of the job's input pipe, never read, only counted
 };
 
 }  // namespace karvello

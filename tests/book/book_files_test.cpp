@@ -60,6 +60,10 @@ TEST(BookFiles, WhatIsNotAUsableBookIsRefusedAndLeftAsItIs) {
       {"a book with a page overwritten",
        [&](const std::string& path) { testing::writeFile(path, book.substr(0, 4096) + randomBytes(4096) + book.substr(8192)); },
        BookError::Kind::Damaged, "is damaged"},
+      // Karvello's own header with a page size SQLite cannot read by: the book, broken.
+      {"a book whose header's page size is broken",
+       [&](const std::string& path) { testing::writeFile(path, book.substr(0, 16) + "\x01\x03" + book.substr(18)); },
+       BookError::Kind::Damaged, "is damaged"},
       {"another program's database",
        [](const std::string& path) { testing::sqliteExecute(path, "CREATE TABLE recipes (name TEXT, grains REAL)"); },
        BookError::Kind::NotABook, "an SQLite database of another program"},
@@ -199,6 +203,27 @@ TEST(BookFiles, ReadingNeedsABookWritingCreatesOne) {
     EXPECT_EQ(std::string(error.what()), "there is no load book at " + path);
   }
   EXPECT_FALSE(std::filesystem::exists(path));
+
+  // A directory that is not there, or a file where a directory should be, is no missing
+  // book: the path names no place one could be.
+  testing::writeFile(directory.file("plain"), "");
+  const std::pair<std::string, std::string> misplaced[] = {
+      {directory.file("gone/deeper/book.sqlite3"), "there is no directory " + directory.file("gone/deeper")},
+      {directory.file("plain/book.sqlite3"), directory.file("plain") + " is not a directory"},
+  };
+  for (const auto& [misplacedPath, says] : misplaced) {
+    for (const LoadBook::Access access : {LoadBook::Access::Read, LoadBook::Access::Record}) {
+      SCOPED_TRACE(misplacedPath);
+      try {
+        LoadBook opened({misplacedPath, false}, access);
+        ADD_FAILURE() << "opened";
+      } catch (const BookError& error) {
+        EXPECT_EQ(error.kind(), BookError::Kind::Missing) << error.what();
+        EXPECT_EQ(std::string(error.what()), says + " for the load book " + misplacedPath);
+      }
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(directory.file("gone")));
 
   // An empty file is no book to read, but one to write into.
   testing::writeFile(path, "");

@@ -3,6 +3,8 @@
 // and deletes, and bad use is one line on the error stream with status 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "book/book_test_support.h"
 #include "book/load_book.h"
 #include "cli_test_support.h"
@@ -67,9 +69,15 @@ TEST_F(BookCommandTest, PrintSendsTheBytesFirstPrintedAndNothingElse) {
   const auto failed = runWords(with({"book", "print", "2", "--printer", printer}));
   EXPECT_EQ(failed.status, 1);
   EXPECT_NE(failed.err.find("failed part way"), std::string::npos) << failed.err;
-  const auto broken = runWords(with({"book", "print", "1", "--printer", directory.file("no/such/dir")}));
-  EXPECT_EQ(broken.status, 1);
-  EXPECT_NE(broken.err.find("printer not ready"), std::string::npos) << broken.err;
+  // The printout is smaller than a pipe holds, so only the bytes left unread show the
+  // spooler's fault.
+  for (const auto& [destination, says] : {std::pair{directory.file("no/such/dir"), "printer not ready"},
+                                          {"|head -c 10 >/dev/null", "printer device fault"}}) {
+    const auto broken = runWords(with({"book", "print", "1", "--printer", destination}));
+    EXPECT_EQ(broken.status, 1) << destination;
+    EXPECT_EQ(std::count(broken.err.begin(), broken.err.end(), '\n'), 1) << broken.err;
+    EXPECT_NE(broken.err.find(says), std::string::npos) << broken.err;
+  }
   EXPECT_EQ(testing::fileBytes(printer), bytes + bytes);
 }
 

@@ -4,6 +4,7 @@
 // where it is built, karvello-print to a PDF whose text holds the rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -150,6 +151,27 @@ TEST_F(TrajectoryCommandTest, AZeroBeyondReachFailsNamingIt) {
   const auto run = runWords({"trajectory", "--bc", ".1", "--velocity", "900", "--bullet-weight", "230", "--zero", "2000"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "karvello trajectory: the zero at 2000 yd is beyond the bullet's flat-fire reach\n");
+}
+
+// Readings an older Karvello let through, beyond a reading's bounds, are never summed
+// into the card: two of 2,000,000,000 shots overflowed a 32-bit count.
+TEST_F(TrajectoryCommandTest, ReadingsStoredOutOfBoundsLeaveTheEstimatedVelocity) {
+  recordWorkedLoad();
+  testing::sqliteExecute(book, "INSERT INTO shot_strings (load_id, source, mean, shot_count) VALUES "
+                               "(1, 'typed', 2600, 2000000000), (1, 'typed', 2610, 2000000000)");
+  const auto run = runWords(words({"--load", "1", "--book", book}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Velocity:  2553 ft/s, estimated (the load's strings of shots are out of bounds)\n"), std::string::npos)
+      << run.out;
+}
+
+TEST_F(TrajectoryCommandTest, ASpoolerThatLeavesPartOfTheCardUnreadIsADeviceFault) {
+  const auto run = runWords(words({"--velocity", "2700", "--bullet-weight", "168", "--print", "--printer",
+                                   "|head -c 10 >/dev/null"}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find("printer device fault"), std::string::npos) << run.err;
 }
 
 TEST_F(TrajectoryCommandTest, TheDopeCardGoesToThePrinterInEightyColumns) {

@@ -136,6 +136,8 @@ TEST_F(PrinterPorts, FailuresOfEachKindKeepWhatWasSent) {
       {"|cat > " + path("spooled.prn") + "; exit 1", FailureKind::PrinterDeviceFault},
       // More than a pipe holds, into a spooler that stops reading: a broken pipe.
       {"|exec 0<&-; sleep 0.1", FailureKind::PrinterDeviceFault, std::string(100000, 'x')},
+      // Less than a pipe holds, of which the spooler reads 10 bytes and exits with success.
+      {"|head -c 10 >/dev/null", FailureKind::PrinterDeviceFault, std::string(100, 'x')},
   };
   for (const Case& c : cases) {
     PrinterRig rig(c.destination);

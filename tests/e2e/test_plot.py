@@ -148,9 +148,17 @@ class Plot(unittest.TestCase):
             ("-1.7e308,2550,43000,52000", "row 3, column 'charge': -1.7e308 is outside"),
             ("41,2550,43000,-52000", "row 3, column 'saami_pressure': -52000 is outside"),
         ]
-        for row, says in cases:
+        trajectory = "range_yd,drop_in,drift_in,mach\n0,-1.5,0.0,2.33\n"
+        cases += [
+            ("100,nan,0.0,2.17", "row 3, column 'drop_in': not a finite number", trajectory),
+            ("100,0.0,-inf,2.17", "row 3, column 'drift_in': not a finite number", trajectory),
+            ("1e300,0.0,0.0,2.17", "row 3, column 'range_yd': 1e300 is outside", trajectory),
+            ("100,-1.7e308,0.0,2.17", "row 3, column 'drop_in': -1.7e308 is outside", trajectory),
+            ("100,0.0,0.0,-2", "row 3, column 'mach': -2 is outside", trajectory),
+        ]
+        for row, says, *first in cases:
             with self.subTest(row=row):
-                result = self.plot("-o", out, stdin=header + row + "\n")
+                result = self.plot("-o", out, stdin=(first or [header])[0] + row + "\n")
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertIn(says, result.stderr)
                 self.assertFalse(os.path.exists(out))
@@ -169,9 +177,24 @@ class Plot(unittest.TestCase):
                 self.assertEqual(result.stderr, "karvello-plot: cannot write to standard output\n")
 
     def test_an_unknown_font_is_one_warning_naming_the_font_used(self):
-        result = self.plot("-o", os.path.join(self.directory, "f.png"), "--font", "No Such Typeface", stdin=self.ladder)
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertRegex(result.stderr, r"^karvello-plot: warning: no font 'No Such Typeface'; using \S.*\n$")
+        trajectory = karvello("trajectory", "--bc", ".505", "--velocity", "2600", "--bullet-weight", "175",
+                              "--format", "csv").stdout
+        for name, csv in (("a ladder", self.ladder), ("a trajectory", trajectory)):
+            with self.subTest(name):
+                result = self.plot("-o", os.path.join(self.directory, "f.png"), "--font", "No Such Typeface", stdin=csv)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertRegex(result.stderr, r"^karvello-plot: warning: no font 'No Such Typeface'; using \S.*\n$")
+
+    def test_a_title_that_is_not_utf8_is_bad_use_of_the_option(self):
+        out = os.path.join(self.directory, "t.png")
+        # Bytes that are no UTF-8: a lone lead byte, a stray continuation, an overlong slash.
+        for title in (b"Ladder \xc3", b"\x80 charge", b"\xc0\xaf"):
+            with self.subTest(title=title):
+                result = subprocess.run([PLOT_BINARY, "-o", out, b"--title", title], input=self.ladder.encode(),
+                                        capture_output=True, timeout=60)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertRegex(result.stderr.decode(), r"^karvello-plot: option --title: .*UTF-8.*\n$")
+                self.assertFalse(os.path.exists(out))
 
 
 if __name__ == "__main__":

@@ -150,6 +150,13 @@ class PrinterFaults(unittest.TestCase):
                 self.run_fault(lambda d: command, "labels", count=MANY_LABELS)
         self.assertEqual(self.file("out"), (ONE_LABEL * 1000)[:1000])
 
+    def test_a_spooler_that_leaves_bytes_of_a_small_printout_unread(self):
+        # The printout fits in the pipe, so no write fails: only the bytes left unread tell.
+        for name, printout in (("the report", "report"), ("three labels", "labels")):
+            with self.subTest(name):
+                self.run_fault(lambda d: "|head -c 10 > out", printout)
+                self.assertEqual(len(self.file("out")), 10)
+
     def test_named_pipes_without_a_reader_or_whose_reader_leaves(self):
         fifo = os.path.join(self.dir, "printer")
         os.mkfifo(fifo)
