@@ -80,6 +80,15 @@ std::string landmarkCell(const TextLine& line, char separator, std::size_t index
   return cells && index < cells->size() ? (*cells)[index] : std::string();
 }
 
+bool hasLandmark(const ChronoText& text, char separator, std::initializer_list<std::string_view> landmarks) {
+  for (const TextLine& line : text.lines) {
+    const std::string cell = landmarkCell(line, separator, 0);
+    for (std::string_view landmark : landmarks)
+      if (cell == landmark) return true;
+  }
+  return false;
+}
+
 std::optional<long> wholeNumber(std::string_view cell) {
   long number = 0;
   const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), number);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ std::vector<std::string> cellsOf(const ChronoText& text, const TextLine& line, c
 
 // Cell `index` of a line where a landmark may stand; empty where the line has none.
 std::string landmarkCell(const TextLine& line, char separator, std::size_t index);
+
+// Whether the first cell of some line is one of `landmarks`: how a layout knows its files.
+bool hasLandmark(const ChronoText& text, char separator, std::initializer_list<std::string_view> landmarks);
 
 // A cell as a whole number ("3"), as shot numbers and series numbers are written.
 std::optional<long> wholeNumber(std::string_view cell);

@@ -14,11 +14,7 @@ constexpr std::size_t kDateCell = 8;
 
 }  // namespace
 
-bool isLightScreenList(const ChronoText& text) {
-  for (const TextLine& line : text.lines)
-    if (landmarkCell(line, kSeparator, 0) == "Shot List") return true;
-  return false;
-}
+bool isLightScreenList(const ChronoText& text) { return hasLandmark(text, kSeparator, {"Shot List"}); }
 
 bool isLightScreenColumns(const ChronoText& text) {
   return !text.lines.empty() && text.lines.front().text.starts_with("Shot 1");

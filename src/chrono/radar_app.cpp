@@ -18,11 +18,7 @@ bool namesFeet(std::string unit) {
 
 }  // namespace
 
-bool isRadarApp(const ChronoText& text) {
-  for (const TextLine& line : text.lines)
-    if (landmarkCell(line, kSeparator, 0) == "DATE") return true;
-  return false;
-}
+bool isRadarApp(const ChronoText& text) { return hasLandmark(text, kSeparator, {"DATE"}); }
 
 ShotSeries readRadarApp(const ChronoText& text) {
   ShotSeries series;

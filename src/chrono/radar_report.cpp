@@ -15,11 +15,7 @@ constexpr std::size_t kDateCell = 15;
 }  // namespace
 
 bool isRadarReport(const ChronoText& text) {
-  for (const TextLine& line : text.lines) {
-    const std::string label = landmarkCell(line, kSeparator, 0);
-    if (label == "Shot ID" || label == "Units velocity" || label == "Series No") return true;
-  }
-  return false;
+  return hasLandmark(text, kSeparator, {"Shot ID", "Units velocity", "Series No"});
 }
 
 ShotSeries readRadarReport(const ChronoText& text) {

@@ -108,11 +108,11 @@ int addVelocity(LoadBook& book, const BookRequest& request, std::ostream& out, s
   // Another program may have taken the readings away in between as well.
   const std::optional<double> measured = measuredVelocity(readings);
   if (!measured)
-    throw BookError(BookError::Kind::Unwritable, "the readings of load " + std::to_string(id) + " were removed from the load book " +
+    throw BookError(BookError::Kind::Unwritable, "the strings of shots of load " + std::to_string(id) + " were removed from the load book " +
                                                      book.path() + " as this one was added");
   const std::int64_t shots = measuredShots(readings);
   out << "load " << id << ": measured " << unitText(*measured, "ft/s", 1, request.units) << " over " << shots << " shot"
-      << (shots == 1 ? "" : "s") << " (" << readings.size() << " reading" << (readings.size() == 1 ? "" : "s") << ")\n";
+      << (shots == 1 ? "" : "s") << " (" << readings.size() << " string" << (readings.size() == 1 ? "" : "s") << ")\n";
   return 0;
 }
 
@@ -199,7 +199,7 @@ int showAccuracy(LoadBook& book, const BookRequest& request, std::ostream& out, 
   const AccuracyReport report = tally.report();
   if (report.outOfBounds > 0)
     err << "karvello book accuracy: " << report.outOfBounds << (report.outOfBounds == 1 ? " load" : " loads")
-        << " left out: a reading outside 1 to 10000 shots, 100 to 10000 ft/s or an SD of 0 to 1000 ft/s\n";
+        << " left out: a string outside 1 to 10000 shots, 100 to 10000 ft/s or an SD of 0 to 1000 ft/s\n";
   BookLoad sample;
   sample.readings.push_back({ReadingBounds::kSlowest, 1, std::nullopt, ""});
   std::vector<std::vector<Field>> rows;
@@ -215,7 +215,7 @@ int checkBook(LoadBook& book, const BookRequest& request, std::ostream& out, std
     return Field{key, label, std::to_string(count), static_cast<double>(count)};
   };
   writeRecord(out, {Field{"book", "Book", book.path(), std::nullopt}, Field{"state", "State", "whole", std::nullopt},
-                    countField("loads", "Loads", counts.loads), countField("readings", "Readings", counts.readings)},
+                    countField("loads", "Loads", counts.loads), countField("strings", "Strings", counts.readings)},
               request.format);
   return 0;
 }
@@ -403,7 +403,7 @@ std::string bookHelp() {
   return "Usage: karvello book VERB [OPTIONS]\n"
          "The load book: every load report printed from the report screen, and every\n"
          "'karvello estimate --save', kept with its figures, the bytes printed and the\n"
-         "chronograph readings added later.\n"
+         "strings of shots added later.\n"
          "\n"
          "  list [--cartridge TEXT] [--since DATE]   the loads, newest first; TEXT is part\n"
          "                             of the cartridge name in either case, DATE yyyy-mm-dd\n"
@@ -415,9 +415,9 @@ std::string bookHelp() {
          "  note ID TEXT               the load's note (an empty TEXT clears it)\n"
          "  set ID [--powder TEXT] [--rifle TEXT]  the powder the load was really made with\n"
          "                             and the rifle it is for (an empty TEXT clears one)\n"
-         "  velocity ID FPS [--shots N] [--sd FPS]  a chronograph reading: the mean velocity of\n"
-         "                             a string, its shots and standard deviation; a load may\n"
-         "                             have several\n"
+         "  velocity ID FPS [--shots N] [--sd FPS]  a string of shots known by its mean\n"
+         "                             velocity, and when known its shots and standard\n"
+         "                             deviation; a load may have several strings\n"
          + bookShotsHelp() +
          "  ladder ID                  a ladder 'karvello ladder --save' recorded: each rung's\n"
          "                             charge, estimated velocity and pressure beside the measured\n"
@@ -427,15 +427,15 @@ std::string bookHelp() {
          "                             DEST, KARVELLO_PRINTER or karvello.prn; a load saved\n"
          "                             and never printed gets its report printed fresh, dated\n"
          "                             now, and kept in the book as its printout\n"
-         "  delete ID                  the load and its readings\n"
+         "  delete ID                  the load and its strings of shots\n"
          "  accuracy [--cartridge TEXT] [--since DATE]  estimated against measured velocity:\n"
          "                             each load's difference in percent of the measured one\n"
-         "                             (readings weighed by their shots, a reading without a\n"
+         "                             (strings weighed by their shots, a string without a\n"
          "                             count as one shot), then the mean difference and its\n"
          "                             spread (sample standard deviation) per cartridge and\n"
          "                             for all\n"
          "  check                      the whole file read for damage, then its loads and\n"
-         "                             readings counted (otherwise a book is read whole only\n"
+         "                             strings counted (otherwise a book is read whole only\n"
          "                             when something besides Karvello may have changed it)\n"
          "\n"
          "  --book FILE                the book (default: the environment variable\n"

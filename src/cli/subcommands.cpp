@@ -27,7 +27,7 @@ const Subcommand kSubcommands[] = {
     {"ladder", "a ladder of charges: pressure, velocity and energy of each", runLadder, ladderHelp},
     {"table", "the reference tables as data: powders, cartridges, saami", runTable, tableHelp},
     {"shots", "a chronograph's file: its strings of shots, mean, spread and deviation", runShots, shotsHelp},
-    {"book", "the load book: list, show, export, note, velocity, print, delete, accuracy", runBook, bookHelp},
+    {"book", "the load book: loads, their strings of shots and ladders, reprints, accuracy", runBook, bookHelp},
     {"trajectory", "where a load hits: drop, drift and velocity by range, or a dope card", runTrajectory, trajectoryHelp},
 };
 

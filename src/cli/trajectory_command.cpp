@@ -159,9 +159,9 @@ std::string chargeText(const LoadSheet& sheet) {
   return text;
 }
 
-// The velocity and the bullet from the load book: the chronograph's where the load has
-// readings, else the estimate stored with it. Readings an older Karvello stored beyond
-// a reading's bounds would be summed into nonsense; the estimate is used instead.
+// The velocity and the bullet from the load book: the measured mean where the load has
+// strings of shots, else the estimate stored with it. Strings an older Karvello stored
+// beyond a string's bounds would be summed into nonsense; the estimate is used instead.
 void fromBook(const TrajectoryRequest& request, TrajectorySetup& setup) {
   const std::int64_t id = bookId(*request.loadId, BookIdKind::Load, "option --load");
   LoadBook book(chosenBookLocation(request.bookFile), LoadBook::Access::Read);
@@ -175,7 +175,7 @@ void fromBook(const TrajectoryRequest& request, TrajectorySetup& setup) {
   if (measured) {
     const std::int64_t shots = measuredShots(load->readings);
     char note[96];
-    std::snprintf(note, sizeof note, "over %lld shot%s in %zu reading%s", static_cast<long long>(shots), plural(static_cast<std::size_t>(shots)),
+    std::snprintf(note, sizeof note, "over %lld shot%s in %zu string%s", static_cast<long long>(shots), plural(static_cast<std::size_t>(shots)),
                   load->readings.size(), plural(load->readings.size()));
     setup.shot.muzzleVelocity = *measured;
     setup.velocityKind = VelocityKind::Measured;
@@ -183,7 +183,7 @@ void fromBook(const TrajectoryRequest& request, TrajectorySetup& setup) {
   } else {
     setup.shot.muzzleVelocity = load->sheet.velocity;
     setup.velocityKind = VelocityKind::Estimated;
-    setup.velocityNote = withinBounds ? "(the load has no chronograph readings)" : "(the load's readings are out of bounds)";
+    setup.velocityNote = withinBounds ? "(the load has no strings of shots)" : "(the load's strings of shots are out of bounds)";
   }
 }
 
@@ -297,8 +297,8 @@ std::string trajectoryHelp() {
          "Velocity, from one of three sources:\n"
          "  --velocity FPS             as measured, with --bullet-weight GRAINS (for the energy)\n"
          "                             and --name TEXT for the card's cartridge line\n"
-         "  --load ID                  a load of the book: the chronograph's mean where it has\n"
-         "                             readings ('karvello book velocity'), else its estimate;\n"
+         "  --load ID                  a load of the book: the measured mean where it has strings\n"
+         "                             of shots ('karvello book shots'), else its estimate;\n"
          "                             --book FILE names the book (as in 'karvello book')\n"
          "  the estimate's entries     --cartridge, --case-length, ... and --charge as in\n"
          "                             'karvello estimate': the estimated velocity\n"

@@ -20,8 +20,9 @@ std::string fixed(double value, int decimals) {
   return shown.find_first_of("123456789") == std::string::npos && shown[0] == '-' ? shown.substr(1) : shown;
 }
 
+// The muzzle has no angle to dial: text shows "--", the data forms an empty cell and null.
 Field figure(const char* key, const char* label, double value, int decimals, std::string_view unit = {}) {
-  return {key, label, fixed(value, decimals), value, std::nullopt, false, unit};
+  return {key, label, fixed(value, decimals), value, std::nullopt, std::isnan(value), unit};
 }
 
 std::string clockText(double degrees) {

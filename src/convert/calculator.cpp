@@ -1,12 +1,16 @@
 // The shared calculator cycle: row 2 written once, then each pass followed by the quit
-// line and its key. The passes themselves live with their calculators.
+// line and its key; the entries every pass reads. What a pass asks and shows lives with
+// its calculator.
 #include "calculator.h"
+
+#include <tuple>
 
 #include "core/checked_math.h"
 #include "console/key_texts.h"
 #include "core/number_text.h"
 #include "ui/colors.h"
 #include "ui/mode_line.h"
+#include "ui/screen_frame.h"
 
 namespace karvello {
 namespace {
@@ -62,6 +66,22 @@ Entry readEntry(Console& console) {
   entry.text = console.readLine(false);
   entry.value = storeSingle(parseNumber(entry.text));
   return entry;
+}
+
+std::optional<EntryPair> readEntryPair(Console& console, WorkArea workArea, std::string_view leftPrompt,
+                                       std::string_view rightPrompt) {
+  const ScreenFrame& frame = screenFrame();
+  startPass(console, workArea, {frame.frameTop, frame.frameRow, frame.frameRuleJoin, frame.frameWideRow, frameWideBottom()});
+  EntryPair entries;
+  for (const auto& [column, prompt, entry] :
+       {std::tuple{4, leftPrompt, &entries.left}, std::tuple{48, rightPrompt, &entries.right}}) {
+    console.moveCursor(8, column);
+    console.setColors(kLabel);
+    console.putText(prompt);
+    *entry = readEntry(console);
+    if (entry->leavesForMainMenu()) return std::nullopt;
+  }
+  return entries;
 }
 
 }  // namespace karvello

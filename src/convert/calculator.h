@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,5 +44,14 @@ struct Entry {
   bool leavesForMainMenu() const { return text == "m" || text == "M"; }
 };
 Entry readEntry(Console& console);
+
+// The start of a pass that asks two figures side by side on row 8, from columns 4 and
+// 48, over the frame whose full-width row 10 takes the result; nothing once either
+// entry leaves for the main menu.
+struct EntryPair {
+  Entry left, right;
+};
+std::optional<EntryPair> readEntryPair(Console& console, WorkArea workArea, std::string_view leftPrompt,
+                                       std::string_view rightPrompt);
 
 }  // namespace karvello

@@ -6,7 +6,6 @@
 #include "calculator.h"
 #include "core/checked_math.h"
 #include "ui/colors.h"
-#include "ui/screen_frame.h"
 
 namespace karvello {
 namespace {
@@ -15,19 +14,9 @@ namespace {
 constexpr double kEnergyDivisor = 450400.0;
 
 PassEnd calculateEnergy(Console& console) {
-  const ScreenFrame& frame = screenFrame();
-  startPass(console, WorkArea::Keep,
-            {frame.frameTop, frame.frameRow, frame.frameRuleJoin, frame.frameWideRow, frameWideBottom()});
-  console.moveCursor(8, 4);
-  console.setColors(kLabel);
-  console.putText("WHAT IS BULLET WEIGHT: ");
-  const Entry weight = readEntry(console);
-  if (weight.leavesForMainMenu()) return PassEnd::LeaveToMainMenu;
-  console.moveCursor(8, 48);
-  console.setColors(kLabel);
-  console.putText("WHAT IS VELOCITY: ");
-  const Entry velocity = readEntry(console);
-  if (velocity.leavesForMainMenu()) return PassEnd::LeaveToMainMenu;
+  const auto entries = readEntryPair(console, WorkArea::Keep, "WHAT IS BULLET WEIGHT: ", "WHAT IS VELOCITY: ");
+  if (!entries) return PassEnd::LeaveToMainMenu;
+  const auto& [weight, velocity] = *entries;
 
   const long double speed = velocity.value;
   const float energy = storeSingle(divide(weight.value * (speed * speed), kEnergyDivisor));

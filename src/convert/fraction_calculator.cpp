@@ -5,25 +5,14 @@
 #include "calculator.h"
 #include "core/checked_math.h"
 #include "ui/colors.h"
-#include "ui/screen_frame.h"
 
 namespace karvello {
 namespace {
 
 PassEnd convertFraction(Console& console) {
-  const ScreenFrame& frame = screenFrame();
-  startPass(console, WorkArea::Clear,
-            {frame.frameTop, frame.frameRow, frame.frameRuleJoin, frame.frameWideRow, frameWideBottom()});
-  console.moveCursor(8, 4);
-  console.setColors(kLabel);
-  console.putText("ENTER TOP NUMBER: ");
-  const Entry top = readEntry(console);
-  if (top.leavesForMainMenu()) return PassEnd::LeaveToMainMenu;
-  console.moveCursor(8, 48);
-  console.setColors(kLabel);
-  console.putText("ENTER BOTTOM NUMBER: ");
-  const Entry bottom = readEntry(console);
-  if (bottom.leavesForMainMenu()) return PassEnd::LeaveToMainMenu;
+  const auto entries = readEntryPair(console, WorkArea::Clear, "ENTER TOP NUMBER: ", "ENTER BOTTOM NUMBER: ");
+  if (!entries) return PassEnd::LeaveToMainMenu;
+  const auto& [top, bottom] = *entries;
 
   const float decimal = storeSingle(divide(top.value, bottom.value));
 

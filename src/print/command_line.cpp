@@ -1,5 +1,5 @@
-// Option parsing for karvello-print, with the argument reader every program shares; a
-// lone "-" is a file name, standard in or out.
+// Option parsing for karvello-print: its own options, the rest read as both tools
+// read them (tool_arguments); a lone "-" is a file name, standard in or out.
 #include "command_line.h"
 
 #include <charconv>
@@ -29,43 +29,31 @@ int pageCountOf(const std::string& text) {
 PrintOptions parsePrintCommandLine(const std::vector<std::string>& arguments) {
   PrintOptions options;
   options.paper = *findPaperSize("letter");
-  options.font = kDefaultPrintFont;
-  bool haveInput = false, haveOutput = false;
-  ArgumentReader reader(arguments);
-  try {
-    while (reader.next()) {
-      const std::string& argument = reader.word();
-      if (reader.is("-o") || reader.is("--output")) {
-        options.output = reader.text();
-        if (options.output.empty()) throw UsageError("option " + argument + ": the file name is empty");
-        haveOutput = true;
-      } else if (reader.is("--paper")) {
-        const std::string name = reader.text();
-        const auto paper = findPaperSize(name);
-        if (!paper) throw UsageError("option --paper: unknown paper '" + name + "' (letter or a4)");
-        options.paper = *paper;
-      } else if (reader.is("--font")) {
-        options.font = reader.text();
-      } else if (reader.is("--max-pages")) {
-        options.maxPages = pageCountOf(reader.text());
-      } else if (reader.isOption()) {
-        reader.refuseUnknown();
-      } else if (haveInput) {
-        throw UsageError("more than one input file: " + options.input + " and " + argument);
-      } else {
-        options.input = argument;
-        haveInput = true;
-      }
+  bool haveOutput = false;
+  const ToolArguments read = readToolArguments(arguments, [&](ArgumentReader& reader) {
+    const std::string& argument = reader.word();
+    if (reader.is("-o") || reader.is("--output")) {
+      options.output = reader.text();
+      if (options.output.empty()) throw UsageError("option " + argument + ": the file name is empty");
+      haveOutput = true;
+    } else if (reader.is("--paper")) {
+      const std::string name = reader.text();
+      const auto paper = findPaperSize(name);
+      if (!paper) throw UsageError("option --paper: unknown paper '" + name + "' (letter or a4)");
+      options.paper = *paper;
+    } else if (reader.is("--max-pages")) {
+      options.maxPages = pageCountOf(reader.text());
+    } else {
+      return false;
     }
-  } catch (const HelpRequest&) {
-    options.action = PrintOptions::Action::ShowHelp;
-    return options;
-  } catch (const VersionRequest&) {
-    options.action = PrintOptions::Action::ShowVersion;
-    return options;
-  }
-  if (!haveInput) throw UsageError("no input file given");
+    return true;
+  });
+  options.action = read.action;
+  if (read.action != ToolAction::Run) return options;
+  if (!read.input) throw UsageError("no input file given");
   if (!haveOutput) throw UsageError("no output given: -o FILE is needed");
+  options.input = *read.input;
+  options.font = read.font.value_or(kDefaultPrintFont);
   options.outputKind = outputKindOf(options.output);
   return options;
 }

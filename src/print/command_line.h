@@ -7,6 +7,7 @@
 
 #include "core/usage_error.h"
 #include "print/paper_size.h"
+#include "print/tool_arguments.h"
 
 namespace karvello {
 
@@ -22,8 +23,7 @@ inline constexpr int kDefaultMaxPages = 1000;
 enum class OutputKind { PdfFile, PdfToStandardOutput, PngPages };
 
 struct PrintOptions {
-  enum class Action { Print, ShowHelp, ShowVersion };
-  Action action = Action::Print;
+  ToolAction action = ToolAction::Run;
   std::string input;   // "-" is standard input
   std::string output;  // "-" is standard output
   OutputKind outputKind = OutputKind::PdfFile;
@@ -33,7 +33,7 @@ struct PrintOptions {
 };
 
 // The arguments after the program name. Throws UsageError; -h or -V anywhere gives
-// the action ShowHelp or ShowVersion.
+// the action ShowHelp or ShowVersion (print/tool_arguments.h).
 PrintOptions parsePrintCommandLine(const std::vector<std::string>& arguments);
 
 std::string helpText();

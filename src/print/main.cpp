@@ -3,8 +3,6 @@
 // every page is written. Bad use, an unreadable input or an unwritable output end with
 // status 2; a rendering failure or a stream longer than --max-pages with status 1;
 // each with one line on standard error naming the file and the reason.
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,16 +20,13 @@
 #include "print/page_renderer.h"
 #include "print/print_font.h"
 #include "print/escp_interpreter.h"
+#include "print/input_stream.h"
 #include "print/stop_signals.h"
-#include "signals/signal_policy.h"
-#include "signals/termination_signals.h"
+#include "print/tool_main.h"
 
 namespace karvello {
 namespace {
 
-constexpr int kBadUse = 2;
-constexpr int kRenderingFailed = 1;
-constexpr std::size_t kPieceSize = std::size_t{1} << 16;
 // The bytes a page may take, for the bound on a stream that never finishes a page (NUL
 // bytes, carriage returns): --max-pages times this. A printed page of Karvello's is a
 // few kilobytes.
@@ -41,46 +36,6 @@ constexpr std::uint64_t kBytesPerPage = std::uint64_t{1} << 18;
 class PageLimitReached : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-// The printer stream, from a file or standard input, a piece at a time.
-class Input {
- public:
-  explicit Input(const std::string& path) : name_(path == "-" ? "standard input" : path), buffer_(kPieceSize) {
-    if (path == "-") return;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd_ < 0) fail(errno);
-    struct stat status {};
-    const int error = ::fstat(fd_, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
-    if (error != 0) {
-      ::close(fd_);  // no destructor runs for a constructor that throws
-      fail(error);
-    }
-  }
-  ~Input() {
-    if (fd_ != STDIN_FILENO) ::close(fd_);
-  }
-  Input(const Input&) = delete;
-  Input& operator=(const Input&) = delete;
-
-  const std::string& name() const { return name_; }
-
-  // The next piece; empty at the end of the stream.
-  std::string_view next() {
-    for (;;) {
-      const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
-      if (got >= 0) return {buffer_.data(), static_cast<std::size_t>(got)};
-      if (errno != EINTR) fail(errno);
-      stopIfInterrupted();
-    }
-  }
-
- private:
-  [[noreturn]] void fail(int error) const { throw FileError("cannot read " + name_ + ": " + std::strerror(error)); }
-
-  std::string name_;
-  int fd_ = STDIN_FILENO;
-  std::vector<char> buffer_;
 };
 
 // Where finished pages go until the run has succeeded.
@@ -163,7 +118,7 @@ std::string byteLimitMessage(const PrintOptions& options, const std::string& inp
 }
 
 void print(const PrintOptions& options) {
-  Input input(options.input);
+  InputStream input(options.input);
   const PrintFont font(options.font);
   warnAboutFont(font, options.font);
   std::unique_ptr<PageOutput> output;
@@ -187,48 +142,10 @@ void print(const PrintOptions& options) {
   output->commit();
 }
 
-// Help or version on standard output; a failed write (a closed pipe, a full disk) is
-// the one line and status 1, not a silent success.
-int shown(const std::string& text) {
-  std::cout << text << std::flush;
-  if (std::cout) return 0;
-  std::cerr << "karvello-print: cannot write to standard output\n";
-  return 1;
-}
-
-int run(const std::vector<std::string>& arguments) {
-  PrintOptions options;
-  try {
-    options = parsePrintCommandLine(arguments);
-  } catch (const UsageError& error) {
-    std::cerr << usageLine("karvello-print", error.what());
-    return kBadUse;
-  }
-  try {
-    switch (options.action) {
-      case PrintOptions::Action::ShowHelp: return shown(helpText());
-      case PrintOptions::Action::ShowVersion: return shown("karvello-print " KARVELLO_VERSION "\n");
-      case PrintOptions::Action::Print: print(options); return 0;
-    }
-  } catch (const FileError& error) {
-    std::cerr << "karvello-print: " << shownText(error.what()) << "\n";
-    return kBadUse;
-  } catch (const Interrupted& interrupted) {
-    endBySignal(interrupted.signalNumber);  // the files are gone by now
-  } catch (const std::exception& error) {
-    std::cerr << "karvello-print: " << shownText(error.what()) << "\n";
-    return kRenderingFailed;
-  }
-  return 0;
-}
-
 }  // namespace
 }  // namespace karvello
 
 int main(int argc, char** argv) {
   using namespace karvello;
-  installSignalPolicy(SignalPolicy::PrintTool);
-  const int status = run(std::vector<std::string>(argv + 1, argv + argc));
-  if (const int signalNumber = pendingTerminationSignal()) endBySignal(signalNumber);  // one that came with no file begun
-  return status;
+  return runTool("karvello-print", parsePrintCommandLine, helpText, print, argc, argv);
 }

@@ -16,16 +16,12 @@
 #include "print/plot_options.h"
 #include "print/print_font.h"
 #include "print/stop_signals.h"
-#include "signals/signal_policy.h"
-#include "signals/termination_signals.h"
+#include "print/tool_main.h"
 #include "print/trajectory_chart.h"
 #include "print/trajectory_csv.h"
 
 namespace karvello {
 namespace {
-
-constexpr int kBadUse = 2;
-constexpr int kFailed = 1;
 
 // A font fontconfig replaced is said in one warning line, whichever chart it draws.
 void warnIfReplaced(const PrintFont& font, const std::string& asked) {
@@ -55,48 +51,10 @@ void plot(const PlotOptions& options) {
   file.commit();
 }
 
-// Help or version on standard output; a failed write (a closed pipe, a full disk) is
-// the one line and status 1, not a silent success.
-int shown(const std::string& text) {
-  std::cout << text << std::flush;
-  if (std::cout) return 0;
-  std::cerr << "karvello-plot: cannot write to standard output\n";
-  return 1;
-}
-
-int run(const std::vector<std::string>& arguments) {
-  PlotOptions options;
-  try {
-    options = parsePlotCommandLine(arguments);
-  } catch (const UsageError& error) {
-    std::cerr << usageLine("karvello-plot", error.what());
-    return kBadUse;
-  }
-  try {
-    switch (options.action) {
-      case PlotOptions::Action::ShowHelp: return shown(plotHelpText());
-      case PlotOptions::Action::ShowVersion: return shown("karvello-plot " KARVELLO_VERSION "\n");
-      case PlotOptions::Action::Plot: plot(options); return 0;
-    }
-  } catch (const FileError& error) {
-    std::cerr << "karvello-plot: " << shownText(error.what()) << "\n";
-    return kBadUse;
-  } catch (const Interrupted& interrupted) {
-    endBySignal(interrupted.signalNumber);  // the temporary file is gone by now
-  } catch (const std::exception& error) {
-    std::cerr << "karvello-plot: " << shownText(error.what()) << "\n";
-    return kFailed;
-  }
-  return 0;
-}
-
 }  // namespace
 }  // namespace karvello
 
 int main(int argc, char** argv) {
   using namespace karvello;
-  installSignalPolicy(SignalPolicy::PrintTool);
-  const int status = run(std::vector<std::string>(argv + 1, argv + argc));
-  if (const int signalNumber = pendingTerminationSignal()) endBySignal(signalNumber);  // one that came with no file begun
-  return status;
+  return runTool("karvello-plot", parsePlotCommandLine, plotHelpText, plot, argc, argv);
 }

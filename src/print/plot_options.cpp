@@ -1,4 +1,5 @@
-// Option parsing for karvello-plot, with the argument reader every program shares.
+// Option parsing for karvello-plot: its own options, the rest read as both tools read
+// them (tool_arguments).
 #include "plot_options.h"
 
 #include "core/argument_reader.h"
@@ -9,35 +10,21 @@ namespace karvello {
 
 PlotOptions parsePlotCommandLine(const std::vector<std::string>& arguments) {
   PlotOptions options;
-  bool haveInput = false;
-  ArgumentReader reader(arguments);
-  try {
-    while (reader.next()) {
-      const std::string& argument = reader.word();
-      if (reader.is("-o") || reader.is("--output")) {
-        options.output = reader.text();
-      } else if (reader.is("--title")) {
-        options.title = reader.text();
-        // cairo would refuse it only when drawing, as a failure that names no option.
-        if (!isUtf8(options.title)) throw UsageError("option --title: the text is not UTF-8");
-      } else if (reader.is("--font")) {
-        options.font = reader.text();
-      } else if (reader.isOption()) {
-        reader.refuseUnknown();
-      } else if (haveInput) {
-        throw UsageError("more than one input file: " + options.input + " and " + argument);
-      } else {
-        options.input = argument;
-        haveInput = true;
-      }
-    }
-  } catch (const HelpRequest&) {
-    options.action = PlotOptions::Action::ShowHelp;
-    return options;
-  } catch (const VersionRequest&) {
-    options.action = PlotOptions::Action::ShowVersion;
-    return options;
-  }
+  const ToolArguments read = readToolArguments(arguments, [&](ArgumentReader& reader) {
+    if (reader.is("-o") || reader.is("--output"))
+      options.output = reader.text();
+    else if (reader.is("--title")) {
+      options.title = reader.text();
+      // cairo would refuse it only when drawing, as a failure that names no option.
+      if (!isUtf8(options.title)) throw UsageError("option --title: the text is not UTF-8");
+    } else
+      return false;
+    return true;
+  });
+  options.action = read.action;
+  if (read.action != ToolAction::Run) return options;
+  options.input = read.input.value_or("-");
+  if (read.font) options.font = *read.font;
   if (options.output.empty()) throw UsageError("no output given: -o FILE.png or -o FILE.pdf is needed");
   if (endsWithCaseless(options.output, ".png"))
     options.kind = PlotOptions::Kind::Png;

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "print/command_line.h"
+#include "print/tool_arguments.h"
 
 namespace karvello {
 
 inline constexpr const char* kDefaultPlotFont = "DejaVu Sans";
 
 struct PlotOptions {
-  enum class Action { Plot, ShowHelp, ShowVersion };
   enum class Kind { Pdf, Png };
-  Action action = Action::Plot;
+  ToolAction action = ToolAction::Run;
   std::string input = "-";  // "-" is standard input
   std::string output;
   Kind kind = Kind::Pdf;

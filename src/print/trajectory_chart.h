@@ -1,6 +1,6 @@
 // karvello-plot's trajectory chart, drawn with cairo: drop against the line of sight
 // above, wind drift below, over one range axis, the ranges where the bullet is
-// transonic (below Mach 1.2) and subsonic shaded. The axes' ticks are ladder_chart's.
+// transonic (below Mach 1.2) and subsonic shaded, on the canvas both charts share.
 #pragma once
 
 #include <string>

@@ -128,8 +128,8 @@ TEST_F(BookCommandTest, NotesReadingsAndDeletesChangeTheListing) {
   runWords(workedEstimate({"--charge", "40", "--save", "--book", book}));
   EXPECT_EQ(runWords(with({"book", "note", "2", "ladder rung \xc2\xbd grain down"})).status, 0);
   EXPECT_EQ(runWords(with({"book", "velocity", "2", "2400", "--shots", "10", "--sd", "14.5"})).out,
-            "load 2: measured 2400.0 ft/s over 10 shots (1 reading)\n");
-  EXPECT_EQ(runWords(with({"book", "velocity", "2", "2430"})).out, "load 2: measured 2402.7 ft/s over 11 shots (2 readings)\n");
+            "load 2: measured 2400.0 ft/s over 10 shots (1 string)\n");
+  EXPECT_EQ(runWords(with({"book", "velocity", "2", "2430"})).out, "load 2: measured 2402.7 ft/s over 11 shots (2 strings)\n");
 
   const auto listed = tsvRows(runWords(with({"book", "list", "--format", "tsv"})).out);
   ASSERT_EQ(listed.size(), 2u);

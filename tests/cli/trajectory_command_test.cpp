@@ -74,7 +74,7 @@ TEST_F(TrajectoryCommandTest, TheBooksMeasuredVelocityWhereItHasReadingsElseItsE
   ASSERT_EQ(runWords({"book", "velocity", load, "2590", "--shots", "5", "--book", book}).status, 0);
   const auto measured = runWords(words({"--load", load, "--book", book}));
   ASSERT_EQ(measured.status, 0) << measured.err;
-  EXPECT_NE(measured.out.find("Velocity:  2599 ft/s, measured over 15 shots in 2 readings"), std::string::npos)
+  EXPECT_NE(measured.out.find("Velocity:  2599 ft/s, measured over 15 shots in 2 strings"), std::string::npos)
       << measured.out;
   EXPECT_NE(measured.out.find("Cartridge: 308 Winchester"), std::string::npos);
 
@@ -92,7 +92,9 @@ TEST_F(TrajectoryCommandTest, TheEstimatesVelocityFromItsEntries) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].at("velocity_fps"), "2553");  // the worked load's 2553.1 ft/s
   EXPECT_EQ(rows[0].at("velocity_source"), "estimated");
-  EXPECT_EQ(rows[0].at("drop_moa"), "--");
+  // The muzzle has no angle: an empty cell in the data forms, "--" in the text form only.
+  for (const char* angle : {"drop_moa", "drop_mrad", "drift_moa", "drift_mrad"}) EXPECT_EQ(rows[0].at(angle), "") << angle;
+  EXPECT_EQ(rows[1].at("drop_moa").empty(), false);
   EXPECT_EQ(rows[2].at("range_yd"), "300");
 }
 
@@ -102,6 +104,7 @@ TEST_F(TrajectoryCommandTest, DataFormsCarryEveryRow) {
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(json.out.front(), '[');
   EXPECT_NE(json.out.find("\"drop_moa\": null"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"drift_mrad_text\": \"--\""), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("\"range_yd\": 1000"), std::string::npos);
   EXPECT_NE(json.out.find("\"velocity_source\": \"given\""), std::string::npos);
   const auto csv = runWords(words({"--velocity", "2700", "--bullet-weight", "168", "--format", "csv", "--drag", "g7"}));
@@ -158,7 +161,7 @@ TEST_F(TrajectoryCommandTest, ReadingsStoredOutOfBoundsLeaveTheEstimatedVelocity
                                "(1, 'typed', 2600, 2000000000), (1, 'typed', 2610, 2000000000)");
   const auto run = runWords(words({"--load", "1", "--book", book}));
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("Velocity:  2553 ft/s, estimated (the load's readings are out of bounds)\n"), std::string::npos)
+  EXPECT_NE(run.out.find("Velocity:  2553 ft/s, estimated (the load's strings of shots are out of bounds)\n"), std::string::npos)
       << run.out;
 }
 
@@ -188,7 +191,7 @@ TEST_F(TrajectoryCommandTest, TheDopeCardGoesToThePrinterInEightyColumns) {
     if (line.rfind("  1000", 0) == 0 || line.rfind("   500", 0) == 0) ++rows;
   }
   EXPECT_EQ(rows, 2);
-  EXPECT_NE(card.find("Velocity:  2604 ft/s, measured over 10 shots in 1 reading\r\n"), std::string::npos);
+  EXPECT_NE(card.find("Velocity:  2604 ft/s, measured over 10 shots in 1 string\r\n"), std::string::npos);
 
 #ifdef KARVELLO_PRINT_BINARY
   const std::string pdf = directory.file("card.pdf"), text = directory.file("card.txt");

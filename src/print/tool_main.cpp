@@ -1,0 +1,60 @@
+// The tool's run with its catch blocks and the signal that may have come outside them.
+#include "tool_main.h"
+
+#include <iostream>
+
+#include "core/shown_text.h"
+#include "core/usage_error.h"
+#include "print/command_line.h"
+#include "print/stop_signals.h"
+#include "signals/signal_policy.h"
+#include "signals/termination_signals.h"
+
+namespace karvello {
+namespace {
+
+// Help or version on standard output; a failed write (a closed pipe, a full disk) is
+// the one line and status 1, not a silent success.
+int shown(const Tool& tool, const std::string& text) {
+  std::cout << text << std::flush;
+  if (std::cout) return 0;
+  std::cerr << tool.name << ": cannot write to standard output\n";
+  return kToolFailed;
+}
+
+int run(const Tool& tool, const std::vector<std::string>& arguments) {
+  ToolAction action;
+  try {
+    action = tool.read(arguments);
+  } catch (const UsageError& error) {
+    std::cerr << usageLine(tool.name, error.what());
+    return kToolBadUse;
+  }
+  try {
+    switch (action) {
+      case ToolAction::ShowHelp: return shown(tool, tool.help());
+      case ToolAction::ShowVersion: return shown(tool, std::string(tool.name) + " " KARVELLO_VERSION "\n");
+      case ToolAction::Run: tool.work(); return 0;
+    }
+  } catch (const FileError& error) {
+    std::cerr << tool.name << ": " << shownText(error.what()) << "\n";
+    return kToolBadUse;
+  } catch (const Interrupted& interrupted) {
+    endBySignal(interrupted.signalNumber);  // the tool's files are gone by now
+  } catch (const std::exception& error) {
+    std::cerr << tool.name << ": " << shownText(error.what()) << "\n";
+    return kToolFailed;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runTool(const Tool& tool, int argc, char** argv) {
+  installSignalPolicy(SignalPolicy::PrintTool);
+  const int status = run(tool, std::vector<std::string>(argv + 1, argv + argc));
+  if (const int signalNumber = pendingTerminationSignal()) endBySignal(signalNumber);  // one that came with no file begun
+  return status;
+}
+
+}  // namespace karvello
