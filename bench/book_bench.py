@@ -2,7 +2,7 @@
 """The load book at 10,000 and 100,000 loads, with and without 3 KB printouts:
 karvello's book verbs and 'estimate --save' timed beside the sqlite3 shell running the
 same query to the same output, the least and median of several runs and peak memory
-(GNU time). The books are filled in one SQL transaction from one saved load, in a
+(GNU time), each line ending with the goals it is held to and whether this run met them. The books are filled in one SQL transaction from one saved load, in a
 scratch directory that goes afterwards."""
 import argparse
 import os
@@ -55,11 +55,18 @@ def measure(command, runs, cwd):
     return min(times), statistics.median(times), peak
 
 
-def row(name, ours, peer=None):
+def row(name, ours, peer=None, most_ms=None, most_ratio=None):
+    """One verb beside its peer, ending with the goals it is held to: its time (most_ms)
+    or its ratio to the sqlite3 shell (most_ratio), and always peak memory under 32 MB."""
     text = f"  {name:<28} {ours[0] * 1000:8.1f} ms least {ours[1] * 1000:8.1f} median {ours[2]:7.1f} MB"
     if peer:
         text += (f" | sqlite3 {peer[0] * 1000:8.1f} ms {peer[2]:7.1f} MB | ratio {ours[0] / peer[0]:5.2f}")
-    print(text)
+    goals = [("< 32 MB", ours[2] < 32)]
+    if most_ms is not None:
+        goals.insert(0, (f"< {most_ms} ms", ours[0] * 1000 < most_ms))
+    if most_ratio is not None:
+        goals.insert(0, (f"<= {most_ratio} x sqlite3", ours[0] <= most_ratio * peer[0]))
+    print(text + " | goal " + ", ".join(f"{goal} {'met' if met else 'NOT met'}" for goal, met in goals))
 
 
 def main():
@@ -78,12 +85,13 @@ def main():
                 mb = os.path.getsize(book) / 1e6
                 print(f"{loads} loads{' with 3 KB printouts' if printout else ''} ({mb:.0f} MB):")
                 kb = ["--book", book]
-                row("book show 5000", measure([karvello, "book", "show", "5000", *kb], args.runs, scratch))
-                row("estimate --save", measure([karvello, "estimate", *LOAD, "--save", *kb], args.runs, scratch))
+                row("book show 5000", measure([karvello, "book", "show", "5000", *kb], args.runs, scratch), most_ms=5)
+                row("estimate --save", measure([karvello, "estimate", *LOAD, "--save", *kb], args.runs, scratch),
+                    most_ms=5)
                 row("book list", measure([karvello, "book", "list", *kb], args.runs, scratch),
-                    measure(["sqlite3", book, LIST_SQL], args.runs, scratch))
+                    measure(["sqlite3", book, LIST_SQL], args.runs, scratch), most_ratio=1.5)
                 row("book export (csv)", measure([karvello, "book", "export", *kb], args.runs, scratch),
-                    measure(["sqlite3", "-csv", "-header", book, EXPORT_SQL], args.runs, scratch))
+                    measure(["sqlite3", "-csv", "-header", book, EXPORT_SQL], args.runs, scratch), most_ratio=1.5)
                 row("book export --format json",
                     measure([karvello, "book", "export", "--format", "json", *kb], args.runs, scratch),
                     measure(["sqlite3", "-json", book, EXPORT_SQL], args.runs, scratch))

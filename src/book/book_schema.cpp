@@ -299,7 +299,7 @@ void useWriteAheadLog(SqliteDatabase& database) {
 
 int bookSchemaVersion() { return static_cast<int>(std::size(kMigrations)); }
 
-void prepareBook(SqliteDatabase& database, BookAccess access) {
+bool prepareBook(SqliteDatabase& database, BookAccess access) {
   const bool forWriting = access != BookAccess::Read;
   const auto [state, version] = fileMarks(database);
   if (state == FileState::Foreign || (state == FileState::Empty && access != BookAccess::Record))
@@ -307,17 +307,21 @@ void prepareBook(SqliteDatabase& database, BookAccess access) {
                     database.path() + " is not a load book: it is " +
                         (state == FileState::Empty ? "an empty database" : "an SQLite database of another program"));
   refuseNewer(database, version);
-  if (state == FileState::Ours) {
-    if (!closedCleanly(database)) refuseDamaged(database);
+  // A book that still matches its clean-close mark is as the Karvello that last wrote
+  // it left it: whole, and with the schema it checked (no one changed the schema before
+  // that mark, clean_close.h), so neither is read again.
+  if (state == FileState::Ours && !closedCleanly(database)) {
+    refuseDamaged(database);
     refuseForeignSchema(database, version);
   }
   // Reading a book of this version writes nothing at all.
-  if (!forWriting && version == bookSchemaVersion()) return;
+  if (!forWriting && version == bookSchemaVersion()) return false;
   if (sqlite3_db_readonly(database.handle(), "main") == 1)
     throw BookError(BookError::Kind::ReadOnly, "the load book " + database.path() + " is read-only" +
                                                    (forWriting ? "" : " and from an older Karvello: it cannot be brought up to date"));
   if (version < bookSchemaVersion()) migrate(database);
   useWriteAheadLog(database);
+  return version < bookSchemaVersion();
 }
 
 }  // namespace karvello

@@ -24,8 +24,9 @@ enum class BookAccess {
 // Checks that the open database is a load book this Karvello can use: it must be ours,
 // whole, and of a version this Karvello knows. Recording turns an empty file into a
 // new book; an older book is brought up to date, one step a version, in one
-// transaction. Throws BookError, the file left as it was.
-void prepareBook(SqliteDatabase& database, BookAccess access);
+// transaction. Throws BookError, the file left as it was. True when it brought the
+// book up to date, a change even a reading must then mark (clean_close.h).
+bool prepareBook(SqliteDatabase& database, BookAccess access);
 
 // Reads the whole file for damage; throws BookError (Damaged) with the first finding.
 void refuseDamaged(SqliteDatabase& database);

@@ -54,13 +54,16 @@ bool closedCleanly(SqliteDatabase& database) {
   }
 }
 
-void markCleanClose(SqliteDatabase& database) {
+std::int64_t schemaCookie(SqliteDatabase& database) { return pragmaNumber(database, "PRAGMA schema_version"); }
+
+void markCleanClose(SqliteDatabase& database, std::int64_t openedSchema) {
   FileStamp file;
   if (!stampOf(database.path(), file)) return;
   const std::int64_t now =
       std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   {
     SqliteTransaction transaction(database);
+    if (schemaCookie(database) != openedSchema) return;
     const std::int64_t size = pragmaNumber(database, "PRAGMA page_count") * pragmaNumber(database, "PRAGMA page_size");
     SqliteStatement mark(database, "UPDATE clean_close SET file_size = ?1, modified_ns = ?2, inode = ?3 WHERE id = 1");
     mark.bind(1, size).bind(2, now).bind(3, file.inode).step();

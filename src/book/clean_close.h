@@ -4,6 +4,8 @@
 // that reads every page can be left out of an opening.
 #pragma once
 
+#include <cstdint>
+
 namespace karvello {
 
 class SqliteDatabase;
@@ -15,6 +17,12 @@ bool closedCleanly(SqliteDatabase& database);
 // Marks the book at the end of a writing session: folds the log into the file and
 // gives the file the modification time the mark records. Nothing is marked while
 // another connection keeps changes in the log; its own close marks the book then.
-void markCleanClose(SqliteDatabase& database);
+// Nor when the schema is no longer the one opened (`schemaCookie`, SQLite's
+// schema_version when the opening was done): a table, trigger or view another program
+// added meanwhile has not been checked, and a mark would let the next opening trust it.
+void markCleanClose(SqliteDatabase& database, std::int64_t schemaCookie);
+
+// SQLite's count of schema changes, for markCleanClose.
+std::int64_t schemaCookie(SqliteDatabase& database);
 
 }  // namespace karvello

@@ -131,7 +131,8 @@ void refuseStaleReading(const std::string& path, const BookError& cause) {
   }
 }
 
-std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, BookAccess access,
+// `migrated` says whether the opening brought an older book up to date.
+std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, BookAccess access, bool& migrated,
                                            const std::string& uri = "") {
   checkBookFile(path, access);
   auto database = std::make_unique<SqliteDatabase>(path, flags, uri);
@@ -140,12 +141,16 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, B
   // Until the file has shown itself to be a book, closing it must not checkpoint a
   // write-ahead log into it.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  prepareBook(*database, access);
+  migrated = prepareBook(*database, access);
   // The --cartridge filter compares names as every other part of Karvello does.
   sqlite3_create_function_v2(handle, "cartridge_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, cartridgeKeyOfSql,
                              nullptr, nullptr, nullptr);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   database->execute("PRAGMA foreign_keys = ON");
+  // Each writing session ends by folding the log into the file with both synced
+  // (clean_close.h), so a commit need not wait for the disk by itself: a crash of the
+  // program loses nothing committed, and the file is never left half written.
+  if (access != BookAccess::Read) database->execute("PRAGMA synchronous = NORMAL");
   return database;
 }
 
@@ -154,11 +159,18 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, B
 LoadBook::LoadBook(const BookLocation& location, Access access) : writes_(access != Access::Read) {
   if (access == Access::Record) {
     createBookDirectory(location);
-    database_ = openedBook(location.path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, access);
+    bool migrated = false;
+    database_ = openedBook(location.path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, access, migrated);
+    openedSchema_ = schemaCookie(*database_);
     return;
   }
   try {
-    database_ = openedBook(location.path, SQLITE_OPEN_READWRITE, access);
+    // A reading that brought the book up to date marks it too, or every later opening
+    // would read the changed file whole.
+    bool migrated = false;
+    database_ = openedBook(location.path, SQLITE_OPEN_READWRITE, access, migrated);
+    writes_ = writes_ || migrated;
+    if (writes_) openedSchema_ = schemaCookie(*database_);
   } catch (const BookError& error) {
     // SQLite says "no such file" of a shared-memory index it cannot make beside a log.
     const bool noIndex = error.kind() == BookError::Kind::ReadOnly || error.kind() == BookError::Kind::Full ||
@@ -168,7 +180,8 @@ LoadBook::LoadBook(const BookLocation& location, Access access) : writes_(access
     // A write-ahead-logged book in a directory this user cannot write to (a read-only
     // mount, another user's files) or on a full disk has no shared-memory index to read
     // it through; it is read as a file that nothing changes.
-    database_ = openedBook(location.path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, access, immutableUri(location.path));
+    bool migrated = false;
+    database_ = openedBook(location.path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, access, migrated, immutableUri(location.path));
   }
 }
 
@@ -176,7 +189,7 @@ LoadBook::LoadBook(const BookLocation& location, Access access) : writes_(access
 LoadBook::~LoadBook() {
   if (!writes_) return;
   try {
-    markCleanClose(*database_);
+    markCleanClose(*database_, openedSchema_);
   } catch (const BookError&) {
   }
 }

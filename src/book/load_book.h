@@ -102,7 +102,8 @@ class LoadBook {
   std::int64_t insertLoad(const BookLoad& load);
 
   std::unique_ptr<SqliteDatabase> database_;
-  bool writes_;  // opened to write: marked at a clean close
+  bool writes_;  // opened to write, or brought up to date: marked at a clean close
+  std::int64_t openedSchema_ = 0;  // the schema as opened, which the mark vouches for
 };
 
 }  // namespace karvello

@@ -7,7 +7,10 @@
 namespace karvello {
 
 SqliteDatabase::SqliteDatabase(const std::string& path, int flags, const std::string& uri) : path_(path) {
-  const int code = sqlite3_open_v2((uri.empty() ? path : uri).c_str(), &db_, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+  // A connection is only ever used by the thread that opened it, so SQLite need not
+  // lock it around every call (a listing makes dozens a load).
+  const int code = sqlite3_open_v2((uri.empty() ? path : uri).c_str(), &db_,
+                                   flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
     const BookError failure = db_ ? error(code) : BookError(BookError::Kind::Unwritable, "cannot open " + path);
     sqlite3_close(db_);

@@ -4,6 +4,7 @@
 #include "charge_ladder.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -44,11 +45,13 @@ int decimalsOf(const std::string& text) {
   return std::max(decimals, 0);
 }
 
+// to_chars rounds exactly as printf's %.*f does, without the format parsing.
 std::string unitsText(long long units, int decimals) {
   const double scale = std::pow(10.0, decimals);
   char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(units) / scale);
-  return text;
+  const char* end = std::to_chars(text, text + sizeof text, static_cast<double>(units) / scale, std::chars_format::fixed,
+                                  decimals).ptr;
+  return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 std::vector<Rung> range(const std::string& from, const std::string& to, const std::string& step) {

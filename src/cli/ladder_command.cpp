@@ -2,7 +2,6 @@
 #include "ladder_command.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string_view>
 
 #include "book/load_book.h"
@@ -24,27 +23,63 @@
 namespace karvello {
 namespace {
 
-// A column of the ladder: a figure of loadFigures under the ladder's own key, in the
-// printed report's form, which is finer than the screen's (the charge 39.29, not 39.3).
+// A column of the ladder: a field of loadFigures under the ladder's own key, in the
+// printed report's form where it is finer than the screen's (the charge 39.29, not
+// 39.3). Only these are computed for a rung.
 struct LadderColumn {
   std::string_view key;
   std::string_view heading;
-  std::string_view figure;  // its key in loadFigures
+  const SheetFigure* figure;
+  FigureForm form;
 };
 constexpr LadderColumn kFigureColumns[] = {
-    {"charge_weight", "Used gr", "charge_weight_printed"},
-    {"loading_density", "Density", "loading_density"},
-    {"mass_ratio", "Mass ratio", "mass_ratio_printed"},
-    {"powder_index", "Index", "powder_index"},
-    {"chamber_pressure", "Pressure CUP", "chamber_pressure"},
-    {"velocity", "Velocity ft/s", "velocity"},
-    {"muzzle_energy", "Energy ft-lb", "muzzle_energy"},
-    {"powder_advice", "Powder indicated", "powder_advice"},
+    {"charge_weight", "Used gr", &sheetFigure("charge_weight"), FigureForm::Printed},
+    {"loading_density", "Density", &sheetFigure("loading_density"), FigureForm::Shown},
+    {"mass_ratio", "Mass ratio", &sheetFigure("mass_ratio"), FigureForm::Printed},
+    {"powder_index", "Index", &sheetFigure("powder_index"), FigureForm::Shown},
+    {"chamber_pressure", "Pressure CUP", &sheetFigure("chamber_pressure"), FigureForm::Shown},
+    {"velocity", "Velocity ft/s", &sheetFigure("velocity"), FigureForm::Shown},
+    {"muzzle_energy", "Energy ft-lb", &sheetFigure("muzzle_energy"), FigureForm::Shown},
+    {"powder_advice", "Powder indicated", &sheetFigure("powder_advice"), FigureForm::Shown},
 };
 
 struct LadderRow {
-  Rung rung;
+  std::size_t index;
+  const Rung& rung;
   LoadSheet load;
+};
+
+// The ladder's rungs, each load estimated from the same whole estimate as an
+// adjustment from the report is. They are estimated again for each pass over them
+// rather than kept, so a ladder of any length takes the memory of one rung.
+class LadderRungs {
+ public:
+  // With a trueing, each rung's velocity and energy are trued by it.
+  LadderRungs(const LoadSheet& base, const std::vector<Rung>& rungs, std::optional<VelocityTrueing> trueing = std::nullopt)
+      : base_(base), rungs_(rungs), trueing_(std::move(trueing)) {}
+
+  template <typename Each>
+  void forEach(Each each) const {
+    for (std::size_t index = 0; index < rungs_.size(); ++index) each(row(index));
+  }
+
+  // A ladder has a rung at least (parseChargeLadder).
+  LadderRow first() const { return row(0); }
+
+ private:
+  LadderRow row(std::size_t index) const {
+    const Rung& rung = rungs_[index];
+    try {
+      const LoadSheet load = recalculatedLoad(base_, rung.charge);
+      return {index, rung, trueing_ ? truedLoad(load, *trueing_) : load};
+    } catch (const EstimateFailure& failure) {
+      throw EstimateFailure("at " + rung.text + " grains, " + failure.what());
+    }
+  }
+
+  const LoadSheet& base_;
+  const std::vector<Rung>& rungs_;
+  std::optional<VelocityTrueing> trueing_;
 };
 
 // The text form's mark: what a rung's load is past.
@@ -56,12 +91,10 @@ std::string markText(const LoadSheet& load) {
 
 // The ladder's columns of one load, in the order of kFigureColumns.
 std::vector<Field> figureFields(const LoadSheet& load) {
-  const std::vector<Field> figures = loadFigures(load);
   std::vector<Field> fields;
+  fields.reserve(std::size(kFigureColumns));
   for (const LadderColumn& column : kFigureColumns) {
-    const auto found = std::find_if(figures.begin(), figures.end(), [&](const Field& f) { return f.key == column.figure; });
-    if (found == figures.end()) throw std::logic_error("the load's figures have no " + std::string(column.figure));
-    Field field = *found;
+    Field field = loadFigure(load, *column.figure, column.form);
     field.key = column.key;
     field.label = column.heading;
     fields.push_back(std::move(field));
@@ -71,7 +104,9 @@ std::vector<Field> figureFields(const LoadSheet& load) {
 
 // The machine columns: the rung, the figures, the SAAMI pressure and the mark.
 std::vector<Field> dataFields(const LadderRow& row) {
-  std::vector<Field> fields = {{"charge", "Charge gr", row.rung.text, row.rung.charge, std::nullopt, false, "gr"}};
+  std::vector<Field> fields;
+  fields.reserve(std::size(kFigureColumns) + 4);
+  fields.push_back({"charge", "Charge gr", row.rung.text, row.rung.charge, std::nullopt, false, "gr"});
   for (Field& field : figureFields(row.load)) fields.push_back(std::move(field));
   fields.push_back({"saami_pressure", "SAAMI", trimmedText(bareNumberText(row.load.saamiPressure)),
                     row.load.saamiPressure});
@@ -82,33 +117,39 @@ std::vector<Field> dataFields(const LadderRow& row) {
 
 // The text form: the figures, then the bar and the mark, the powder advice last
 // since it is the one long text.
-void writeText(std::ostream& out, const std::vector<LadderRow>& rows, BarGlyphs glyphs, UnitSystem units) {
-  const float saami = rows.front().load.saamiPressure;
+void writeText(std::ostream& out, const LadderRungs& rungs, BarGlyphs glyphs, UnitSystem units) {
+  // The bar's scale and the heading need the whole ladder before its first row.
+  std::optional<float> saami;
   float highest = 0;
-  for (const LadderRow& row : rows) highest = std::max(highest, row.load.chamberPressure.value_or(0));
-  const bool againstSaami = saami > 0;
-  const float scale = againstSaami ? saami : highest;
+  rungs.forEach([&](const LadderRow& row) {
+    if (!saami) saami = row.load.saamiPressure;
+    highest = std::max(highest, row.load.chamberPressure.value_or(0));
+  });
+  const bool againstSaami = *saami > 0;
+  const float scale = againstSaami ? *saami : highest;
   std::vector<std::string> header = {"Charge gr"};
   for (const LadderColumn& column : kFigureColumns)
     if (column.key != "powder_advice") header.emplace_back(column.heading);
-  header.push_back(againstSaami ? "vs SAAMI " + trimmedText(bareNumberText(saami))
+  header.push_back(againstSaami ? "vs SAAMI " + trimmedText(bareNumberText(*saami))
                                 : "vs highest");
   header.push_back("Mark");
   header.push_back("Powder indicated");
-  std::vector<std::vector<Field>> table;
-  for (const LadderRow& row : rows) {
-    std::vector<Field> fields = {inUnits({"charge", "", row.rung.text, row.rung.charge, std::nullopt, false, "gr"}, units)};
-    for (Field& field : figureFields(row.load)) {
-      field = inUnits(std::move(field), units);
-      if (field.notEstimated) field.text = kPressureNotEstimated;
-      if (field.number) fields.push_back(std::move(field));
-    }
-    const std::optional<float>& pressure = row.load.chamberPressure;
-    fields.push_back({"bar", "", pressure ? pressureBar(*pressure, scale, againstSaami, glyphs) : "", std::nullopt});
-    fields.push_back({"mark", "", markText(row.load), std::nullopt});
-    fields.push_back({"powder_advice", "", row.load.powderAdvice, std::nullopt});
-    table.push_back(std::move(fields));
-  }
+  const TableSource table = [&](const TableRow& each) {
+    rungs.forEach([&](const LadderRow& row) {
+      std::vector<Field> fields = {
+          inUnits({"charge", "", row.rung.text, row.rung.charge, std::nullopt, false, "gr"}, units)};
+      for (Field& field : figureFields(row.load)) {
+        field = inUnits(std::move(field), units);
+        if (field.notEstimated) field.text = kPressureNotEstimated;
+        if (field.number) fields.push_back(std::move(field));
+      }
+      const std::optional<float>& pressure = row.load.chamberPressure;
+      fields.push_back({"bar", "", pressure ? pressureBar(*pressure, scale, againstSaami, glyphs) : "", std::nullopt});
+      fields.push_back({"mark", "", markText(row.load), std::nullopt});
+      fields.push_back({"powder_advice", "", row.load.powderAdvice, std::nullopt});
+      each(fields);
+    });
+  };
   writeTable(out, labelsIn(header, units), table, OutputFormat::Text);
 }
 
@@ -120,10 +161,12 @@ struct SavedLadder {
 
 // Every rung dated like a report printed now and marked never printed, as
 // 'estimate --save' records a load.
-SavedLadder saveLadder(const std::vector<LadderRow>& rows, const std::optional<std::string>& bookFile) {
+SavedLadder saveLadder(const LadderRungs& rungs, const std::optional<std::string>& bookFile) {
   const ClockReading now = systemClockReading();
   std::vector<BookLoad> loads;
-  for (const LadderRow& row : rows) loads.push_back({0, row.load, reportDateText(now), reportTimeText(now), Printout::None, "", "", {}});
+  rungs.forEach([&](const LadderRow& row) {
+    loads.push_back({0, row.load, reportDateText(now), reportTimeText(now), Printout::None, "", "", {}});
+  });
   LoadBook book(chosenBookLocation(bookFile), LoadBook::Access::Record);
   SavedLadder saved{book.recordLadder(loads), {}, book.path()};
   for (const BookLoad& load : book.ladderRungs(saved.ladder)) saved.loads.push_back(load.id);
@@ -169,57 +212,57 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   // Every rung starts from the same whole estimate, as an adjustment from the report does.
   const LoadSheet base = calculatedLoad(entries);
   for (const Rung& rung : *rungs) refuseImpossibleCharge("--charges", rung.text, rung.charge, base);
-  std::vector<LadderRow> rows;
-  for (const Rung& rung : *rungs) {
-    try {
-      rows.push_back({rung, recalculatedLoad(base, rung.charge)});
-    } catch (const EstimateFailure& failure) {
-      throw EstimateFailure("at " + rung.text + " grains, " + failure.what());
-    }
-  }
+  // Every rung is estimated before anything is written: a charge the estimate cannot
+  // take fails the ladder with nothing on standard output.
+  const LadderRungs ladder(base, *rungs);
+  ladder.forEach([](const LadderRow&) {});
   if (!quiet) {
     if (!base.chamberPressure) err << "karvello ladder: chamber pressure " << pressureNotEstimatedReason(base) << "\n";
-    for (const LadderRow& row : rows) {
+    ladder.forEach([&](const LadderRow& row) {
       const std::string warning = loadWarning(row.load, row.rung.text);
       if (!warning.empty()) err << "karvello ladder: at " << row.rung.text << " gr, " << warning << "\n";
-    }
+    });
   }
   std::optional<SavedLadder> saved;
   if (save) {
     try {
-      saved = saveLadder(rows, bookFile);
+      saved = saveLadder(ladder, bookFile);
     } catch (const BookError& error) {
       return reportBookError(error, "karvello ladder --save", err);
     }
   }
   // Each rung trued by the one factor of its cartridge and barrel; the saved rungs keep
   // the plain estimate, as the book keeps every load.
+  std::optional<VelocityTrueing> trueing;
   if (trued) {
     try {
-      const VelocityTrueing trueing = bookTrueing(bookFile, base);
-      for (LadderRow& row : rows) row.load = truedLoad(row.load, trueing);
-      err << "karvello ladder: " << trueingLine(trueing, base) << "\n";
+      trueing = bookTrueing(bookFile, base);
+      err << "karvello ladder: " << trueingLine(*trueing, base) << "\n";
     } catch (const BookError& error) {
       return reportBookError(error, "karvello ladder --trued", err);
     }
   }
+  const LadderRungs shown(base, *rungs, trueing);
   if (format == OutputFormat::Text) {
-    writeText(out, rows, barGlyphsOfLocale(), reader.units());
+    writeText(out, shown, barGlyphsOfLocale(), reader.units());
     if (saved)
       out << "Ladder " << saved->ladder << " in the load book " << saved->book << ": loads " << saved->loads.front()
           << " to " << saved->loads.back() << "\n";
   } else {
-    std::vector<std::vector<Field>> table;
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-      table.push_back(inUnits(dataFields(rows[index]), reader.units(), format));
-      if (!saved) continue;
-      const std::int64_t id = saved->loads[index];
-      table.back().insert(table.back().begin(), {{"ladder_id", "Ladder", std::to_string(saved->ladder), static_cast<double>(saved->ladder)},
-                                                 {"book_id", "Load book ID", std::to_string(id), static_cast<double>(id)}});
-    }
+    const auto fieldsOf = [&](const LadderRow& row) {
+      std::vector<Field> fields = inUnits(dataFields(row), reader.units(), format);
+      if (saved) {
+        const std::int64_t id = saved->loads[row.index];
+        fields.insert(fields.begin(), {{"ladder_id", "Ladder", std::to_string(saved->ladder), static_cast<double>(saved->ladder)},
+                                       {"book_id", "Load book ID", std::to_string(id), static_cast<double>(id)}});
+      }
+      return fields;
+    };
+    // The headings are the labels of a row, which no figure changes.
     std::vector<std::string> header;
-    for (const Field& field : table.front()) header.push_back(field.label);
-    writeTable(out, header, table, format);
+    for (const Field& field : fieldsOf(shown.first())) header.push_back(field.label);
+    writeTable(out, header, [&](const TableRow& each) { shown.forEach([&](const LadderRow& row) { each(fieldsOf(row)); }); },
+               format);
   }
   return 0;
 }

@@ -37,9 +37,14 @@ Field figureField(const LoadSheet& sheet, const SheetFigure& figure, std::string
       field.text = trimmedText(bareNumberText(value));
       field.bareNumber = true;
     } else {
-      field.text = wholePictureText(shown.picture, value);
-      const std::string screen = trimmedText(pictureText(shown.picture, value));
-      if (screen != field.text) field.screenText = screen;
+      // Only a figure too wide for its picture reads differently on the screens.
+      std::string screen = pictureText(shown.picture, value);
+      if (screen.starts_with('%')) {
+        field.text = wholePictureText(shown.picture, value);
+        field.screenText = trimmedText(screen);
+      } else {
+        field.text = trimmedText(screen);
+      }
     }
     field.number = value;
   }
@@ -56,14 +61,19 @@ std::string wholePictureText(std::string_view picture, float value) {
   return trimmedText(text);
 }
 
+Field loadFigure(const LoadSheet& sheet, const SheetFigure& figure, FigureForm form) {
+  if (form == FigureForm::Printed)
+    return figureField(sheet, figure, std::string(figure.key) + "_printed", figure.printed, true);
+  // A figure goes under its key as the report screen writes it, else as the printout does.
+  return figureField(sheet, figure, std::string(figure.key), figure.screen.shown ? figure.screen : figure.printed, false);
+}
+
 std::vector<Field> loadFigures(const LoadSheet& sheet) {
   std::vector<Field> fields;
   for (const SheetFigure& figure : kSheetFigures) {
-    // A figure goes under its key as the report screen writes it, else as the printout does.
-    const FigurePicture& shown = figure.screen.shown ? figure.screen : figure.printed;
-    fields.push_back(figureField(sheet, figure, std::string(figure.key), shown, false));
+    fields.push_back(loadFigure(sheet, figure, FigureForm::Shown));
     if (figure.screen.shown && figure.printed.shown && figure.screen != figure.printed && !figure.text)
-      fields.push_back(figureField(sheet, figure, std::string(figure.key) + "_printed", figure.printed, true));
+      fields.push_back(loadFigure(sheet, figure, FigureForm::Printed));
   }
   const auto yesNo = [](bool mark) { return mark ? "yes" : "no"; };
   for (const SheetMark& mark : kSheetMarks)

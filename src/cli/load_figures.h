@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "estimate/load_figures_catalogue.h"
 #include "estimate/load_sheet.h"
 #include "output_format.h"
 
@@ -18,6 +19,14 @@ namespace karvello {
 // screens' overflow form. A pressure not estimated says why. The two marks, over_saami
 // and compressed, end the list.
 std::vector<Field> loadFigures(const LoadSheet& sheet);
+
+// Which field of loadFigures a figure gives: the one under its own key (the screen's
+// picture, else the printout's), or the one under key_printed (the printout's picture,
+// for a figure the two write differently).
+enum class FigureForm { Shown, Printed };
+
+// That one field, computed alone, for a caller that shows a few figures of many loads.
+Field loadFigure(const LoadSheet& sheet, const SheetFigure& figure, FigureForm form);
 
 // `value` through `picture`, widened until it fits, without the fill: the figure whole.
 std::string wholePictureText(std::string_view picture, float value);

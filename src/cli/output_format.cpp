@@ -14,10 +14,25 @@
 namespace karvello {
 namespace {
 
+// The UTF-8 of a CP437 text added to `out`: ASCII as it is, the rest through cp437ToUtf8.
+void appendUtf8(std::string& out, std::string_view cp437) {
+  if (std::all_of(cp437.begin(), cp437.end(), [](unsigned char code) { return code >= 0x20 && code < 0x7F; }))
+    out += cp437;
+  else
+    out += cp437ToUtf8(cp437);
+}
+
+void appendPadded(std::string& out, std::string_view text, std::size_t width, bool right) {
+  const std::size_t fill = width > text.size() ? width - text.size() : 0;
+  if (right) out.append(fill, ' ');
+  appendUtf8(out, text);
+  if (!right) out.append(fill, ' ');
+}
+
 std::string padded(std::string_view text, std::size_t width, bool right) {
-  const std::string fill(width > text.size() ? width - text.size() : 0, ' ');
-  const std::string utf8 = cp437ToUtf8(text);
-  return right ? fill + utf8 : utf8 + fill;
+  std::string out;
+  appendPadded(out, text, width, right);
+  return out;
 }
 
 // A raw number for JSON: a value held as a single becomes the double of its shortest
@@ -55,24 +70,35 @@ nlohmann::ordered_json jsonObject(const std::vector<Field>& fields) {
 
 // RFC 4180: a field with a comma or a quote is quoted, quotes doubled. No text can
 // hold a line break or a tab: CP437 codes 9, 10 and 13 are the PC's pictures.
-std::string csvField(std::string_view cp437) {
-  const std::string text = cp437ToUtf8(cp437);
-  if (text.find_first_of(",\"") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+void appendCsvField(std::string& line, std::string_view cp437) {
+  if (cp437.find_first_of(",\"") == std::string_view::npos) return appendUtf8(line, cp437);
+  line += '"';
+  for (const char c : cp437ToUtf8(cp437)) {
+    if (c == '"') line += '"';
+    line += c;
   }
-  return quoted + "\"";
+  line += '"';
+}
+
+// A row goes out in one write: the stream's own per-call cost is paid once a row.
+template <typename Cells, typename TextOf>
+void writeDelimitedRow(std::ostream& out, const Cells& cells, OutputFormat format, TextOf textOf) {
+  std::string line;
+  bool first = true;
+  for (const auto& cell : cells) {
+    if (!first) line += format == OutputFormat::Csv ? ',' : '\t';
+    first = false;
+    if (format == OutputFormat::Csv)
+      appendCsvField(line, textOf(cell));
+    else
+      appendUtf8(line, textOf(cell));
+  }
+  line += '\n';
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 void writeDelimitedRow(std::ostream& out, const std::vector<std::string>& cells, OutputFormat format) {
-  const char* separator = "";
-  for (const std::string& cell : cells) {
-    out << separator << (format == OutputFormat::Csv ? csvField(cell) : cp437ToUtf8(cell));
-    separator = format == OutputFormat::Csv ? "," : "\t";
-  }
-  out << "\n";
+  writeDelimitedRow(out, cells, format, [](const std::string& cell) -> std::string_view { return cell; });
 }
 
 std::vector<std::string> keysOf(const std::vector<Field>& fields) {
@@ -81,11 +107,8 @@ std::vector<std::string> keysOf(const std::vector<Field>& fields) {
   return keys;
 }
 
-std::vector<std::string> cellsOf(const std::vector<Field>& fields) {
-  std::vector<std::string> cells;
-  for (const Field& field : fields) cells.push_back(field.notEstimated ? "" : field.text);
-  return cells;
-}
+// A cell of CSV or TSV: a figure not estimated is left empty.
+std::string_view cellOf(const Field& field) { return field.notEstimated ? std::string_view() : field.text; }
 
 }  // namespace
 
@@ -118,7 +141,7 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
     case OutputFormat::Csv:
     case OutputFormat::Tsv:
       writeDelimitedRow(out, keysOf(fields), format);
-      writeDelimitedRow(out, cellsOf(fields), format);
+      writeDelimitedRow(out, fields, format, cellOf);
       break;
     case OutputFormat::Json:
       out << jsonObject(fields).dump(2) << "\n";
@@ -152,11 +175,12 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
       std::string line;
       const auto writeCell = [&](std::size_t column, std::string_view text) {
         if (column > 0) line += "  ";
-        line += padded(text, widths[column], right[column]);
+        appendPadded(line, text, widths[column], right[column]);
       };
       const auto endLine = [&] {
         line.erase(line.find_last_not_of(' ') + 1);
-        out << line << "\n";
+        line += '\n';
+        out.write(line.data(), static_cast<std::streamsize>(line.size()));
         line.clear();
       };
       for (std::size_t column = 0; column < header.size() && column < widths.size(); ++column)
@@ -174,7 +198,7 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
       rows([&](const std::vector<Field>& row) {
         if (first) writeDelimitedRow(out, keysOf(row), format);
         first = false;
-        writeDelimitedRow(out, cellsOf(row), format);
+        writeDelimitedRow(out, row, format, cellOf);
       });
       if (first) writeDelimitedRow(out, header, format);
       break;

@@ -108,6 +108,9 @@ std::optional<unsigned char> unicodeToCp437(char32_t character) {
 bool isUtf8(std::string_view text) { return decodedUtf8(text).has_value(); }
 
 std::optional<std::string> utf8ToCp437Codes(std::string_view text) {
+  // Printable ASCII is its own code on the PC; most texts are nothing else, and they
+  // need no converter (opening one loads iconv's module from disk).
+  if (std::all_of(text.begin(), text.end(), [](char byte) { return byte >= 0x20 && byte < 0x7F; })) return std::string(text);
   const std::optional<std::u32string> characters = decodedUtf8(text);
   if (!characters) return std::nullopt;
   std::string codes;

@@ -28,7 +28,7 @@ struct DigitString {
 
 // Half-up rounding to `count` significant digits (count >= 0); a carry out of the
 // leading digit adds a digit, and a value that rounds away entirely becomes zero.
-DigitString roundDigits(const DigitString& number, int count) {
+DigitString roundDigits(DigitString number, int count) {
   if (number.isZero() || count >= number.length()) return number;
   DigitString rounded{number.digits.substr(0, count), number.power + number.length() - count};
   if (number.digits[count] >= '5') {
@@ -78,20 +78,25 @@ Picture pictureShape(std::string_view picture) {
 
 // Sign, integer digits, point and fraction digits of an already rounded number,
 // without the blanks that line it up. `leadingZero` writes "0" for a value below 1.
+// Written in place: a ladder or a book listing writes millions of these.
 std::string fixedPictureBody(const DigitString& number, const Picture& shape, bool negative,
                              bool leadingZero) {
   const int d = number.integerDigits();
-  std::string body = negative ? "-" : "";
+  const int length = number.length();
+  std::string body;
+  body.reserve(static_cast<std::size_t>(std::max(d, 1) + shape.fractionPositions + 2));
+  if (negative) body += '-';
   if (d > 0) {
-    body += (number.digits + zeros(d - number.length())).substr(0, d);
+    body.append(number.digits, 0, static_cast<std::size_t>(std::min(d, length)));
+    if (d > length) body.append(static_cast<std::size_t>(d - length), '0');
   } else if (leadingZero) {
     body += '0';
   }
   if (shape.hasPoint) body += '.';
-  std::string fraction = zeros(-d);
-  if (d < number.length()) fraction += number.digits.substr(std::max(d, 0));
-  fraction += zeros(shape.fractionPositions);
-  return body + fraction.substr(0, shape.fractionPositions);
+  // The fraction's digits are the number's from position d on, zeros outside them.
+  for (int position = d; position < d + shape.fractionPositions; ++position)
+    body += position >= 0 && position < length ? number.digits[static_cast<std::size_t>(position)] : '0';
+  return body;
 }
 
 // A number far too wide for its picture: one integer position holds the sign and
