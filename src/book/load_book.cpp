@@ -21,9 +21,9 @@ namespace karvello {
 namespace {
 
 // The loads table keeps each field of the catalogue in the column of its key.
-std::string sheetColumnList() {
+std::string sheetColumnList(std::string_view table = "") {
   std::string list;
-  for (const SheetFigure& figure : kSheetFigures) list += ", " + std::string(figure.key);
+  for (const SheetFigure& figure : kSheetFigures) list += ", " + std::string(table) + std::string(figure.key);
   return list;
 }
 
@@ -39,13 +39,18 @@ const std::string& insertLoadSql() {
 }
 
 constexpr int kFirstSheetColumn = 6;
-// A listing leaves the printed bytes out (NULL in their column).
+constexpr int kLoadColumns = kFirstSheetColumn + static_cast<int>(std::size(kSheetFigures)) + 2;
+// A listing leaves the printed bytes out (NULL in their column). Each load comes with
+// its strings and their shots joined, one row a shot, so the whole listing is one walk
+// of one statement: the time index and the two by-load keys give the order unsorted.
 const std::string& selectLoadsSql() {
   static const std::string sql =
-      "SELECT id, date_text, time_text, printout, note, NULL" + sheetColumnList() +
-      ", powder, rifle FROM loads WHERE (?1 = '' OR instr(cartridge_key(cartridge_name), cartridge_key(?1)) > 0)"
-      " AND (?2 = '' OR recorded_at >= ?2)"
-      " ORDER BY recorded_at DESC, id DESC";
+      "SELECT loads.id, loads.date_text, loads.time_text, loads.printout, loads.note, NULL" + sheetColumnList("loads.") +
+      ", loads.powder, loads.rifle, " +
+      kStringColumns + " FROM loads LEFT JOIN shot_strings st ON st.load_id = loads.id" + kShotsOfStringJoin +
+      " WHERE (?1 = '' OR instr(cartridge_key(loads.cartridge_name), cartridge_key(?1)) > 0)"
+      " AND (?2 = '' OR loads.recorded_at >= ?2)"
+      " ORDER BY loads.recorded_at DESC, loads.id DESC, st.id, sh.number";
   return sql;
 }
 
@@ -253,11 +258,16 @@ std::vector<BookLoad> LoadBook::list(const BookFilter& filter) {
 void LoadBook::forEachLoad(const BookFilter& filter, const std::function<void(const BookLoad&)>& each) {
   SqliteStatement select(*database_, selectLoadsSql());
   select.bindText(1, storedText(filter.cartridge)).bindText(2, filter.since);
-  StringReader strings(*database_);
+  StringRows strings;
   BookLoad load;
-  while (select.step()) {
+  bool more = select.step();
+  while (more) {
     load = loadFromRow(select);
-    load.readings = strings.ofLoad(load.id);
+    do {
+      strings.add(select, kLoadColumns);
+      more = select.step();
+    } while (more && select.integer(0) == load.id);
+    load.readings = strings.take();
     each(load);
   }
 }
@@ -268,7 +278,7 @@ std::optional<BookLoad> LoadBook::find(std::int64_t id) {
   select.bind(1, id);
   if (!select.step()) return std::nullopt;
   BookLoad load = loadFromRow(select);
-  load.readings = StringReader(*database_).ofLoad(id);
+  load.readings = stringsOfLoad(*database_, id);
   return load;
 }
 

@@ -4,6 +4,7 @@
 #include "shot_strings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "chrono/shot_statistics.h"
 #include "core/cp437.h"
@@ -12,28 +13,27 @@
 namespace karvello {
 namespace {
 
-// The shots join their string, in the order fired; a string whose shots are unknown
-// comes as one row with a NULL velocity.
-constexpr const char* kStringsOfLoadSql =
-    "SELECT st.id, st.mean, st.shot_count, st.deviation, st.recorded_at, st.fired_on, st.source, st.series,"
-    " st.rifle, st.group_size, sh.velocity FROM shot_strings st LEFT JOIN shots sh ON sh.string_id = st.id"
-    " WHERE st.load_id = ?1 ORDER BY st.id, sh.number";
+const std::string& stringsOfLoadSql() {
+  static const std::string sql = "SELECT " + std::string(kStringColumns) + " FROM shot_strings st" +
+                                 kShotsOfStringJoin + " WHERE st.load_id = ?1 ORDER BY st.id, sh.number";
+  return sql;
+}
 
 std::string cp437Text(const std::string& utf8) { return utf8ToCp437Codes(utf8).value_or(utf8); }
 
-VelocityReading stringFromRow(const SqliteStatement& row) {
+VelocityReading stringFromRow(const SqliteStatement& row, int first) {
   VelocityReading reading;
-  reading.id = row.integer(0);
+  reading.id = row.integer(first);
   // A string without shots nor a mean (another program's row) is shown, never summed.
-  if (!row.isNull(1)) reading.velocity = row.real(1);
-  if (!row.isNull(2)) reading.shots = row.integer(2);
-  if (!row.isNull(3)) reading.deviation = row.real(3);
-  reading.recordedAt = row.text(4);
-  reading.firedOn = row.text(5);
-  reading.source = row.text(6);
-  reading.series = cp437Text(row.text(7));
-  reading.rifle = cp437Text(row.text(8));
-  if (!row.isNull(9)) reading.groupSize = row.real(9);
+  if (!row.isNull(first + 1)) reading.velocity = row.real(first + 1);
+  if (!row.isNull(first + 2)) reading.shots = row.integer(first + 2);
+  if (!row.isNull(first + 3)) reading.deviation = row.real(first + 3);
+  reading.recordedAt = row.text(first + 4);
+  reading.firedOn = row.text(first + 5);
+  reading.source = row.text(first + 6);
+  reading.series = cp437Text(row.text(first + 7));
+  reading.rifle = cp437Text(row.text(first + 8));
+  if (!row.isNull(first + 9)) reading.groupSize = row.real(first + 9);
   return reading;
 }
 
@@ -52,23 +52,28 @@ bool changedOneRow(SqliteDatabase& database) { return sqlite3_changes(database.h
 
 }  // namespace
 
-StringReader::StringReader(SqliteDatabase& database) : statement_(database, kStringsOfLoadSql) {}
-
-std::vector<VelocityReading> StringReader::ofLoad(std::int64_t loadId) {
-  std::vector<VelocityReading> strings;
-  std::vector<double> velocities;
-  statement_.reset();
-  statement_.bind(1, loadId);
-  while (statement_.step()) {
-    if (strings.empty() || strings.back().id != statement_.integer(0)) {
-      if (!strings.empty()) computeFigures(strings.back(), velocities);
-      velocities.clear();
-      strings.push_back(stringFromRow(statement_));
-    }
-    if (!statement_.isNull(10)) velocities.push_back(statement_.real(10));
+void StringRows::add(const SqliteStatement& row, int first) {
+  if (row.isNull(first)) return;
+  if (strings_.empty() || strings_.back().id != row.integer(first)) {
+    if (!strings_.empty()) computeFigures(strings_.back(), velocities_);
+    velocities_.clear();
+    strings_.push_back(stringFromRow(row, first));
   }
-  if (!strings.empty()) computeFigures(strings.back(), velocities);
-  return strings;
+  if (!row.isNull(first + 10)) velocities_.push_back(row.real(first + 10));
+}
+
+std::vector<VelocityReading> StringRows::take() {
+  if (!strings_.empty()) computeFigures(strings_.back(), velocities_);
+  velocities_.clear();
+  return std::exchange(strings_, {});
+}
+
+std::vector<VelocityReading> stringsOfLoad(SqliteDatabase& database, std::int64_t loadId) {
+  SqliteStatement statement(database, stringsOfLoadSql());
+  statement.bind(1, loadId);
+  StringRows strings;
+  while (statement.step()) strings.add(statement, 0);
+  return strings.take();
 }
 
 bool LoadBook::addReading(std::int64_t id, const VelocityReading& reading) {

@@ -1,5 +1,5 @@
-// Reading a load's strings of shots back from the book: each string's rows and shots
-// in one statement, turned into the figures the book shows. The statements that add
+// Reading loads' strings of shots back from the book: each string's row and shots
+// joined, turned into the figures the book shows. The statements that add
 // and remove strings are LoadBook's (shot_strings.cpp defines them).
 #pragma once
 
@@ -11,16 +11,27 @@
 
 namespace karvello {
 
-// Prepared once, run for load after load.
-class StringReader {
- public:
-  explicit StringReader(SqliteDatabase& database);
+// A string's columns and its shots', one row a shot in the order fired; a string whose
+// shots are unknown comes as one row with a NULL velocity, and a LEFT JOIN's load
+// without strings as one row whose string ID is NULL.
+inline constexpr const char* kStringColumns =
+    "st.id, st.mean, st.shot_count, st.deviation, st.recorded_at, st.fired_on, st.source, st.series,"
+    " st.rifle, st.group_size, sh.velocity";
+inline constexpr const char* kShotsOfStringJoin = " LEFT JOIN shots sh ON sh.string_id = st.id";
 
-  // Oldest first.
-  std::vector<VelocityReading> ofLoad(std::int64_t loadId);
+// One load's strings gathered from its rows, kStringColumns from column `first` on.
+class StringRows {
+ public:
+  void add(const SqliteStatement& row, int first);
+  // Oldest first; the gatherer is empty again for the next load.
+  std::vector<VelocityReading> take();
 
  private:
-  SqliteStatement statement_;
+  std::vector<VelocityReading> strings_;
+  std::vector<double> velocities_;
 };
+
+// Oldest first.
+std::vector<VelocityReading> stringsOfLoad(SqliteDatabase& database, std::int64_t loadId);
 
 }  // namespace karvello

@@ -106,7 +106,9 @@ std::vector<Field> bookRecord(const BookLoad& load) {
       whole("measured_shots", "Shots measured", load.readings.empty() ? kUnknown : measuredShots(load.readings)),
       text("strings", "Strings of shots", stringsText(load.readings)),
   };
-  for (Field& figure : loadFigures(load.sheet)) fields.push_back(std::move(figure));
+  std::vector<Field> figures = loadFigures(load.sheet);
+  fields.reserve(fields.size() + figures.size());
+  for (Field& figure : figures) fields.push_back(std::move(figure));
   return fields;
 }
 

@@ -70,6 +70,8 @@ Field loadFigure(const LoadSheet& sheet, const SheetFigure& figure, FigureForm f
 
 std::vector<Field> loadFigures(const LoadSheet& sheet) {
   std::vector<Field> fields;
+  // At most two forms of each figure: one allocation, and no Field moved on growing.
+  fields.reserve(2 * std::size(kSheetFigures));
   for (const SheetFigure& figure : kSheetFigures) {
     fields.push_back(loadFigure(sheet, figure, FigureForm::Shown));
     if (figure.screen.shown && figure.printed.shown && figure.screen != figure.printed && !figure.text)

@@ -72,7 +72,9 @@ Field inUnits(Field field, UnitSystem system) {
 }
 
 std::vector<Field> inUnits(std::vector<Field> fields, UnitSystem system, OutputFormat format) {
-  for (Field& field : fields) field = inUnits(std::move(field), system);
+  // A field without a unit stays as it is; most of a table's are, and moving them costs.
+  for (Field& field : fields)
+    if (!field.unit.empty()) field = inUnits(std::move(field), system);
   if (system == UnitSystem::Metric && format == OutputFormat::Json)
     fields.push_back({"units", "Units", unitSystemName(system), std::nullopt});
   return fields;
