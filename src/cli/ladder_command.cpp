@@ -14,6 +14,7 @@
 #include "load_figures.h"
 #include "load_options.h"
 #include "load_warnings.h"
+#include "output_batch.h"
 #include "output_format.h"
 #include "unit_fields.h"
 #include "pressure_bar.h"
@@ -70,8 +71,9 @@ class LadderRungs {
   LadderRow row(std::size_t index) const {
     const Rung& rung = rungs_[index];
     try {
-      const LoadSheet load = recalculatedLoad(base_, rung.charge);
-      return {index, rung, trueing_ ? truedLoad(load, *trueing_) : load};
+      LoadSheet load = recalculatedLoad(base_, rung.charge);
+      if (trueing_) load = truedLoad(load, *trueing_);
+      return {index, rung, std::move(load)};
     } catch (const EstimateFailure& failure) {
       throw EstimateFailure("at " + rung.text + " grains, " + failure.what());
     }
@@ -115,22 +117,32 @@ std::vector<Field> dataFields(const LadderRow& row) {
   return fields;
 }
 
-// The text form: the figures, then the bar and the mark, the powder advice last
-// since it is the one long text.
-void writeText(std::ostream& out, const LadderRungs& rungs, BarGlyphs glyphs, UnitSystem units) {
-  // The bar's scale and the heading need the whole ladder before its first row.
+// The text form's bar: against the SAAMI pressure entered, else against the ladder's
+// highest pressure. Its scale and heading need the whole ladder before its first row.
+struct BarScale {
+  float saami;
+  float highest;
+};
+
+BarScale barScaleOf(const LadderRungs& rungs) {
   std::optional<float> saami;
   float highest = 0;
   rungs.forEach([&](const LadderRow& row) {
     if (!saami) saami = row.load.saamiPressure;
     highest = std::max(highest, row.load.chamberPressure.value_or(0));
   });
-  const bool againstSaami = *saami > 0;
-  const float scale = againstSaami ? *saami : highest;
+  return {*saami, highest};
+}
+
+// The text form: the figures, then the bar and the mark, the powder advice last
+// since it is the one long text.
+void writeText(std::ostream& out, const LadderRungs& rungs, BarScale bar, BarGlyphs glyphs, UnitSystem units) {
+  const bool againstSaami = bar.saami > 0;
+  const float scale = againstSaami ? bar.saami : bar.highest;
   std::vector<std::string> header = {"Charge gr"};
   for (const LadderColumn& column : kFigureColumns)
     if (column.key != "powder_advice") header.emplace_back(column.heading);
-  header.push_back(againstSaami ? "vs SAAMI " + trimmedText(bareNumberText(*saami))
+  header.push_back(againstSaami ? "vs SAAMI " + trimmedText(bareNumberText(bar.saami))
                                 : "vs highest");
   header.push_back("Mark");
   header.push_back("Powder indicated");
@@ -213,14 +225,19 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   const LoadSheet base = calculatedLoad(entries);
   for (const Rung& rung : *rungs) refuseImpossibleCharge("--charges", rung.text, rung.charge, base);
   // Every rung is estimated before anything is written: a charge the estimate cannot
-  // take fails the ladder with nothing on standard output.
+  // take fails the ladder with nothing on standard output. The same pass measures the
+  // text form's bar; trueing changes velocity and energy only, so the plain rungs give
+  // the scale of the trued ones.
   const LadderRungs ladder(base, *rungs);
-  ladder.forEach([](const LadderRow&) {});
+  const BarScale bar = barScaleOf(ladder);
   if (!quiet) {
-    if (!base.chamberPressure) err << "karvello ladder: chamber pressure " << pressureNotEstimatedReason(base) << "\n";
+    OutputBatch warnings(err);
+    if (!base.chamberPressure) warnings << "karvello ladder: chamber pressure " << pressureNotEstimatedReason(base) << "\n";
     ladder.forEach([&](const LadderRow& row) {
       const std::string warning = loadWarning(row.load, row.rung.text);
-      if (!warning.empty()) err << "karvello ladder: at " << row.rung.text << " gr, " << warning << "\n";
+      if (warning.empty()) return;
+      warnings << "karvello ladder: at " << row.rung.text << " gr, " << warning << "\n";
+      warnings.endLine();
     });
   }
   std::optional<SavedLadder> saved;
@@ -244,7 +261,7 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   }
   const LadderRungs shown(base, *rungs, trueing);
   if (format == OutputFormat::Text) {
-    writeText(out, shown, barGlyphsOfLocale(), reader.units());
+    writeText(out, shown, bar, barGlyphsOfLocale(), reader.units());
     if (saved)
       out << "Ladder " << saved->ladder << " in the load book " << saved->book << ": loads " << saved->loads.front()
           << " to " << saved->loads.back() << "\n";

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/usage_error.h"
+#include "output_batch.h"
 #include "utf8_text.h"
 
 namespace karvello {
@@ -80,10 +81,9 @@ void appendCsvField(std::string& line, std::string_view cp437) {
   line += '"';
 }
 
-// A row goes out in one write: the stream's own per-call cost is paid once a row.
+// A row added to `line`, for the caller to write with others.
 template <typename Cells, typename TextOf>
-void writeDelimitedRow(std::ostream& out, const Cells& cells, OutputFormat format, TextOf textOf) {
-  std::string line;
+void appendDelimitedRow(std::string& line, const Cells& cells, OutputFormat format, TextOf textOf) {
   bool first = true;
   for (const auto& cell : cells) {
     if (!first) line += format == OutputFormat::Csv ? ',' : '\t';
@@ -94,11 +94,10 @@ void writeDelimitedRow(std::ostream& out, const Cells& cells, OutputFormat forma
       appendUtf8(line, textOf(cell));
   }
   line += '\n';
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
-void writeDelimitedRow(std::ostream& out, const std::vector<std::string>& cells, OutputFormat format) {
-  writeDelimitedRow(out, cells, format, [](const std::string& cell) -> std::string_view { return cell; });
+void appendDelimitedRow(std::string& line, const std::vector<std::string>& cells, OutputFormat format) {
+  appendDelimitedRow(line, cells, format, [](const std::string& cell) -> std::string_view { return cell; });
 }
 
 std::vector<std::string> keysOf(const std::vector<Field>& fields) {
@@ -139,10 +138,13 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
       break;
     }
     case OutputFormat::Csv:
-    case OutputFormat::Tsv:
-      writeDelimitedRow(out, keysOf(fields), format);
-      writeDelimitedRow(out, fields, format, cellOf);
+    case OutputFormat::Tsv: {
+      std::string lines;
+      appendDelimitedRow(lines, keysOf(fields), format);
+      appendDelimitedRow(lines, fields, format, cellOf);
+      out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
       break;
+    }
     case OutputFormat::Json:
       out << jsonObject(fields).dump(2) << "\n";
       break;
@@ -159,6 +161,7 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header,
 void writeTable(std::ostream& out, const std::vector<std::string>& header, const TableSource& rows,
                 OutputFormat format) {
   bool first = true;
+  OutputBatch batch(out);
   switch (format) {
     case OutputFormat::Text: {
       std::vector<std::size_t> widths;
@@ -172,16 +175,16 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
         }
         first = false;
       });
-      std::string line;
+      std::string& lines = batch.text();
       const auto writeCell = [&](std::size_t column, std::string_view text) {
-        if (column > 0) line += "  ";
-        appendPadded(line, text, widths[column], right[column]);
+        if (column > 0) lines += "  ";
+        appendPadded(lines, text, widths[column], right[column]);
       };
+      // The line's blanks go back to the one before it, which ends in its line break.
       const auto endLine = [&] {
-        line.erase(line.find_last_not_of(' ') + 1);
-        line += '\n';
-        out.write(line.data(), static_cast<std::streamsize>(line.size()));
-        line.clear();
+        lines.erase(lines.find_last_not_of(' ') + 1);
+        lines += '\n';
+        batch.endLine();
       };
       for (std::size_t column = 0; column < header.size() && column < widths.size(); ++column)
         writeCell(column, header[column]);
@@ -196,11 +199,12 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
     case OutputFormat::Csv:
     case OutputFormat::Tsv:
       rows([&](const std::vector<Field>& row) {
-        if (first) writeDelimitedRow(out, keysOf(row), format);
+        if (first) appendDelimitedRow(batch.text(), keysOf(row), format);
         first = false;
-        writeDelimitedRow(out, row, format, cellOf);
+        appendDelimitedRow(batch.text(), row, format, cellOf);
+        batch.endLine();
       });
-      if (first) writeDelimitedRow(out, header, format);
+      if (first) appendDelimitedRow(batch.text(), header, format);
       break;
     case OutputFormat::Json:
       // Each element as nlohmann writes it inside an array indented by two.
@@ -208,10 +212,11 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
         std::string element = jsonObject(row).dump(2);
         for (std::size_t at = element.find('\n'); at != std::string::npos; at = element.find('\n', at + 3))
           element.insert(at + 1, "  ");
-        out << (first ? "[\n  " : ",\n  ") << element;
+        batch << (first ? "[\n  " : ",\n  ") << element;
+        batch.endLine();
         first = false;
       });
-      out << (first ? "[]\n" : "\n]\n");
+      batch << (first ? "[]\n" : "\n]\n");
       break;
   }
 }
