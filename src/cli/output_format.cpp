@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -48,25 +49,93 @@ double jsonNumber(double value) {
   return shortest;
 }
 
-nlohmann::ordered_json jsonObject(const std::vector<Field>& fields) {
-  nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const Field& field : fields) {
-    if (field.notEstimated) {
-      object[field.key] = nullptr;
-      object[field.key + "_text"] = cp437ToUtf8(field.text);
-    } else if (field.number) {
-      // Whole numbers (IDs, counts, most entries) are written without a fraction.
-      const double number = jsonNumber(*field.number);
-      if (std::trunc(number) == number && std::fabs(number) < 9.0e15)
-        object[field.key] = static_cast<long long>(number);
-      else
-        object[field.key] = number;
-      object[field.key + "_text"] = cp437ToUtf8(field.screenText.value_or(field.text));
-    } else {
-      object[field.key] = cp437ToUtf8(field.text);
+// The inside of a JSON string as nlohmann's dump writes one: UTF-8 as it is, the
+// two-letter escapes, \u00XX for the other control codes.
+void appendJsonEscaped(std::string& out, std::string_view utf8) {
+  for (const char c : utf8) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) <= 0x1F) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+          out += escape;
+        } else {
+          out += c;
+        }
     }
   }
-  return object;
+}
+
+void appendJsonString(std::string& out, std::string_view utf8) {
+  out += '"';
+  appendJsonEscaped(out, utf8);
+  out += '"';
+}
+
+// A CP437 text as a JSON string; printable ASCII needs no conversion.
+void appendJsonText(std::string& out, std::string_view cp437) {
+  if (std::all_of(cp437.begin(), cp437.end(), [](unsigned char code) { return code >= 0x20 && code < 0x7F; }))
+    appendJsonString(out, cp437);
+  else
+    appendJsonString(out, cp437ToUtf8(cp437));
+}
+
+// Whole numbers (IDs, counts, most entries) are written without a fraction; the rest
+// in nlohmann's shortest form, NaN and the infinities as null.
+void appendJsonNumber(std::string& out, double value) {
+  const double number = jsonNumber(value);
+  if (std::trunc(number) == number && std::fabs(number) < 9.0e15) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<long long>(number)).ptr);
+  } else {
+    out += nlohmann::json(number).dump();
+  }
+}
+
+// One object in the layout of nlohmann's dump(2), its lines indented by `indent` more,
+// as an element of an array is: a number field as "key": number and "key_text": "text",
+// a text field as "key": "text", a figure not estimated as null beside its reason. The
+// fields' keys are unique, so it is written as it goes, no object built.
+void appendJsonObject(std::string& out, const std::vector<Field>& fields, std::size_t indent) {
+  if (fields.empty()) {
+    out += "{}";
+    return;
+  }
+  out += '{';
+  bool first = true;
+  const auto member = [&](std::string_view key, std::string_view suffix) {
+    out += first ? "\n" : ",\n";
+    first = false;
+    out.append(indent + 2, ' ');
+    out += '"';
+    appendJsonEscaped(out, key);
+    out += suffix;
+    out += "\": ";
+  };
+  for (const Field& field : fields) {
+    member(field.key, "");
+    if (field.notEstimated) {
+      out += "null";
+      member(field.key, "_text");
+      appendJsonText(out, field.text);
+    } else if (field.number) {
+      appendJsonNumber(out, *field.number);
+      member(field.key, "_text");
+      appendJsonText(out, field.screenText.value_or(field.text));
+    } else {
+      appendJsonText(out, field.text);
+    }
+  }
+  out += '\n';
+  out.append(indent, ' ');
+  out += '}';
 }
 
 // RFC 4180: a field with a comma or a quote is quoted, quotes doubled. No text can
@@ -145,9 +214,13 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
       out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
       break;
     }
-    case OutputFormat::Json:
-      out << jsonObject(fields).dump(2) << "\n";
+    case OutputFormat::Json: {
+      std::string object;
+      appendJsonObject(object, fields, 0);
+      object += '\n';
+      out.write(object.data(), static_cast<std::streamsize>(object.size()));
       break;
+    }
   }
 }
 
@@ -207,12 +280,9 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
       if (first) appendDelimitedRow(batch.text(), header, format);
       break;
     case OutputFormat::Json:
-      // Each element as nlohmann writes it inside an array indented by two.
       rows([&](const std::vector<Field>& row) {
-        std::string element = jsonObject(row).dump(2);
-        for (std::size_t at = element.find('\n'); at != std::string::npos; at = element.find('\n', at + 3))
-          element.insert(at + 1, "  ");
-        batch << (first ? "[\n  " : ",\n  ") << element;
+        batch << (first ? "[\n  " : ",\n  ");
+        appendJsonObject(batch.text(), row, 2);
         batch.endLine();
         first = false;
       });
