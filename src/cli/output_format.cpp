@@ -52,7 +52,14 @@ double jsonNumber(double value) {
 // The inside of a JSON string as nlohmann's dump writes one: UTF-8 as it is, the
 // two-letter escapes, \u00XX for the other control codes.
 void appendJsonEscaped(std::string& out, std::string_view utf8) {
-  for (const char c : utf8) {
+  // Most texts need no escape at all: the runs between escapes go in whole.
+  const auto plain = [](char c) { return c != '"' && c != '\\' && static_cast<unsigned char>(c) > 0x1F; };
+  for (auto at = utf8.begin(); at != utf8.end();) {
+    const auto run = std::find_if_not(at, utf8.end(), plain);
+    out.append(at, run);
+    if (run == utf8.end()) break;
+    at = run + 1;
+    const char c = *run;
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -61,14 +68,11 @@ void appendJsonEscaped(std::string& out, std::string_view utf8) {
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) <= 0x1F) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-          out += escape;
-        } else {
-          out += c;
-        }
+      default: {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        out += escape;
+      }
     }
   }
 }
@@ -94,8 +98,12 @@ void appendJsonNumber(std::string& out, double value) {
   if (std::trunc(number) == number && std::fabs(number) < 9.0e15) {
     char digits[24];
     out.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<long long>(number)).ptr);
+  } else if (!std::isfinite(number)) {
+    out += "null";
   } else {
-    out += nlohmann::json(number).dump();
+    // The conversion nlohmann's dump makes of a double, without a serializer a number.
+    char digits[64];
+    out.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, number));
   }
 }
 
