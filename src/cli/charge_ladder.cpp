@@ -68,6 +68,7 @@ std::vector<Rung> range(const std::string& from, const std::string& to, const st
   const double steps = std::floor(span + 1e-9 * std::max(1.0, span));
   if (steps + 1 > static_cast<double>(kMostRungs)) refuseCount(steps + 1);
   std::vector<Rung> rungs;
+  rungs.reserve(static_cast<std::size_t>(steps) + 1);
   for (long long i = 0; i <= static_cast<long long>(steps); ++i) {
     const std::string text = unitsText(firstUnits + i * strideUnits, decimals);
     rungs.push_back({text, parseNumber(text)});

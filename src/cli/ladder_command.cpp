@@ -14,6 +14,7 @@
 #include "load_figures.h"
 #include "load_options.h"
 #include "load_warnings.h"
+#include "output_batch.h"
 #include "output_format.h"
 #include "unit_fields.h"
 #include "pressure_bar.h"
@@ -70,8 +71,9 @@ class LadderRungs {
   LadderRow row(std::size_t index) const {
     const Rung& rung = rungs_[index];
     try {
-      const LoadSheet load = recalculatedLoad(base_, rung.charge);
-      return {index, rung, trueing_ ? truedLoad(load, *trueing_) : load};
+      LoadSheet load = recalculatedLoad(base_, rung.charge);
+      if (trueing_) load = truedLoad(load, *trueing_);
+      return {index, rung, std::move(load)};
     } catch (const EstimateFailure& failure) {
       throw EstimateFailure("at " + rung.text + " grains, " + failure.what());
     }
@@ -89,75 +91,136 @@ std::string markText(const LoadSheet& load) {
   return mark;
 }
 
-// The ladder's columns of one load, in the order of kFigureColumns.
-std::vector<Field> figureFields(const LoadSheet& load) {
-  std::vector<Field> fields;
-  fields.reserve(std::size(kFigureColumns));
-  for (const LadderColumn& column : kFigureColumns) {
-    Field field = loadFigure(load, *column.figure, column.form);
-    field.key = column.key;
-    field.label = column.heading;
-    fields.push_back(std::move(field));
+struct SavedLadder {
+  std::int64_t ladder;
+  std::vector<std::int64_t> loads;  // the rungs' load IDs, in order
+  std::string book;
+};
+
+const char* yesNo(bool mark) { return mark ? "yes" : "no"; }
+
+// A column's field with no figure yet. A row's fields are kept from rung to rung, each
+// rung rewriting what differs: the keys and labels are the same in every row, and the
+// texts' buffers are reused.
+Field columnField(const LadderColumn& column) {
+  Field field{std::string(column.key), std::string(column.heading), "", std::nullopt};
+  field.unit = column.figure->unit;
+  return field;
+}
+
+Field chargeField(std::string label) { return {"charge", std::move(label), "", std::nullopt, std::nullopt, false, "gr"}; }
+
+void setCharge(Field& field, const Rung& rung) {
+  field.text = rung.text;
+  field.number = rung.charge;
+}
+
+// The machine columns: the book's IDs when saved, the rung, the figures, the SAAMI
+// pressure and the marks.
+class DataRow {
+ public:
+  explicit DataRow(const std::optional<SavedLadder>& saved) : saved_(saved) {
+    if (saved) {
+      fields_.push_back({"ladder_id", "Ladder", std::to_string(saved->ladder), static_cast<double>(saved->ladder)});
+      fields_.push_back({"book_id", "Load book ID", "", std::nullopt});
+    }
+    fields_.push_back(chargeField("Charge gr"));
+    for (const LadderColumn& column : kFigureColumns) fields_.push_back(columnField(column));
+    fields_.push_back({"saami_pressure", "SAAMI", "", std::nullopt});
+    fields_.push_back({"over_saami", "Over", "", std::nullopt});
+    fields_.push_back({"compressed", "Compressed", "", std::nullopt});
   }
-  return fields;
-}
 
-// The machine columns: the rung, the figures, the SAAMI pressure and the mark.
-std::vector<Field> dataFields(const LadderRow& row) {
-  std::vector<Field> fields;
-  fields.reserve(std::size(kFigureColumns) + 4);
-  fields.push_back({"charge", "Charge gr", row.rung.text, row.rung.charge, std::nullopt, false, "gr"});
-  for (Field& field : figureFields(row.load)) fields.push_back(std::move(field));
-  fields.push_back({"saami_pressure", "SAAMI", trimmedText(bareNumberText(row.load.saamiPressure)),
-                    row.load.saamiPressure});
-  fields.push_back({"over_saami", "Over", overSaamiPressure(row.load) ? "yes" : "no", std::nullopt});
-  fields.push_back({"compressed", "Compressed", compressedCharge(row.load) ? "yes" : "no", std::nullopt});
-  return fields;
-}
+  const std::vector<Field>& of(const LadderRow& row) {
+    Field* field = fields_.data();
+    if (saved_) {
+      ++field;  // the ladder's ID, the same in every row
+      const std::int64_t id = saved_->loads[row.index];
+      field->text = std::to_string(id);
+      (field++)->number = static_cast<double>(id);
+    }
+    setCharge(*field++, row.rung);
+    for (const LadderColumn& column : kFigureColumns) setFigureValue(*field++, row.load, *column.figure, column.form);
+    field->text = trimmedText(bareNumberText(row.load.saamiPressure));
+    (field++)->number = row.load.saamiPressure;
+    (field++)->text = yesNo(overSaamiPressure(row.load));
+    field->text = yesNo(compressedCharge(row.load));
+    return fields_;
+  }
 
-// The text form: the figures, then the bar and the mark, the powder advice last
-// since it is the one long text.
-void writeText(std::ostream& out, const LadderRungs& rungs, BarGlyphs glyphs, UnitSystem units) {
-  // The bar's scale and the heading need the whole ladder before its first row.
+ private:
+  const std::optional<SavedLadder>& saved_;
+  std::vector<Field> fields_;
+};
+
+// The text form's bar: against the SAAMI pressure entered, else against the ladder's
+// highest pressure. Its scale and heading need the whole ladder before its first row.
+struct BarScale {
+  float saami;
+  float highest;
+};
+
+BarScale barScaleOf(const LadderRungs& rungs) {
   std::optional<float> saami;
   float highest = 0;
   rungs.forEach([&](const LadderRow& row) {
     if (!saami) saami = row.load.saamiPressure;
     highest = std::max(highest, row.load.chamberPressure.value_or(0));
   });
-  const bool againstSaami = *saami > 0;
-  const float scale = againstSaami ? *saami : highest;
+  return {*saami, highest};
+}
+
+// The text form's columns: the figures, then the bar and the mark, the powder advice
+// last since it is the one long text.
+class TextRow {
+ public:
+  TextRow(BarScale bar, BarGlyphs glyphs)
+      : scale_(bar.saami > 0 ? bar.saami : bar.highest), againstSaami_(bar.saami > 0), glyphs_(glyphs) {
+    fields_.push_back(chargeField(""));
+    for (const LadderColumn& column : kFigureColumns)
+      if (!column.figure->text) fields_.push_back(columnField(column));
+    fields_.push_back({"bar", "", "", std::nullopt});
+    fields_.push_back({"mark", "", "", std::nullopt});
+    fields_.push_back({"powder_advice", "", "", std::nullopt});
+  }
+
+  const std::vector<Field>& of(const LadderRow& row) {
+    Field* field = fields_.data();
+    setCharge(*field++, row.rung);
+    for (const LadderColumn& column : kFigureColumns) {
+      if (column.figure->text) continue;
+      setFigureValue(*field, row.load, *column.figure, column.form);
+      if (field->notEstimated) field->text = kPressureNotEstimated;
+      ++field;
+    }
+    const std::optional<float>& pressure = row.load.chamberPressure;
+    (field++)->text = pressure ? pressureBar(*pressure, scale_, againstSaami_, glyphs_) : "";
+    (field++)->text = markText(row.load);
+    field->text = row.load.powderAdvice;
+    return fields_;
+  }
+
+ private:
+  float scale_;
+  bool againstSaami_;
+  BarGlyphs glyphs_;
+  std::vector<Field> fields_;
+};
+
+void writeText(std::ostream& out, const LadderRungs& rungs, BarScale bar, BarGlyphs glyphs, UnitSystem units) {
   std::vector<std::string> header = {"Charge gr"};
   for (const LadderColumn& column : kFigureColumns)
-    if (column.key != "powder_advice") header.emplace_back(column.heading);
-  header.push_back(againstSaami ? "vs SAAMI " + trimmedText(bareNumberText(*saami))
-                                : "vs highest");
+    if (!column.figure->text) header.emplace_back(column.heading);
+  header.push_back(bar.saami > 0 ? "vs SAAMI " + trimmedText(bareNumberText(bar.saami)) : "vs highest");
   header.push_back("Mark");
   header.push_back("Powder indicated");
+  TextRow fields(bar, glyphs);
+  std::vector<Field> converted;
   const TableSource table = [&](const TableRow& each) {
-    rungs.forEach([&](const LadderRow& row) {
-      std::vector<Field> fields = {
-          inUnits({"charge", "", row.rung.text, row.rung.charge, std::nullopt, false, "gr"}, units)};
-      for (Field& field : figureFields(row.load)) {
-        field = inUnits(std::move(field), units);
-        if (field.notEstimated) field.text = kPressureNotEstimated;
-        if (field.number) fields.push_back(std::move(field));
-      }
-      const std::optional<float>& pressure = row.load.chamberPressure;
-      fields.push_back({"bar", "", pressure ? pressureBar(*pressure, scale, againstSaami, glyphs) : "", std::nullopt});
-      fields.push_back({"mark", "", markText(row.load), std::nullopt});
-      fields.push_back({"powder_advice", "", row.load.powderAdvice, std::nullopt});
-      each(fields);
-    });
+    rungs.forEach([&](const LadderRow& row) { each(inUnits(fields.of(row), units, OutputFormat::Text, converted)); });
   };
   writeTable(out, labelsIn(header, units), table, OutputFormat::Text);
 }
-
-struct SavedLadder {
-  std::int64_t ladder;
-  std::vector<std::int64_t> loads;  // the rungs' load IDs, in order
-  std::string book;
-};
 
 // Every rung dated like a report printed now and marked never printed, as
 // 'estimate --save' records a load.
@@ -213,14 +276,19 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   const LoadSheet base = calculatedLoad(entries);
   for (const Rung& rung : *rungs) refuseImpossibleCharge("--charges", rung.text, rung.charge, base);
   // Every rung is estimated before anything is written: a charge the estimate cannot
-  // take fails the ladder with nothing on standard output.
+  // take fails the ladder with nothing on standard output. The same pass measures the
+  // text form's bar; trueing changes velocity and energy only, so the plain rungs give
+  // the scale of the trued ones.
   const LadderRungs ladder(base, *rungs);
-  ladder.forEach([](const LadderRow&) {});
+  const BarScale bar = barScaleOf(ladder);
   if (!quiet) {
-    if (!base.chamberPressure) err << "karvello ladder: chamber pressure " << pressureNotEstimatedReason(base) << "\n";
+    OutputBatch warnings(err);
+    if (!base.chamberPressure) warnings << "karvello ladder: chamber pressure " << pressureNotEstimatedReason(base) << "\n";
     ladder.forEach([&](const LadderRow& row) {
       const std::string warning = loadWarning(row.load, row.rung.text);
-      if (!warning.empty()) err << "karvello ladder: at " << row.rung.text << " gr, " << warning << "\n";
+      if (warning.empty()) return;
+      warnings << "karvello ladder: at " << row.rung.text << " gr, " << warning << "\n";
+      warnings.endLine();
     });
   }
   std::optional<SavedLadder> saved;
@@ -244,19 +312,15 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
   }
   const LadderRungs shown(base, *rungs, trueing);
   if (format == OutputFormat::Text) {
-    writeText(out, shown, barGlyphsOfLocale(), reader.units());
+    writeText(out, shown, bar, barGlyphsOfLocale(), reader.units());
     if (saved)
       out << "Ladder " << saved->ladder << " in the load book " << saved->book << ": loads " << saved->loads.front()
           << " to " << saved->loads.back() << "\n";
   } else {
-    const auto fieldsOf = [&](const LadderRow& row) {
-      std::vector<Field> fields = inUnits(dataFields(row), reader.units(), format);
-      if (saved) {
-        const std::int64_t id = saved->loads[row.index];
-        fields.insert(fields.begin(), {{"ladder_id", "Ladder", std::to_string(saved->ladder), static_cast<double>(saved->ladder)},
-                                       {"book_id", "Load book ID", std::to_string(id), static_cast<double>(id)}});
-      }
-      return fields;
+    DataRow fields(saved);
+    std::vector<Field> converted;
+    const auto fieldsOf = [&](const LadderRow& row) -> const std::vector<Field>& {
+      return inUnits(fields.of(row), reader.units(), format, converted);
     };
     // The headings are the labels of a row, which no figure changes.
     std::vector<std::string> header;

@@ -22,33 +22,11 @@ std::string labelOf(const SheetFigure& figure, bool printed) {
   return label;
 }
 
-Field figureField(const LoadSheet& sheet, const SheetFigure& figure, std::string key, const FigurePicture& shown, bool printed) {
-  Field field{std::move(key), labelOf(figure, printed), "", std::nullopt};
-  field.unit = figure.unit;
-  if (figure.text) {
-    field.text = sheet.*figure.text;
-  } else if (figure.estimated && !(sheet.*figure.estimated)) {
-    field.text = pressureNotEstimatedReason(sheet);
-    field.number = std::numeric_limits<double>::quiet_NaN();
-    field.notEstimated = true;
-  } else {
-    const float value = figure.estimated ? *(sheet.*figure.estimated) : sheet.*figure.number;
-    if (shown.picture.empty()) {
-      field.text = trimmedText(bareNumberText(value));
-      field.bareNumber = true;
-    } else {
-      // Only a figure too wide for its picture reads differently on the screens.
-      std::string screen = pictureText(shown.picture, value);
-      if (screen.starts_with('%')) {
-        field.text = wholePictureText(shown.picture, value);
-        field.screenText = trimmedText(screen);
-      } else {
-        field.text = trimmedText(screen);
-      }
-    }
-    field.number = value;
-  }
-  return field;
+// The picture a form writes a figure with: under its key as the report screen writes
+// it, else as the printout does; under key_printed as the printout does.
+const FigurePicture& pictureOf(const SheetFigure& figure, FigureForm form) {
+  if (form == FigureForm::Printed) return figure.printed;
+  return figure.screen.shown ? figure.screen : figure.printed;
 }
 
 }  // namespace
@@ -62,10 +40,45 @@ std::string wholePictureText(std::string_view picture, float value) {
 }
 
 Field loadFigure(const LoadSheet& sheet, const SheetFigure& figure, FigureForm form) {
-  if (form == FigureForm::Printed)
-    return figureField(sheet, figure, std::string(figure.key) + "_printed", figure.printed, true);
-  // A figure goes under its key as the report screen writes it, else as the printout does.
-  return figureField(sheet, figure, std::string(figure.key), figure.screen.shown ? figure.screen : figure.printed, false);
+  const bool printed = form == FigureForm::Printed;
+  Field field{printed ? std::string(figure.key) + "_printed" : std::string(figure.key), labelOf(figure, printed), "",
+              std::nullopt};
+  field.unit = figure.unit;
+  setFigureValue(field, sheet, figure, form);
+  return field;
+}
+
+void setFigureValue(Field& field, const LoadSheet& sheet, const SheetFigure& figure, FigureForm form) {
+  field.number.reset();
+  field.screenText.reset();
+  field.notEstimated = false;
+  field.bareNumber = false;
+  if (figure.text) {
+    field.text = sheet.*figure.text;
+    return;
+  }
+  if (figure.estimated && !(sheet.*figure.estimated)) {
+    field.text = pressureNotEstimatedReason(sheet);
+    field.number = std::numeric_limits<double>::quiet_NaN();
+    field.notEstimated = true;
+    return;
+  }
+  const float value = figure.estimated ? *(sheet.*figure.estimated) : sheet.*figure.number;
+  const FigurePicture& shown = pictureOf(figure, form);
+  if (shown.picture.empty()) {
+    field.text = trimmedText(bareNumberText(value));
+    field.bareNumber = true;
+  } else {
+    // Only a figure too wide for its picture reads differently on the screens.
+    std::string screen = pictureText(shown.picture, value);
+    if (screen.starts_with('%')) {
+      field.text = wholePictureText(shown.picture, value);
+      field.screenText = trimmedText(screen);
+    } else {
+      field.text = trimmedText(screen);
+    }
+  }
+  field.number = value;
 }
 
 std::vector<Field> loadFigures(const LoadSheet& sheet) {

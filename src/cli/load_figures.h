@@ -28,6 +28,11 @@ enum class FigureForm { Shown, Printed };
 // That one field, computed alone, for a caller that shows a few figures of many loads.
 Field loadFigure(const LoadSheet& sheet, const SheetFigure& figure, FigureForm form);
 
+// The same figure of `sheet` written into `field`: its text, number and marks, the key,
+// label and unit left as they are. A caller writing one figure of many loads keeps one
+// field for it, and its text's buffer is reused.
+void setFigureValue(Field& field, const LoadSheet& sheet, const SheetFigure& figure, FigureForm form);
+
 // `value` through `picture`, widened until it fits, without the fill: the figure whole.
 std::string wholePictureText(std::string_view picture, float value);
 

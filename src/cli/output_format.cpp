@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
 #include "core/usage_error.h"
+#include "output_batch.h"
 #include "utf8_text.h"
 
 namespace karvello {
@@ -47,25 +49,101 @@ double jsonNumber(double value) {
   return shortest;
 }
 
-nlohmann::ordered_json jsonObject(const std::vector<Field>& fields) {
-  nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const Field& field : fields) {
-    if (field.notEstimated) {
-      object[field.key] = nullptr;
-      object[field.key + "_text"] = cp437ToUtf8(field.text);
-    } else if (field.number) {
-      // Whole numbers (IDs, counts, most entries) are written without a fraction.
-      const double number = jsonNumber(*field.number);
-      if (std::trunc(number) == number && std::fabs(number) < 9.0e15)
-        object[field.key] = static_cast<long long>(number);
-      else
-        object[field.key] = number;
-      object[field.key + "_text"] = cp437ToUtf8(field.screenText.value_or(field.text));
-    } else {
-      object[field.key] = cp437ToUtf8(field.text);
+// The inside of a JSON string as nlohmann's dump writes one: UTF-8 as it is, the
+// two-letter escapes, \u00XX for the other control codes.
+void appendJsonEscaped(std::string& out, std::string_view utf8) {
+  // Most texts need no escape at all: the runs between escapes go in whole.
+  const auto plain = [](char c) { return c != '"' && c != '\\' && static_cast<unsigned char>(c) > 0x1F; };
+  for (auto at = utf8.begin(); at != utf8.end();) {
+    const auto run = std::find_if_not(at, utf8.end(), plain);
+    out.append(at, run);
+    if (run == utf8.end()) break;
+    at = run + 1;
+    const char c = *run;
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        out += escape;
+      }
     }
   }
-  return object;
+}
+
+void appendJsonString(std::string& out, std::string_view utf8) {
+  out += '"';
+  appendJsonEscaped(out, utf8);
+  out += '"';
+}
+
+// A CP437 text as a JSON string; printable ASCII needs no conversion.
+void appendJsonText(std::string& out, std::string_view cp437) {
+  if (std::all_of(cp437.begin(), cp437.end(), [](unsigned char code) { return code >= 0x20 && code < 0x7F; }))
+    appendJsonString(out, cp437);
+  else
+    appendJsonString(out, cp437ToUtf8(cp437));
+}
+
+// Whole numbers (IDs, counts, most entries) are written without a fraction; the rest
+// in nlohmann's shortest form, NaN and the infinities as null.
+void appendJsonNumber(std::string& out, double value) {
+  const double number = jsonNumber(value);
+  if (std::trunc(number) == number && std::fabs(number) < 9.0e15) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<long long>(number)).ptr);
+  } else if (!std::isfinite(number)) {
+    out += "null";
+  } else {
+    // The conversion nlohmann's dump makes of a double, without a serializer a number.
+    char digits[64];
+    out.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, number));
+  }
+}
+
+// One object in the layout of nlohmann's dump(2), its lines indented by `indent` more,
+// as an element of an array is: a number field as "key": number and "key_text": "text",
+// a text field as "key": "text", a figure not estimated as null beside its reason. The
+// fields' keys are unique, so it is written as it goes, no object built.
+void appendJsonObject(std::string& out, const std::vector<Field>& fields, std::size_t indent) {
+  if (fields.empty()) {
+    out += "{}";
+    return;
+  }
+  out += '{';
+  bool first = true;
+  const auto member = [&](std::string_view key, std::string_view suffix) {
+    out += first ? "\n" : ",\n";
+    first = false;
+    out.append(indent + 2, ' ');
+    out += '"';
+    appendJsonEscaped(out, key);
+    out += suffix;
+    out += "\": ";
+  };
+  for (const Field& field : fields) {
+    member(field.key, "");
+    if (field.notEstimated) {
+      out += "null";
+      member(field.key, "_text");
+      appendJsonText(out, field.text);
+    } else if (field.number) {
+      appendJsonNumber(out, *field.number);
+      member(field.key, "_text");
+      appendJsonText(out, field.screenText.value_or(field.text));
+    } else {
+      appendJsonText(out, field.text);
+    }
+  }
+  out += '\n';
+  out.append(indent, ' ');
+  out += '}';
 }
 
 // RFC 4180: a field with a comma or a quote is quoted, quotes doubled. No text can
@@ -80,10 +158,9 @@ void appendCsvField(std::string& line, std::string_view cp437) {
   line += '"';
 }
 
-// A row goes out in one write: the stream's own per-call cost is paid once a row.
+// A row added to `line`, for the caller to write with others.
 template <typename Cells, typename TextOf>
-void writeDelimitedRow(std::ostream& out, const Cells& cells, OutputFormat format, TextOf textOf) {
-  std::string line;
+void appendDelimitedRow(std::string& line, const Cells& cells, OutputFormat format, TextOf textOf) {
   bool first = true;
   for (const auto& cell : cells) {
     if (!first) line += format == OutputFormat::Csv ? ',' : '\t';
@@ -94,11 +171,10 @@ void writeDelimitedRow(std::ostream& out, const Cells& cells, OutputFormat forma
       appendUtf8(line, textOf(cell));
   }
   line += '\n';
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
-void writeDelimitedRow(std::ostream& out, const std::vector<std::string>& cells, OutputFormat format) {
-  writeDelimitedRow(out, cells, format, [](const std::string& cell) -> std::string_view { return cell; });
+void appendDelimitedRow(std::string& line, const std::vector<std::string>& cells, OutputFormat format) {
+  appendDelimitedRow(line, cells, format, [](const std::string& cell) -> std::string_view { return cell; });
 }
 
 std::vector<std::string> keysOf(const std::vector<Field>& fields) {
@@ -139,13 +215,20 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
       break;
     }
     case OutputFormat::Csv:
-    case OutputFormat::Tsv:
-      writeDelimitedRow(out, keysOf(fields), format);
-      writeDelimitedRow(out, fields, format, cellOf);
+    case OutputFormat::Tsv: {
+      std::string lines;
+      appendDelimitedRow(lines, keysOf(fields), format);
+      appendDelimitedRow(lines, fields, format, cellOf);
+      out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
       break;
-    case OutputFormat::Json:
-      out << jsonObject(fields).dump(2) << "\n";
+    }
+    case OutputFormat::Json: {
+      std::string object;
+      appendJsonObject(object, fields, 0);
+      object += '\n';
+      out.write(object.data(), static_cast<std::streamsize>(object.size()));
       break;
+    }
   }
 }
 
@@ -159,6 +242,7 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header,
 void writeTable(std::ostream& out, const std::vector<std::string>& header, const TableSource& rows,
                 OutputFormat format) {
   bool first = true;
+  OutputBatch batch(out);
   switch (format) {
     case OutputFormat::Text: {
       std::vector<std::size_t> widths;
@@ -172,16 +256,16 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
         }
         first = false;
       });
-      std::string line;
+      std::string& lines = batch.text();
       const auto writeCell = [&](std::size_t column, std::string_view text) {
-        if (column > 0) line += "  ";
-        appendPadded(line, text, widths[column], right[column]);
+        if (column > 0) lines += "  ";
+        appendPadded(lines, text, widths[column], right[column]);
       };
+      // The line's blanks go back to the one before it, which ends in its line break.
       const auto endLine = [&] {
-        line.erase(line.find_last_not_of(' ') + 1);
-        line += '\n';
-        out.write(line.data(), static_cast<std::streamsize>(line.size()));
-        line.clear();
+        lines.erase(lines.find_last_not_of(' ') + 1);
+        lines += '\n';
+        batch.endLine();
       };
       for (std::size_t column = 0; column < header.size() && column < widths.size(); ++column)
         writeCell(column, header[column]);
@@ -196,22 +280,21 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
     case OutputFormat::Csv:
     case OutputFormat::Tsv:
       rows([&](const std::vector<Field>& row) {
-        if (first) writeDelimitedRow(out, keysOf(row), format);
+        if (first) appendDelimitedRow(batch.text(), keysOf(row), format);
         first = false;
-        writeDelimitedRow(out, row, format, cellOf);
+        appendDelimitedRow(batch.text(), row, format, cellOf);
+        batch.endLine();
       });
-      if (first) writeDelimitedRow(out, header, format);
+      if (first) appendDelimitedRow(batch.text(), header, format);
       break;
     case OutputFormat::Json:
-      // Each element as nlohmann writes it inside an array indented by two.
       rows([&](const std::vector<Field>& row) {
-        std::string element = jsonObject(row).dump(2);
-        for (std::size_t at = element.find('\n'); at != std::string::npos; at = element.find('\n', at + 3))
-          element.insert(at + 1, "  ");
-        out << (first ? "[\n  " : ",\n  ") << element;
+        batch << (first ? "[\n  " : ",\n  ");
+        appendJsonObject(batch.text(), row, 2);
+        batch.endLine();
         first = false;
       });
-      out << (first ? "[]\n" : "\n]\n");
+      batch << (first ? "[]\n" : "\n]\n");
       break;
   }
 }

@@ -52,6 +52,8 @@ std::string rekeyed(const std::string& key, const Unit& from, const Unit& to) {
 }  // namespace
 
 Field inUnits(Field field, UnitSystem system) {
+  // Every figure is computed in imperial units: imperial writes it as it is.
+  if (system == UnitSystem::Imperial) return field;
   const Unit* from = field.unit.empty() ? nullptr : unitNamed(field.unit);
   if (!from) return field;
   const Unit& to = unitIn(*from, system);
@@ -72,12 +74,19 @@ Field inUnits(Field field, UnitSystem system) {
 }
 
 std::vector<Field> inUnits(std::vector<Field> fields, UnitSystem system, OutputFormat format) {
+  if (system == UnitSystem::Imperial) return fields;
   // A field without a unit stays as it is; most of a table's are, and moving them costs.
   for (Field& field : fields)
     if (!field.unit.empty()) field = inUnits(std::move(field), system);
-  if (system == UnitSystem::Metric && format == OutputFormat::Json)
-    fields.push_back({"units", "Units", unitSystemName(system), std::nullopt});
+  if (format == OutputFormat::Json) fields.push_back({"units", "Units", unitSystemName(system), std::nullopt});
   return fields;
+}
+
+const std::vector<Field>& inUnits(const std::vector<Field>& fields, UnitSystem system, OutputFormat format,
+                                  std::vector<Field>& converted) {
+  if (system == UnitSystem::Imperial) return fields;
+  converted = inUnits(fields, system, format);
+  return converted;
 }
 
 std::string labelIn(const std::string& label, UnitSystem system) {

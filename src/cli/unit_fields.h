@@ -22,6 +22,11 @@ Field inUnits(Field field, UnitSystem system);
 // reader of keys without a unit (MOA, a ratio) knows the system too.
 std::vector<Field> inUnits(std::vector<Field> fields, UnitSystem system, OutputFormat format);
 
+// As above for a row of many written one after another: imperial gives `fields` itself,
+// uncopied; metric converts a copy into `converted` and gives that.
+const std::vector<Field>& inUnits(const std::vector<Field>& fields, UnitSystem system, OutputFormat format,
+                                  std::vector<Field>& converted);
+
 // A column heading in `system`: the unit it ends with ("Mean ft/s", "Case length (in)")
 // replaced by its metric counterpart. For the headings a table names apart from its fields.
 std::string labelIn(const std::string& label, UnitSystem system);

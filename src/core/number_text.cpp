@@ -8,9 +8,12 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "decimal_digits.h"
 #include "failure.h"
+#include "picture_fast_path.h"
 
 namespace karvello {
 namespace {
@@ -180,6 +183,11 @@ std::string bareNumberText(float value) {
 }
 
 std::string pictureText(std::string_view picture, float value) {
+  if (std::optional<std::string> quick = quickPictureText(picture, value)) return *std::move(quick);
+  return exactPictureText(picture, value);
+}
+
+std::string exactPictureText(std::string_view picture, float value) {
   const Picture shape = pictureShape(picture);
   const bool negative = value < 0;
   const DigitString exact = digitStringOf(value);

@@ -14,6 +14,10 @@ std::string bareNumberText(float value);
 // The value through a picture of "#" with at most one ".": ("##.##", 0.5) gives " 0.50".
 std::string pictureText(std::string_view picture, float value);
 
+// The same from the exact decimal expansion, for every value: the path pictureText takes
+// where its integer shortcut cannot decide.
+std::string exactPictureText(std::string_view picture, float value);
+
 // The number at the start of a typed text; text that is not a number reads 0.
 // Raises Overflow beyond the double range and TypeMismatch for a type mark the
 // number cannot carry.

@@ -82,6 +82,25 @@ TEST(LadderCommand, TextFormBarsPressureAgainstSaamiAndMarksTheRowsAbove) {
   EXPECT_NE(lines[1].find("41535.4"), std::string::npos);
 }
 
+// A row is written the same among other rungs as alone: nothing of the rung before it
+// stays, not the screens' overflow form of a density above 1 nor a mark.
+TEST(LadderCommand, EachRungWritesAsItsOwnLadderWould) {
+  const char* const charges[] = {"50", "40", "60", "44"};  // over and compressed, then neither
+  std::string elements, warnings;
+  for (const char* charge : charges) {
+    const testing::SubcommandRun alone = testing::runWords(ladderWords(charge, "json"));
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    // "[\n  " the element "\n]\n"
+    elements += (elements.empty() ? "" : ",\n  ") + alone.out.substr(4, alone.out.size() - 7);
+    warnings += alone.err;
+  }
+  const testing::SubcommandRun ladder = testing::runWords(ladderWords("50,40,60,44", "json"));
+  ASSERT_EQ(ladder.status, 0) << ladder.err;
+  EXPECT_EQ(ladder.out, "[\n  " + elements + "\n]\n");
+  EXPECT_EQ(ladder.err, warnings);
+  EXPECT_NE(ladder.out.find("\"loading_density_text\": \"%1.018\""), std::string::npos);
+}
+
 // No rung is estimated when one of them is no charge or cannot go in the case.
 TEST(LadderCommand, AnImpossibleRungIsBadUseAndWritesNothing) {
   const struct {

@@ -3,12 +3,17 @@
 // and code page 437 written as UTF-8 in every form, its code 9 as the PC's picture.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/output_format.h"
+#include "core/cp437.h"
 #include "core/usage_error.h"
 
 namespace karvello {
@@ -51,6 +56,61 @@ TEST(OutputFormat, OneRecordInEachForm) {
             "  \"case_capacity_text\": \"--\",\n"
             "  \"primer\": \"tab○here\"\n"
             "}\n");
+}
+
+// The JSON writer writes each object straight out; nlohmann's dump of the object built
+// member by member is what it must give, escapes, number forms and layout alike.
+std::string nlohmannDump(const std::vector<Field>& fields) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  for (const Field& field : fields) {
+    if (field.notEstimated) {
+      object[field.key] = nullptr;
+      object[field.key + "_text"] = cp437ToUtf8(field.text);
+    } else if (field.number) {
+      const double number = *field.number;
+      const float single = static_cast<float>(number);
+      // A single is written as the double of its shortest decimal.
+      double shortest = number;
+      if (static_cast<double>(single) == number) {
+        char digits[32];
+        std::from_chars(digits, std::to_chars(digits, digits + sizeof digits, single).ptr, shortest);
+      }
+      if (std::trunc(shortest) == shortest && std::fabs(shortest) < 9.0e15)
+        object[field.key] = static_cast<long long>(shortest);
+      else
+        object[field.key] = shortest;
+      object[field.key + "_text"] = cp437ToUtf8(field.screenText.value_or(field.text));
+    } else {
+      object[field.key] = cp437ToUtf8(field.text);
+    }
+  }
+  return object.dump(2);
+}
+
+TEST(OutputFormat, JsonIsWhatNlohmannWritesForEveryByteAndNumberForm) {
+  std::string everyByte;
+  for (int code = 1; code < 256; ++code) everyByte += static_cast<char>(code);
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<Field> fields = {{"every_byte", "", everyByte, std::nullopt},
+                               {"quote\"key", "", "back\\slash \"quoted\"", std::nullopt},
+                               {"control\b\f\n\r\t\x01\x1f\x7fkey", "", "", std::nullopt},
+                               {"pressure", "", "not estimated: expansion ratio 18.59", std::nan(""), std::nullopt, true},
+                               {"wide", "", "621287.8", 621287.8f, std::string("%621287.8")}};
+  const double numbers[] = {0.0, -0.0, 1, -1, 2.015f, 0.1, 1.0 / 3, 1.0f / 3, 1e-7, 123456.789, 8.99e15, 9e15,
+                            1e20, -1e300, std::nan(""), inf, -inf, 44199.6f, 9007199254740993.0};
+  for (const double number : numbers) fields.push_back({"n" + std::to_string(fields.size()), "", "t", number});
+
+  std::ostringstream record;
+  writeRecord(record, fields, OutputFormat::Json);
+  EXPECT_EQ(record.str(), nlohmannDump(fields) + "\n");
+
+  // In a table each object sits inside the array, indented one step more.
+  std::ostringstream table;
+  writeTable(table, {}, {fields, {}, fields}, OutputFormat::Json);
+  nlohmann::ordered_json array = nlohmann::ordered_json::array();
+  for (const std::string& object : {nlohmannDump(fields), std::string("{}"), nlohmannDump(fields)})
+    array.push_back(nlohmann::ordered_json::parse(object));
+  EXPECT_EQ(table.str(), array.dump(2) + "\n");
 }
 
 TEST(OutputFormat, TextTablesSetNumbersRightAndTextsLeft) {

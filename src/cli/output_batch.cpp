@@ -1,0 +1,12 @@
+// The batch's one write.
+#include "output_batch.h"
+
+namespace karvello {
+
+void OutputBatch::flush() {
+  if (text_.empty()) return;
+  out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+  text_.clear();
+}
+
+}  // namespace karvello
