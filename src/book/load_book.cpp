@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <string_view>
 
@@ -20,10 +22,29 @@
 namespace karvello {
 namespace {
 
-// The loads table keeps each field of the catalogue in the column of its key.
-std::string sheetColumnList(std::string_view table = "") {
+// Which of the catalogue's figures a statement reads, by their place in it.
+using FiguresRead = std::array<bool, std::size(kSheetFigures)>;
+
+// The figures named by key; none named: all of them.
+FiguresRead figuresRead(std::span<const std::string_view> keys) {
+  FiguresRead read{};
+  for (std::size_t index = 0; index < read.size(); ++index)
+    read[index] = keys.empty() || std::find(keys.begin(), keys.end(), kSheetFigures[index].key) != keys.end();
+  return read;
+}
+
+constexpr FiguresRead kEveryFigure = [] {
+  FiguresRead read{};
+  read.fill(true);
+  return read;
+}();
+
+// The loads table keeps each field of the catalogue in the column of its key. A figure
+// not read is a NULL in its place, so the columns keep their positions.
+std::string sheetColumnList(std::string_view table = "", const FiguresRead& read = kEveryFigure) {
   std::string list;
-  for (const SheetFigure& figure : kSheetFigures) list += ", " + std::string(table) + std::string(figure.key);
+  for (std::size_t index = 0; index < read.size(); ++index)
+    list += read[index] ? ", " + std::string(table) + std::string(kSheetFigures[index].key) : ", NULL";
   return list;
 }
 
@@ -43,15 +64,13 @@ constexpr int kLoadColumns = kFirstSheetColumn + static_cast<int>(std::size(kShe
 // A listing leaves the printed bytes out (NULL in their column). Each load comes with
 // its strings and their shots joined, one row a shot, so the whole listing is one walk
 // of one statement: the time index and the two by-load keys give the order unsorted.
-const std::string& selectLoadsSql() {
-  static const std::string sql =
-      "SELECT loads.id, loads.date_text, loads.time_text, loads.printout, loads.note, NULL" + sheetColumnList("loads.") +
-      ", loads.powder, loads.rifle, " +
-      kStringColumns + " FROM loads LEFT JOIN shot_strings st ON st.load_id = loads.id" + kShotsOfStringJoin +
-      " WHERE (?1 = '' OR instr(cartridge_key(loads.cartridge_name), cartridge_key(?1)) > 0)"
-      " AND (?2 = '' OR loads.recorded_at >= ?2)"
-      " ORDER BY loads.recorded_at DESC, loads.id DESC, st.id, sh.number";
-  return sql;
+std::string selectLoadsSql(const FiguresRead& figures) {
+  return "SELECT loads.id, loads.date_text, loads.time_text, loads.printout, loads.note, NULL" +
+         sheetColumnList("loads.", figures) + ", loads.powder, loads.rifle, " + kStringColumns +
+         " FROM loads LEFT JOIN shot_strings st ON st.load_id = loads.id" + kShotsOfStringJoin +
+         " WHERE (?1 = '' OR instr(cartridge_key(loads.cartridge_name), cartridge_key(?1)) > 0)"
+         " AND (?2 = '' OR loads.recorded_at >= ?2)"
+         " ORDER BY loads.recorded_at DESC, loads.id DESC, st.id, sh.number";
 }
 
 // One load by its rowid: a condition that may also match every row keeps SQLite's
@@ -66,8 +85,11 @@ const std::string& selectLoadByIdSql() {
 std::string storedText(std::string_view cp437) { return cp437ToUtf8(cp437); }
 
 // A text some other tool put in the book that is not UTF-8 of CP437 characters comes back as it is.
-std::string bookText(const std::string& utf8) {
-  return utf8ToCp437Codes(utf8).value_or(utf8);
+std::string bookText(std::string utf8) {
+  // Printable ASCII, what most texts are, is its own CP437.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char byte) { return byte >= 0x20 && byte < 0x7F; })) return utf8;
+  std::optional<std::string> codes = utf8ToCp437Codes(utf8);
+  return codes ? std::move(*codes) : std::move(utf8);
 }
 
 Printout printoutNamed(const std::string& name) {
@@ -76,7 +98,8 @@ Printout printoutNamed(const std::string& name) {
   return Printout::None;
 }
 
-BookLoad loadFromRow(const SqliteStatement& row) {
+// The figures not `read` are left as a new LoadSheet has them.
+BookLoad loadFromRow(const SqliteStatement& row, const FiguresRead& read = kEveryFigure) {
   BookLoad load;
   load.id = row.integer(0);
   load.dateText = row.text(1);
@@ -85,11 +108,12 @@ BookLoad loadFromRow(const SqliteStatement& row) {
   load.note = bookText(row.text(4));
   load.printedBytes = row.blob(5);
   int column = kFirstSheetColumn;
-  for (const SheetFigure& field : kSheetFigures) {
+  for (std::size_t index = 0; index < read.size(); ++index, ++column) {
+    if (!read[index]) continue;
+    const SheetFigure& field = kSheetFigures[index];
     if (field.number) load.sheet.*field.number = static_cast<float>(row.real(column));
     if (field.text) load.sheet.*field.text = bookText(row.text(column));
     if (field.estimated && !row.isNull(column)) load.sheet.*field.estimated = static_cast<float>(row.real(column));
-    ++column;
   }
   load.powder = bookText(row.text(column));
   load.rifle = bookText(row.text(column + 1));
@@ -255,14 +279,16 @@ std::vector<BookLoad> LoadBook::list(const BookFilter& filter) {
   return found;
 }
 
-void LoadBook::forEachLoad(const BookFilter& filter, const std::function<void(const BookLoad&)>& each) {
-  SqliteStatement select(*database_, selectLoadsSql());
+void LoadBook::forEachLoad(const BookFilter& filter, const std::function<void(const BookLoad&)>& each,
+                           std::span<const std::string_view> figures) {
+  const FiguresRead read = figuresRead(figures);
+  SqliteStatement select(*database_, selectLoadsSql(read));
   select.bindText(1, storedText(filter.cartridge)).bindText(2, filter.since);
   StringRows strings;
   BookLoad load;
   bool more = select.step();
   while (more) {
-    load = loadFromRow(select);
+    load = loadFromRow(select, read);
     do {
       strings.add(select, kLoadColumns);
       more = select.step();

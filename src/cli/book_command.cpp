@@ -60,11 +60,13 @@ BookLoad foundLoad(LoadBook& book, const std::string& word) {
   return std::move(*load);
 }
 
-// The book's loads as table rows, read from the book as the table is written.
-TableSource loadRows(LoadBook& book, const BookRequest& request, std::vector<Field> (*rowOf)(const BookLoad&)) {
-  return [&book, &request, rowOf](const TableRow& each) {
-    book.forEachLoad(request.filter,
-                     [&](const BookLoad& load) { each(inUnits(rowOf(load), request.units, request.format)); });
+// The book's loads as table rows, read from the book as the table is written; only the
+// sheet's `figures` are read (none named: all).
+TableSource loadRows(LoadBook& book, const BookRequest& request, std::vector<Field> (*rowOf)(const BookLoad&),
+                     std::span<const std::string_view> figures = {}) {
+  return [&book, &request, rowOf, figures](const TableRow& each) {
+    book.forEachLoad(
+        request.filter, [&](const BookLoad& load) { each(inUnits(rowOf(load), request.units, request.format)); }, figures);
   };
 }
 
@@ -73,7 +75,7 @@ std::vector<std::string> labelsIn(const std::vector<Field>& row, const BookReque
 }
 
 int listLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeTable(out, labelsIn(bookListRow({}), request), loadRows(book, request, bookListRow), request.format);
+  writeTable(out, labelsIn(bookListRow({}), request), loadRows(book, request, bookListRow, kListRowFigures), request.format);
   return 0;
 }
 

@@ -77,37 +77,42 @@ std::vector<std::string> labelsOf(const std::vector<Field>& row) {
   return labels;
 }
 
+// A listing builds a row a load: the fields are moved into place, never copied out of
+// an initializer list.
 std::vector<Field> bookListRow(const BookLoad& load) {
-  return {whole("id", "ID", static_cast<double>(load.id)),
-          text("recorded", "Recorded", recordedAt(load)),
-          text("cartridge_name", "Cartridge", load.sheet.cartridgeName),
-          pictured("charge_weight", "Charge gr", "##.#", load.sheet.chargeWeight, "gr"),
-          pictured("velocity", "Velocity ft/s", "####.#", load.sheet.velocity, "ft/s"),
-          decimals("measured_velocity", "Measured ft/s", 1, measured(load), "ft/s"),
-          whole("strings", "Strings", static_cast<double>(load.readings.size())),
-          text("printout", "Printout", printoutName(load.printout)),
-          text("marks", "Marks", marksText(load.sheet)),
-          text("powder", "Powder", load.powder),
-          text("rifle", "Rifle", load.rifle),
-          text("note", "Note", load.note)};
+  std::vector<Field> row;
+  row.reserve(12);
+  row.push_back(whole("id", "ID", static_cast<double>(load.id)));
+  row.push_back(text("recorded", "Recorded", recordedAt(load)));
+  row.push_back(text("cartridge_name", "Cartridge", load.sheet.cartridgeName));
+  row.push_back(pictured("charge_weight", "Charge gr", "##.#", load.sheet.chargeWeight, "gr"));
+  row.push_back(pictured("velocity", "Velocity ft/s", "####.#", load.sheet.velocity, "ft/s"));
+  row.push_back(decimals("measured_velocity", "Measured ft/s", 1, measured(load), "ft/s"));
+  row.push_back(whole("strings", "Strings", static_cast<double>(load.readings.size())));
+  row.push_back(text("printout", "Printout", printoutName(load.printout)));
+  row.push_back(text("marks", "Marks", marksText(load.sheet)));
+  row.push_back(text("powder", "Powder", load.powder));
+  row.push_back(text("rifle", "Rifle", load.rifle));
+  row.push_back(text("note", "Note", load.note));
+  return row;
 }
 
 std::vector<Field> bookRecord(const BookLoad& load) {
-  std::vector<Field> fields = {
-      whole("id", "Load book ID", static_cast<double>(load.id)),
-      text("recorded", "Recorded", recordedAt(load)),
-      text("date_text", "Report date", load.dateText),
-      text("time_text", "Report time", load.timeText),
-      text("printout", "Printout", printoutName(load.printout)),
-      text("powder", "Powder", load.powder),
-      text("rifle", "Rifle", load.rifle),
-      text("note", "Note", load.note),
-      decimals("measured_velocity", "Measured velocity (ft/s)", 1, measured(load), "ft/s"),
-      whole("measured_shots", "Shots measured", load.readings.empty() ? kUnknown : measuredShots(load.readings)),
-      text("strings", "Strings of shots", stringsText(load.readings)),
-  };
   std::vector<Field> figures = loadFigures(load.sheet);
-  fields.reserve(fields.size() + figures.size());
+  std::vector<Field> fields;
+  fields.reserve(11 + figures.size());
+  fields.push_back(whole("id", "Load book ID", static_cast<double>(load.id)));
+  fields.push_back(text("recorded", "Recorded", recordedAt(load)));
+  fields.push_back(text("date_text", "Report date", load.dateText));
+  fields.push_back(text("time_text", "Report time", load.timeText));
+  fields.push_back(text("printout", "Printout", printoutName(load.printout)));
+  fields.push_back(text("powder", "Powder", load.powder));
+  fields.push_back(text("rifle", "Rifle", load.rifle));
+  fields.push_back(text("note", "Note", load.note));
+  fields.push_back(decimals("measured_velocity", "Measured velocity (ft/s)", 1, measured(load), "ft/s"));
+  fields.push_back(
+      whole("measured_shots", "Shots measured", load.readings.empty() ? kUnknown : measuredShots(load.readings)));
+  fields.push_back(text("strings", "Strings of shots", stringsText(load.readings)));
   for (Field& figure : figures) fields.push_back(std::move(figure));
   return fields;
 }

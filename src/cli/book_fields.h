@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "book/book_accuracy.h"
@@ -15,6 +16,10 @@ namespace karvello {
 // ID, time, cartridge, charge, estimated and measured velocity, strings, printout,
 // marks, powder, rifle, note.
 std::vector<Field> bookListRow(const BookLoad& load);
+// The figures of the sheet bookListRow reads, its marks' among them, by key: a
+// listing need not read the others.
+inline constexpr std::string_view kListRowFigures[] = {"cartridge_name", "charge_weight",   "velocity",
+                                                       "saami_pressure", "chamber_pressure", "loading_density"};
 
 // The book's fields of a load, its strings of shots and every figure of loadFigures.
 std::vector<Field> bookRecord(const BookLoad& load);
