@@ -84,40 +84,45 @@ const std::string& selectLoadByIdSql() {
 
 std::string storedText(std::string_view cp437) { return cp437ToUtf8(cp437); }
 
-// A text some other tool put in the book that is not UTF-8 of CP437 characters comes back as it is.
-std::string bookText(std::string utf8) {
+// A text some other tool put in the book that is not UTF-8 of CP437 characters comes
+// back as it is. Assigned, so `text` keeps its storage from the load before.
+void setBookText(std::string& text, std::string_view utf8) {
   // Printable ASCII, what most texts are, is its own CP437.
-  if (std::all_of(utf8.begin(), utf8.end(), [](char byte) { return byte >= 0x20 && byte < 0x7F; })) return utf8;
+  if (std::all_of(utf8.begin(), utf8.end(), [](char byte) { return byte >= 0x20 && byte < 0x7F; })) {
+    text.assign(utf8);
+    return;
+  }
   std::optional<std::string> codes = utf8ToCp437Codes(utf8);
-  return codes ? std::move(*codes) : std::move(utf8);
+  text = codes ? std::move(*codes) : std::string(utf8);
 }
 
-Printout printoutNamed(const std::string& name) {
+Printout printoutNamed(std::string_view name) {
   if (name == printoutName(Printout::Printed)) return Printout::Printed;
   if (name == printoutName(Printout::Failed)) return Printout::Failed;
   return Printout::None;
 }
 
-// The figures not `read` are left as a new LoadSheet has them.
-BookLoad loadFromRow(const SqliteStatement& row, const FiguresRead& read = kEveryFigure) {
-  BookLoad load;
+// Every member the row holds is given, so a load read into the one before holds nothing
+// of it; the figures not `read` are left as they were.
+void readLoad(const SqliteStatement& row, const FiguresRead& read, BookLoad& load) {
   load.id = row.integer(0);
-  load.dateText = row.text(1);
-  load.timeText = row.text(2);
-  load.printout = printoutNamed(row.text(3));
-  load.note = bookText(row.text(4));
+  load.dateText = row.textView(1);
+  load.timeText = row.textView(2);
+  load.printout = printoutNamed(row.textView(3));
+  setBookText(load.note, row.textView(4));
   load.printedBytes = row.blob(5);
   int column = kFirstSheetColumn;
   for (std::size_t index = 0; index < read.size(); ++index, ++column) {
     if (!read[index]) continue;
     const SheetFigure& field = kSheetFigures[index];
     if (field.number) load.sheet.*field.number = static_cast<float>(row.real(column));
-    if (field.text) load.sheet.*field.text = bookText(row.text(column));
-    if (field.estimated && !row.isNull(column)) load.sheet.*field.estimated = static_cast<float>(row.real(column));
+    if (field.text) setBookText(load.sheet.*field.text, row.textView(column));
+    if (field.estimated)
+      load.sheet.*field.estimated =
+          row.isNull(column) ? std::nullopt : std::optional<float>(static_cast<float>(row.real(column)));
   }
-  load.powder = bookText(row.text(column));
-  load.rifle = bookText(row.text(column + 1));
-  return load;
+  setBookText(load.powder, row.textView(column));
+  setBookText(load.rifle, row.textView(column + 1));
 }
 
 void cartridgeKeyOfSql(sqlite3_context* context, int, sqlite3_value** arguments) {
@@ -288,7 +293,7 @@ void LoadBook::forEachLoad(const BookFilter& filter, const std::function<void(co
   BookLoad load;
   bool more = select.step();
   while (more) {
-    load = loadFromRow(select, read);
+    readLoad(select, read, load);
     do {
       strings.add(select, kLoadColumns);
       more = select.step();
@@ -303,7 +308,8 @@ std::optional<BookLoad> LoadBook::find(std::int64_t id) {
   SqliteStatement select(*database_, selectLoadByIdSql());
   select.bind(1, id);
   if (!select.step()) return std::nullopt;
-  BookLoad load = loadFromRow(select);
+  BookLoad load;
+  readLoad(select, kEveryFigure, load);
   load.readings = stringsOfLoad(*database_, id);
   return load;
 }

@@ -60,13 +60,24 @@ BookLoad foundLoad(LoadBook& book, const std::string& word) {
   return std::move(*load);
 }
 
-// The book's loads as table rows, read from the book as the table is written; only the
-// sheet's `figures` are read (none named: all).
-TableSource loadRows(LoadBook& book, const BookRequest& request, std::vector<Field> (*rowOf)(const BookLoad&),
+// The book's loads as table rows, read from the book as the table is written: each
+// load's row filled into the one before's, and only the sheet's `figures` read (none
+// named: all).
+TableSource loadRows(LoadBook& book, const BookRequest& request, void (*fill)(const BookLoad&, std::vector<Field>&),
                      std::span<const std::string_view> figures = {}) {
-  return [&book, &request, rowOf, figures](const TableRow& each) {
+  return [&book, &request, fill, figures](const TableRow& each) {
+    std::vector<Field> row;
     book.forEachLoad(
-        request.filter, [&](const BookLoad& load) { each(inUnits(rowOf(load), request.units, request.format)); }, figures);
+        request.filter,
+        [&](const BookLoad& load) {
+          fill(load, row);
+          // Imperial leaves every field as it is.
+          if (request.units == UnitSystem::Imperial)
+            each(row);
+          else
+            each(inUnits(row, request.units, request.format));
+        },
+        figures);
   };
 }
 
@@ -75,7 +86,7 @@ std::vector<std::string> labelsIn(const std::vector<Field>& row, const BookReque
 }
 
 int listLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeTable(out, labelsIn(bookListRow({}), request), loadRows(book, request, bookListRow, kListRowFigures), request.format);
+  writeTable(out, labelsIn(bookListRow({}), request), loadRows(book, request, fillListRow, kListRowFigures), request.format);
   return 0;
 }
 
@@ -85,7 +96,8 @@ int showLoad(LoadBook& book, const BookRequest& request, std::ostream& out, std:
 }
 
 int exportLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeTable(out, labelsIn(bookRecord({}), request), loadRows(book, request, bookRecord), request.format);
+  writeTable(out, labelsIn(bookRecord({}), request), loadRows(book, request, [](const BookLoad& load, std::vector<Field>& row) { row = bookRecord(load); }),
+             request.format);
   return 0;
 }
 

@@ -16,21 +16,68 @@ namespace {
 
 constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
 
-Field text(const char* key, const char* label, std::string value) { return {key, label, std::move(value), std::nullopt}; }
+// Each setter gives every member of the field, so a field filled again holds nothing of
+// what it held before, and its strings keep their storage. A row is filled field by
+// field in one order, so a field given its key and label keeps them.
+void set(Field& field, const char* key, const char* label, std::optional<double> number = std::nullopt,
+         std::string_view unit = {}) {
+  if (field.key.empty()) {
+    field.key = key;
+    field.label = label;
+  }
+  field.number = number;
+  field.screenText.reset();
+  field.notEstimated = false;
+  field.unit = unit;
+  field.bareNumber = false;
+}
 
-Field whole(const char* key, const char* label, double value) {
-  return {key, label, std::isnan(value) ? "" : std::to_string(static_cast<long long>(value)), value};
+void setText(Field& field, const char* key, const char* label, std::string_view value) {
+  set(field, key, label);
+  field.text = value;
+}
+
+void setWhole(Field& field, const char* key, const char* label, double value) {
+  set(field, key, label, value);
+  field.text = std::isnan(value) ? "" : std::to_string(static_cast<long long>(value));
 }
 
 // A figure through one of the screens' pictures; nothing known is an empty text.
+void setPictured(Field& field, const char* key, const char* label, const char* picture, double value,
+                 std::string_view unit = {}) {
+  set(field, key, label, value, unit);
+  field.text = std::isnan(value) ? "" : wholePictureText(picture, static_cast<float>(value));
+}
+
+void setDecimals(Field& field, const char* key, const char* label, int places, double value, std::string_view unit = {}) {
+  char digits[32] = "";
+  if (!std::isnan(value)) std::snprintf(digits, sizeof digits, "%.*f", places, value);
+  set(field, key, label, value, unit);
+  field.text = digits;
+}
+
+Field text(const char* key, const char* label, std::string_view value) {
+  Field field;
+  setText(field, key, label, value);
+  return field;
+}
+
+Field whole(const char* key, const char* label, double value) {
+  Field field;
+  setWhole(field, key, label, value);
+  return field;
+}
+
 Field pictured(const char* key, const char* label, const char* picture, double value, std::string_view unit = {}) {
-  return {key, label, std::isnan(value) ? "" : wholePictureText(picture, static_cast<float>(value)), value, std::nullopt, false, unit};
+  Field field;
+  setPictured(field, key, label, picture, value, unit);
+  return field;
 }
 
 Field decimals(const char* key, const char* label, int places, double value, std::string_view unit = {}) {
-  char digits[32] = "";
-  if (!std::isnan(value)) std::snprintf(digits, sizeof digits, "%.*f", places, value);
-  return {key, label, digits, value, std::nullopt, false, unit};
+  Field field;
+  setDecimals(field, key, label, places, value, unit);
+  return field;
 }
 
 double measured(const BookLoad& load) { return measuredVelocity(load.readings).value_or(kUnknown); }
@@ -77,24 +124,26 @@ std::vector<std::string> labelsOf(const std::vector<Field>& row) {
   return labels;
 }
 
-// A listing builds a row a load: the fields are moved into place, never copied out of
-// an initializer list.
 std::vector<Field> bookListRow(const BookLoad& load) {
   std::vector<Field> row;
-  row.reserve(12);
-  row.push_back(whole("id", "ID", static_cast<double>(load.id)));
-  row.push_back(text("recorded", "Recorded", recordedAt(load)));
-  row.push_back(text("cartridge_name", "Cartridge", load.sheet.cartridgeName));
-  row.push_back(pictured("charge_weight", "Charge gr", "##.#", load.sheet.chargeWeight, "gr"));
-  row.push_back(pictured("velocity", "Velocity ft/s", "####.#", load.sheet.velocity, "ft/s"));
-  row.push_back(decimals("measured_velocity", "Measured ft/s", 1, measured(load), "ft/s"));
-  row.push_back(whole("strings", "Strings", static_cast<double>(load.readings.size())));
-  row.push_back(text("printout", "Printout", printoutName(load.printout)));
-  row.push_back(text("marks", "Marks", marksText(load.sheet)));
-  row.push_back(text("powder", "Powder", load.powder));
-  row.push_back(text("rifle", "Rifle", load.rifle));
-  row.push_back(text("note", "Note", load.note));
+  fillListRow(load, row);
   return row;
+}
+
+void fillListRow(const BookLoad& load, std::vector<Field>& row) {
+  row.resize(12);
+  setWhole(row[0], "id", "ID", static_cast<double>(load.id));
+  setText(row[1], "recorded", "Recorded", recordedAt(load));
+  setText(row[2], "cartridge_name", "Cartridge", load.sheet.cartridgeName);
+  setPictured(row[3], "charge_weight", "Charge gr", "##.#", load.sheet.chargeWeight, "gr");
+  setPictured(row[4], "velocity", "Velocity ft/s", "####.#", load.sheet.velocity, "ft/s");
+  setDecimals(row[5], "measured_velocity", "Measured ft/s", 1, measured(load), "ft/s");
+  setWhole(row[6], "strings", "Strings", static_cast<double>(load.readings.size()));
+  setText(row[7], "printout", "Printout", printoutName(load.printout));
+  setText(row[8], "marks", "Marks", marksText(load.sheet));
+  setText(row[9], "powder", "Powder", load.powder);
+  setText(row[10], "rifle", "Rifle", load.rifle);
+  setText(row[11], "note", "Note", load.note);
 }
 
 std::vector<Field> bookRecord(const BookLoad& load) {

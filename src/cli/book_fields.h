@@ -16,6 +16,9 @@ namespace karvello {
 // ID, time, cartridge, charge, estimated and measured velocity, strings, printout,
 // marks, powder, rifle, note.
 std::vector<Field> bookListRow(const BookLoad& load);
+// The same row filled into `row`, whose fields keep their storage from the load before:
+// a listing fills one row for every load.
+void fillListRow(const BookLoad& load, std::vector<Field>& row);
 // The figures of the sheet bookListRow reads, its marks' among them, by key: a
 // listing need not read the others.
 inline constexpr std::string_view kListRowFigures[] = {"cartridge_name", "charge_weight",   "velocity",
