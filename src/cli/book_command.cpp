@@ -209,16 +209,23 @@ int deleteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::o
 
 int showAccuracy(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream& err) {
   AccuracyTally tally;
-  book.forEachLoad(request.filter, [&tally](const BookLoad& load) { tally.add(load); });
+  book.forEachLoad(request.filter, [&tally](const BookLoad& load) { tally.add(load); }, AccuracyTally::kFigures);
   const AccuracyReport report = tally.report();
   if (report.outOfBounds > 0)
     err << "karvello book accuracy: " << report.outOfBounds << (report.outOfBounds == 1 ? " load" : " loads")
         << " left out: a string outside 1 to 10000 shots, 100 to 10000 ft/s or an SD of 0 to 1000 ft/s\n";
   BookLoad sample;
   sample.readings.push_back({ReadingBounds::kSlowest, 1, std::nullopt, ""});
-  std::vector<std::vector<Field>> rows;
-  for (const std::vector<Field>& row : accuracyRows(report)) rows.push_back(inUnits(row, request.units, request.format));
-  writeTable(out, labelsIn(accuracyRows(accuracyOf({sample})).front(), request), rows, request.format);
+  std::vector<Field> headings;
+  accuracyRows(accuracyOf({sample}), [&headings](const std::vector<Field>& row) {
+    if (headings.empty()) headings = row;
+  });
+  // The rows are made as the table is written: a book of many measured loads is never
+  // held as fields.
+  const TableSource rows = [&report, &request](const TableRow& each) {
+    accuracyRows(report, [&](const std::vector<Field>& row) { each(inUnits(row, request.units, request.format)); });
+  };
+  writeTable(out, labelsIn(headings, request), rows, request.format);
   return 0;
 }
 

@@ -166,30 +166,28 @@ std::vector<Field> bookRecord(const BookLoad& load) {
   return fields;
 }
 
-std::vector<std::vector<Field>> accuracyRows(const AccuracyReport& report) {
-  std::vector<std::vector<Field>> rows;
-  const auto row = [](const char* scope, double id, std::string cartridge, int loads, double estimated, double measuredVelocity,
-                      double shots, double difference, double spread) {
-    return std::vector<Field>{text("scope", "Scope", scope),
-                              whole("id", "ID", id),
-                              text("cartridge_name", "Cartridge", std::move(cartridge)),
-                              whole("loads", "Loads", loads),
-                              pictured("estimated_velocity", "Estimated ft/s", "####.#", estimated, "ft/s"),
-                              decimals("measured_velocity", "Measured ft/s", 1, measuredVelocity, "ft/s"),
-                              whole("shots", "Shots", shots),
-                              decimals("difference_percent", "Difference %", 2, difference),
-                              decimals("spread_percent", "Spread %", 2, spread)};
+void accuracyRows(const AccuracyReport& report, const TableRow& each) {
+  const auto row = [&each](const char* scope, double id, std::string_view cartridge, int loads, double estimated,
+                           double measuredVelocity, double shots, double difference, double spread) {
+    each({text("scope", "Scope", scope),
+          whole("id", "ID", id),
+          text("cartridge_name", "Cartridge", cartridge),
+          whole("loads", "Loads", loads),
+          pictured("estimated_velocity", "Estimated ft/s", "####.#", estimated, "ft/s"),
+          decimals("measured_velocity", "Measured ft/s", 1, measuredVelocity, "ft/s"),
+          whole("shots", "Shots", shots),
+          decimals("difference_percent", "Difference %", 2, difference),
+          decimals("spread_percent", "Spread %", 2, spread)});
   };
   for (const LoadAccuracy& load : report.loads)
-    rows.push_back(row("load", static_cast<double>(load.id), load.cartridge, 1, load.estimated, load.measured, load.shots,
-                       load.difference, kUnknown));
-  const auto summary = [&](const char* scope, const AccuracySummary& set, std::string cartridge) {
-    rows.push_back(row(scope, kUnknown, std::move(cartridge), set.loads, kUnknown, kUnknown, kUnknown, set.meanDifference,
-                       set.spread.value_or(kUnknown)));
+    row("load", static_cast<double>(load.id), load.cartridge, 1, load.estimated, load.measured, load.shots,
+        load.difference, kUnknown);
+  const auto summary = [&](const char* scope, const AccuracySummary& set, std::string_view cartridge) {
+    row(scope, kUnknown, cartridge, set.loads, kUnknown, kUnknown, kUnknown, set.meanDifference,
+        set.spread.value_or(kUnknown));
   };
   for (const AccuracySummary& cartridge : report.cartridges) summary("cartridge", cartridge, cartridge.cartridge);
   if (report.overall) summary("all", *report.overall, "");
-  return rows;
 }
 
 }  // namespace karvello

@@ -29,7 +29,8 @@ std::vector<Field> bookRecord(const BookLoad& load);
 
 // A row for each load with a reading, then one for each cartridge and one for all: the
 // estimated and measured velocity, the difference and, for a set of loads, its spread.
-std::vector<std::vector<Field>> accuracyRows(const AccuracyReport& report);
+// Each row is handed to `each` as it is made, none kept.
+void accuracyRows(const AccuracyReport& report, const TableRow& each);
 
 // The labels of the rows a function gives, for a table's headings even when it has no row.
 std::vector<std::string> labelsOf(const std::vector<Field>& row);
