@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "book_header.h"
+#include "book_transaction.h"
 #include "book_schema.h"
 #include "clean_close.h"
 #include "core/cp437.h"
@@ -183,7 +184,8 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, B
   database->execute("PRAGMA foreign_keys = ON");
   // Each writing session ends by folding the log into the file with both synced
   // (clean_close.h), so a commit need not wait for the disk by itself: a crash of the
-  // program loses nothing committed, and the file is never left half written.
+  // program loses nothing committed, and the file is never left half written. Each
+  // change says how little it may wait (book_transaction.h).
   if (access != BookAccess::Read) database->execute("PRAGMA synchronous = NORMAL");
   return database;
 }
@@ -219,11 +221,18 @@ LoadBook::LoadBook(const BookLocation& location, Access access) : writes_(access
   }
 }
 
-// A mark that cannot be written only costs the next opening its whole-file check.
+// A mark that cannot be written only costs the next opening its whole-file check. What
+// the session committed went to the log unsynced; the closing checkpoint syncs it (and
+// SQLite's own, should this be the last connection), and what it could not fold in is
+// synced by itself.
 LoadBook::~LoadBook() {
-  if (!writes_) return;
   try {
-    markCleanClose(*database_, openedSchema_);
+    if (sqlite3_total_changes64(database_->handle()) > 0) database_->execute("PRAGMA synchronous = NORMAL");
+    if (writes_) markCleanClose(*database_, openedSchema_);
+  } catch (const BookError&) {
+  }
+  try {
+    syncCommitted(*database_);
   } catch (const BookError&) {
   }
 }
@@ -238,7 +247,7 @@ BookCounts LoadBook::check() {
 const std::string& LoadBook::path() const { return database_->path(); }
 
 std::int64_t LoadBook::record(const BookLoad& load) {
-  SqliteTransaction transaction(*database_);
+  BookTransaction transaction(*database_);
   const std::int64_t id = insertLoad(load);
   transaction.commit();
   return id;
@@ -315,7 +324,7 @@ std::optional<BookLoad> LoadBook::find(std::int64_t id) {
 }
 
 bool LoadBook::setNote(std::int64_t id, std::string_view note) {
-  SqliteTransaction transaction(*database_);
+  BookTransaction transaction(*database_);
   SqliteStatement update(*database_, "UPDATE loads SET note = ?2 WHERE id = ?1");
   update.bind(1, id).bindText(2, storedText(note)).step();
   const bool changed = changedOneRow(*database_);
@@ -324,7 +333,7 @@ bool LoadBook::setNote(std::int64_t id, std::string_view note) {
 }
 
 bool LoadBook::setKeptTexts(std::int64_t id, const KeptTexts& texts) {
-  SqliteTransaction transaction(*database_);
+  BookTransaction transaction(*database_);
   SqliteStatement update(*database_,
                          "UPDATE loads SET powder = coalesce(?2, powder), rifle = coalesce(?3, rifle) WHERE id = ?1");
   update.bind(1, id);
@@ -341,7 +350,7 @@ bool LoadBook::setKeptTexts(std::int64_t id, const KeptTexts& texts) {
 }
 
 bool LoadBook::recordPrintout(std::int64_t id, const BookLoad& printed) {
-  SqliteTransaction transaction(*database_);
+  BookTransaction transaction(*database_);
   SqliteStatement update(*database_,
                          "UPDATE loads SET printout = ?2, printed_bytes = ?3, date_text = ?4, time_text = ?5, recorded_at = ?6"
                          " WHERE id = ?1 AND printout = 'none'");
@@ -353,7 +362,7 @@ bool LoadBook::recordPrintout(std::int64_t id, const BookLoad& printed) {
 }
 
 bool LoadBook::remove(std::int64_t id) {
-  SqliteTransaction transaction(*database_);
+  BookTransaction transaction(*database_);
   SqliteStatement erase(*database_, "DELETE FROM loads WHERE id = ?1");
   erase.bind(1, id).step();
   const bool removed = changedOneRow(*database_);
