@@ -32,7 +32,7 @@ std::string directoryOf(const std::string& path) {
 
 }  // namespace
 
-BookTransaction::BookTransaction(SqliteDatabase& database) {
+BookTransaction::BookTransaction(SqliteDatabase& database) : database_(database) {
   // The safety level may only change outside a transaction, so the log is looked at
   // first and again once the lock is held: another writer may have come between.
   const bool unsynced = emptyLogBeside(database.path());
@@ -42,6 +42,16 @@ BookTransaction::BookTransaction(SqliteDatabase& database) {
   transaction_.reset();
   database.execute("PRAGMA synchronous = NORMAL");
   transaction_.emplace(database);
+}
+
+BookTransaction::~BookTransaction() {
+  transaction_.reset();
+  sqlite3_exec(database_.handle(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+}
+
+void BookTransaction::commit() {
+  transaction_->commit();
+  database_.execute("PRAGMA synchronous = NORMAL");
 }
 
 void syncCommitted(SqliteDatabase& database) {

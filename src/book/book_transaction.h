@@ -13,14 +13,20 @@ namespace karvello {
 // SqliteTransaction (BEGIN IMMEDIATE). SQLite syncs the header of a log it starts afresh
 // so that no frame left from an earlier log can be read as one of the new one. A log
 // that is empty when the write lock is taken holds no such frame, and the commit is
-// written without any sync (synchronous OFF); any other log is written as NORMAL.
+// written without any sync (synchronous OFF); any other log is written as NORMAL. The
+// connection is NORMAL again once the transaction ends, so nothing after it, the closing
+// checkpoint least of all, goes unsynced.
 class BookTransaction {
  public:
   explicit BookTransaction(SqliteDatabase& database);
+  ~BookTransaction();
+  BookTransaction(const BookTransaction&) = delete;
+  BookTransaction& operator=(const BookTransaction&) = delete;
 
-  void commit() { transaction_->commit(); }
+  void commit();
 
  private:
+  SqliteDatabase& database_;
   std::optional<SqliteTransaction> transaction_;
 };
 

@@ -222,12 +222,11 @@ LoadBook::LoadBook(const BookLocation& location, Access access) : writes_(access
 }
 
 // A mark that cannot be written only costs the next opening its whole-file check. What
-// the session committed went to the log unsynced; the closing checkpoint syncs it (and
-// SQLite's own, should this be the last connection), and what it could not fold in is
-// synced by itself.
+// the session committed may have gone to the log unsynced; the closing checkpoint syncs
+// it (and SQLite's own, should this be the last connection), and what it could not fold
+// in is synced by itself.
 LoadBook::~LoadBook() {
   try {
-    if (sqlite3_total_changes64(database_->handle()) > 0) database_->execute("PRAGMA synchronous = NORMAL");
     if (writes_) markCleanClose(*database_, openedSchema_);
   } catch (const BookError&) {
   }

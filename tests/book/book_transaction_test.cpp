@@ -1,6 +1,7 @@
 // How long a change's commit waits for the disk: a commit into a write-ahead log that is
 // empty skips every sync (the session's closing checkpoint syncs it), and one into a log
-// holding frames, or into a rollback journal, keeps SQLite's own syncs.
+// holding frames, or into a rollback journal, keeps SQLite's own syncs; after the change
+// the connection syncs as NORMAL again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,11 +13,19 @@
 namespace karvello {
 namespace {
 
-int safetyLevelInside(SqliteDatabase& database) {
-  BookTransaction transaction(database);
+int safetyLevel(SqliteDatabase& database) {
   SqliteStatement level(database, "PRAGMA synchronous");
   level.step();
   return static_cast<int>(level.integer(0));
+}
+
+// The level a change's commit is made at.
+int safetyLevelInside(SqliteDatabase& database) {
+  BookTransaction transaction(database);
+  database.execute("INSERT INTO loads DEFAULT VALUES");
+  const int level = safetyLevel(database);
+  transaction.commit();
+  return level;
 }
 
 TEST(BookTransaction, OnlyACommitIntoAnEmptyLogGoesUnsynced) {
@@ -39,6 +48,8 @@ TEST(BookTransaction, OnlyACommitIntoAnEmptyLogGoesUnsynced) {
     if (std::string(c.journal) == "WAL") database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
     if (c.framesLeft) database.execute("INSERT INTO loads DEFAULT VALUES");
     EXPECT_EQ(safetyLevelInside(database), c.level) << c.name;
+    // Whatever came after, the closing checkpoint above all, syncs as NORMAL.
+    EXPECT_EQ(safetyLevel(database), 1) << c.name;
   }
 }
 
