@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "book_load.h"
@@ -44,6 +45,10 @@ struct AccuracyReport {
 // and of those only their figures, are kept.
 class AccuracyTally {
  public:
+  // The figures of a load's sheet add reads, by key: a walk for the tally need not
+  // read the others.
+  static constexpr std::string_view kFigures[] = {"cartridge_name", "velocity"};
+
   void add(const BookLoad& load);
   AccuracyReport report() const;
 

@@ -1,5 +1,6 @@
 // The statements of charge ladders: the rungs recorded as loads of one ladder in one
 // change, and read back in the ladder's order with their strings of shots.
+#include "book_transaction.h"
 #include "load_book.h"
 #include "shot_strings.h"
 #include "sqlite_database.h"
@@ -7,7 +8,7 @@
 namespace karvello {
 
 std::int64_t LoadBook::recordLadder(const std::vector<BookLoad>& rungs) {
-  SqliteTransaction transaction(*database_);
+  BookTransaction transaction(*database_);
   database_->execute("INSERT INTO ladders DEFAULT VALUES");
   const std::int64_t ladder = sqlite3_last_insert_rowid(database_->handle());
   SqliteStatement rung(*database_, "INSERT INTO ladder_rungs (ladder_id, rung, load_id) VALUES (?1, ?2, ?3)");

@@ -5,10 +5,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <string_view>
 
 #include "book_header.h"
+#include "book_transaction.h"
 #include "book_schema.h"
 #include "clean_close.h"
 #include "core/cp437.h"
@@ -20,10 +23,29 @@
 namespace karvello {
 namespace {
 
-// The loads table keeps each field of the catalogue in the column of its key.
-std::string sheetColumnList(std::string_view table = "") {
+// Which of the catalogue's figures a statement reads, by their place in it.
+using FiguresRead = std::array<bool, std::size(kSheetFigures)>;
+
+// The figures named by key; none named: all of them.
+FiguresRead figuresRead(std::span<const std::string_view> keys) {
+  FiguresRead read{};
+  for (std::size_t index = 0; index < read.size(); ++index)
+    read[index] = keys.empty() || std::find(keys.begin(), keys.end(), kSheetFigures[index].key) != keys.end();
+  return read;
+}
+
+constexpr FiguresRead kEveryFigure = [] {
+  FiguresRead read{};
+  read.fill(true);
+  return read;
+}();
+
+// The loads table keeps each field of the catalogue in the column of its key. A figure
+// not read is a NULL in its place, so the columns keep their positions.
+std::string sheetColumnList(std::string_view table = "", const FiguresRead& read = kEveryFigure) {
   std::string list;
-  for (const SheetFigure& figure : kSheetFigures) list += ", " + std::string(table) + std::string(figure.key);
+  for (std::size_t index = 0; index < read.size(); ++index)
+    list += read[index] ? ", " + std::string(table) + std::string(kSheetFigures[index].key) : ", NULL";
   return list;
 }
 
@@ -43,15 +65,13 @@ constexpr int kLoadColumns = kFirstSheetColumn + static_cast<int>(std::size(kShe
 // A listing leaves the printed bytes out (NULL in their column). Each load comes with
 // its strings and their shots joined, one row a shot, so the whole listing is one walk
 // of one statement: the time index and the two by-load keys give the order unsorted.
-const std::string& selectLoadsSql() {
-  static const std::string sql =
-      "SELECT loads.id, loads.date_text, loads.time_text, loads.printout, loads.note, NULL" + sheetColumnList("loads.") +
-      ", loads.powder, loads.rifle, " +
-      kStringColumns + " FROM loads LEFT JOIN shot_strings st ON st.load_id = loads.id" + kShotsOfStringJoin +
-      " WHERE (?1 = '' OR instr(cartridge_key(loads.cartridge_name), cartridge_key(?1)) > 0)"
-      " AND (?2 = '' OR loads.recorded_at >= ?2)"
-      " ORDER BY loads.recorded_at DESC, loads.id DESC, st.id, sh.number";
-  return sql;
+std::string selectLoadsSql(const FiguresRead& figures) {
+  return "SELECT loads.id, loads.date_text, loads.time_text, loads.printout, loads.note, NULL" +
+         sheetColumnList("loads.", figures) + ", loads.powder, loads.rifle, " + kStringColumns +
+         " FROM loads LEFT JOIN shot_strings st ON st.load_id = loads.id" + kShotsOfStringJoin +
+         " WHERE (?1 = '' OR instr(cartridge_key(loads.cartridge_name), cartridge_key(?1)) > 0)"
+         " AND (?2 = '' OR loads.recorded_at >= ?2)"
+         " ORDER BY loads.recorded_at DESC, loads.id DESC, st.id, sh.number";
 }
 
 // One load by its rowid: a condition that may also match every row keeps SQLite's
@@ -65,35 +85,45 @@ const std::string& selectLoadByIdSql() {
 
 std::string storedText(std::string_view cp437) { return cp437ToUtf8(cp437); }
 
-// A text some other tool put in the book that is not UTF-8 of CP437 characters comes back as it is.
-std::string bookText(const std::string& utf8) {
-  return utf8ToCp437Codes(utf8).value_or(utf8);
+// A text some other tool put in the book that is not UTF-8 of CP437 characters comes
+// back as it is. Assigned, so `text` keeps its storage from the load before.
+void setBookText(std::string& text, std::string_view utf8) {
+  // Printable ASCII, what most texts are, is its own CP437.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char byte) { return byte >= 0x20 && byte < 0x7F; })) {
+    text.assign(utf8);
+    return;
+  }
+  std::optional<std::string> codes = utf8ToCp437Codes(utf8);
+  text = codes ? std::move(*codes) : std::string(utf8);
 }
 
-Printout printoutNamed(const std::string& name) {
+Printout printoutNamed(std::string_view name) {
   if (name == printoutName(Printout::Printed)) return Printout::Printed;
   if (name == printoutName(Printout::Failed)) return Printout::Failed;
   return Printout::None;
 }
 
-BookLoad loadFromRow(const SqliteStatement& row) {
-  BookLoad load;
+// Every member the row holds is given, so a load read into the one before holds nothing
+// of it; the figures not `read` are left as they were.
+void readLoad(const SqliteStatement& row, const FiguresRead& read, BookLoad& load) {
   load.id = row.integer(0);
-  load.dateText = row.text(1);
-  load.timeText = row.text(2);
-  load.printout = printoutNamed(row.text(3));
-  load.note = bookText(row.text(4));
+  load.dateText = row.textView(1);
+  load.timeText = row.textView(2);
+  load.printout = printoutNamed(row.textView(3));
+  setBookText(load.note, row.textView(4));
   load.printedBytes = row.blob(5);
   int column = kFirstSheetColumn;
-  for (const SheetFigure& field : kSheetFigures) {
+  for (std::size_t index = 0; index < read.size(); ++index, ++column) {
+    if (!read[index]) continue;
+    const SheetFigure& field = kSheetFigures[index];
     if (field.number) load.sheet.*field.number = static_cast<float>(row.real(column));
-    if (field.text) load.sheet.*field.text = bookText(row.text(column));
-    if (field.estimated && !row.isNull(column)) load.sheet.*field.estimated = static_cast<float>(row.real(column));
-    ++column;
+    if (field.text) setBookText(load.sheet.*field.text, row.textView(column));
+    if (field.estimated)
+      load.sheet.*field.estimated =
+          row.isNull(column) ? std::nullopt : std::optional<float>(static_cast<float>(row.real(column)));
   }
-  load.powder = bookText(row.text(column));
-  load.rifle = bookText(row.text(column + 1));
-  return load;
+  setBookText(load.powder, row.textView(column));
+  setBookText(load.rifle, row.textView(column + 1));
 }
 
 void cartridgeKeyOfSql(sqlite3_context* context, int, sqlite3_value** arguments) {
@@ -154,7 +184,8 @@ std::unique_ptr<SqliteDatabase> openedBook(const std::string& path, int flags, B
   database->execute("PRAGMA foreign_keys = ON");
   // Each writing session ends by folding the log into the file with both synced
   // (clean_close.h), so a commit need not wait for the disk by itself: a crash of the
-  // program loses nothing committed, and the file is never left half written.
+  // program loses nothing committed, and the file is never left half written. Each
+  // change says how little it may wait (book_transaction.h).
   if (access != BookAccess::Read) database->execute("PRAGMA synchronous = NORMAL");
   return database;
 }
@@ -190,11 +221,17 @@ LoadBook::LoadBook(const BookLocation& location, Access access) : writes_(access
   }
 }
 
-// A mark that cannot be written only costs the next opening its whole-file check.
+// A mark that cannot be written only costs the next opening its whole-file check. What
+// the session committed may have gone to the log unsynced; the closing checkpoint syncs
+// it (and SQLite's own, should this be the last connection), and what it could not fold
+// in is synced by itself.
 LoadBook::~LoadBook() {
-  if (!writes_) return;
   try {
-    markCleanClose(*database_, openedSchema_);
+    if (writes_) markCleanClose(*database_, openedSchema_);
+  } catch (const BookError&) {
+  }
+  try {
+    syncCommitted(*database_);
   } catch (const BookError&) {
   }
 }
@@ -209,7 +246,7 @@ BookCounts LoadBook::check() {
 const std::string& LoadBook::path() const { return database_->path(); }
 
 std::int64_t LoadBook::record(const BookLoad& load) {
-  SqliteTransaction transaction(*database_);
+  BookTransaction transaction(*database_);
   const std::int64_t id = insertLoad(load);
   transaction.commit();
   return id;
@@ -255,14 +292,16 @@ std::vector<BookLoad> LoadBook::list(const BookFilter& filter) {
   return found;
 }
 
-void LoadBook::forEachLoad(const BookFilter& filter, const std::function<void(const BookLoad&)>& each) {
-  SqliteStatement select(*database_, selectLoadsSql());
+void LoadBook::forEachLoad(const BookFilter& filter, const std::function<void(const BookLoad&)>& each,
+                           std::span<const std::string_view> figures) {
+  const FiguresRead read = figuresRead(figures);
+  SqliteStatement select(*database_, selectLoadsSql(read));
   select.bindText(1, storedText(filter.cartridge)).bindText(2, filter.since);
   StringRows strings;
   BookLoad load;
   bool more = select.step();
   while (more) {
-    load = loadFromRow(select);
+    readLoad(select, read, load);
     do {
       strings.add(select, kLoadColumns);
       more = select.step();
@@ -277,13 +316,14 @@ std::optional<BookLoad> LoadBook::find(std::int64_t id) {
   SqliteStatement select(*database_, selectLoadByIdSql());
   select.bind(1, id);
   if (!select.step()) return std::nullopt;
-  BookLoad load = loadFromRow(select);
+  BookLoad load;
+  readLoad(select, kEveryFigure, load);
   load.readings = stringsOfLoad(*database_, id);
   return load;
 }
 
 bool LoadBook::setNote(std::int64_t id, std::string_view note) {
-  SqliteTransaction transaction(*database_);
+  BookTransaction transaction(*database_);
   SqliteStatement update(*database_, "UPDATE loads SET note = ?2 WHERE id = ?1");
   update.bind(1, id).bindText(2, storedText(note)).step();
   const bool changed = changedOneRow(*database_);
@@ -292,7 +332,7 @@ bool LoadBook::setNote(std::int64_t id, std::string_view note) {
 }
 
 bool LoadBook::setKeptTexts(std::int64_t id, const KeptTexts& texts) {
-  SqliteTransaction transaction(*database_);
+  BookTransaction transaction(*database_);
   SqliteStatement update(*database_,
                          "UPDATE loads SET powder = coalesce(?2, powder), rifle = coalesce(?3, rifle) WHERE id = ?1");
   update.bind(1, id);
@@ -309,7 +349,7 @@ bool LoadBook::setKeptTexts(std::int64_t id, const KeptTexts& texts) {
 }
 
 bool LoadBook::recordPrintout(std::int64_t id, const BookLoad& printed) {
-  SqliteTransaction transaction(*database_);
+  BookTransaction transaction(*database_);
   SqliteStatement update(*database_,
                          "UPDATE loads SET printout = ?2, printed_bytes = ?3, date_text = ?4, time_text = ?5, recorded_at = ?6"
                          " WHERE id = ?1 AND printout = 'none'");
@@ -321,7 +361,7 @@ bool LoadBook::recordPrintout(std::int64_t id, const BookLoad& printed) {
 }
 
 bool LoadBook::remove(std::int64_t id) {
-  SqliteTransaction transaction(*database_);
+  BookTransaction transaction(*database_);
   SqliteStatement erase(*database_, "DELETE FROM loads WHERE id = ?1");
   erase.bind(1, id).step();
   const bool removed = changedOneRow(*database_);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,8 +64,11 @@ class LoadBook {
   std::vector<BookLoad> list(const BookFilter& filter = {});
 
   // The same loads handed to `each` one at a time as they are read, so that a whole
-  // book goes through in the memory of one load.
-  void forEachLoad(const BookFilter& filter, const std::function<void(const BookLoad&)>& each);
+  // book goes through in the memory of one load. `figures` names, by key, the figures
+  // of the sheet to read; the others are left 0, empty or not estimated. None named:
+  // every figure.
+  void forEachLoad(const BookFilter& filter, const std::function<void(const BookLoad&)>& each,
+                   std::span<const std::string_view> figures = {});
 
   // The load with its readings and printed bytes; nothing for an unknown id.
   std::optional<BookLoad> find(std::int64_t id);

@@ -8,6 +8,7 @@
 
 #include "chrono/shot_statistics.h"
 #include "core/cp437.h"
+#include "book_transaction.h"
 #include "load_book.h"
 
 namespace karvello {
@@ -77,7 +78,7 @@ std::vector<VelocityReading> stringsOfLoad(SqliteDatabase& database, std::int64_
 }
 
 bool LoadBook::addReading(std::int64_t id, const VelocityReading& reading) {
-  SqliteTransaction transaction(*database_);
+  BookTransaction transaction(*database_);
   SqliteStatement insert(*database_,
                          "INSERT INTO shot_strings (load_id, fired_on, source, mean, shot_count, deviation)"
                          " SELECT ?1, date('now', 'localtime'), 'typed', ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM loads WHERE id = ?1)");
@@ -88,7 +89,7 @@ bool LoadBook::addReading(std::int64_t id, const VelocityReading& reading) {
 }
 
 std::optional<std::vector<std::int64_t>> LoadBook::addStrings(const std::vector<std::pair<std::int64_t, ShotString>>& strings) {
-  SqliteTransaction transaction(*database_);
+  BookTransaction transaction(*database_);
   SqliteStatement insert(*database_,
                          "INSERT INTO shot_strings (load_id, fired_on, source, series, rifle, group_size)"
                          " SELECT ?1, coalesce(nullif(?2, ''), date('now', 'localtime')), ?3, ?4, ?5, ?6 WHERE EXISTS (SELECT 1 FROM loads WHERE id = ?1)");
@@ -122,7 +123,7 @@ std::optional<std::vector<std::int64_t>> LoadBook::addStrings(const std::vector<
 }
 
 std::optional<std::int64_t> LoadBook::removeString(std::int64_t stringId) {
-  SqliteTransaction transaction(*database_);
+  BookTransaction transaction(*database_);
   SqliteStatement owner(*database_, "SELECT load_id FROM shot_strings WHERE id = ?1");
   if (!owner.bind(1, stringId).step()) return std::nullopt;
   const std::int64_t loadId = owner.integer(0);

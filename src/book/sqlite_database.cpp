@@ -123,9 +123,11 @@ std::int64_t SqliteStatement::integer(int column) const { return sqlite3_column_
 
 double SqliteStatement::real(int column) const { return sqlite3_column_double(statement_, column); }
 
-std::string SqliteStatement::text(int column) const {
+std::string SqliteStatement::text(int column) const { return std::string(textView(column)); }
+
+std::string_view SqliteStatement::textView(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : "";
+  return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : "";
 }
 
 std::string SqliteStatement::blob(int column) const {

@@ -76,6 +76,8 @@ class SqliteStatement {
   std::int64_t integer(int column) const;
   double real(int column) const;
   std::string text(int column) const;
+  // The text where SQLite holds it: good until the next step, reset or fetch of the column.
+  std::string_view textView(int column) const;
   std::string blob(int column) const;
 
  private:

@@ -60,11 +60,24 @@ BookLoad foundLoad(LoadBook& book, const std::string& word) {
   return std::move(*load);
 }
 
-// The book's loads as table rows, read from the book as the table is written.
-TableSource loadRows(LoadBook& book, const BookRequest& request, std::vector<Field> (*rowOf)(const BookLoad&)) {
-  return [&book, &request, rowOf](const TableRow& each) {
-    book.forEachLoad(request.filter,
-                     [&](const BookLoad& load) { each(inUnits(rowOf(load), request.units, request.format)); });
+// The book's loads as table rows, read from the book as the table is written: each
+// load's row filled into the one before's, and only the sheet's `figures` read (none
+// named: all).
+TableSource loadRows(LoadBook& book, const BookRequest& request, void (*fill)(const BookLoad&, std::vector<Field>&),
+                     std::span<const std::string_view> figures = {}) {
+  return [&book, &request, fill, figures](const TableRow& each) {
+    std::vector<Field> row;
+    book.forEachLoad(
+        request.filter,
+        [&](const BookLoad& load) {
+          fill(load, row);
+          // Imperial leaves every field as it is.
+          if (request.units == UnitSystem::Imperial)
+            each(row);
+          else
+            each(inUnits(row, request.units, request.format));
+        },
+        figures);
   };
 }
 
@@ -73,7 +86,7 @@ std::vector<std::string> labelsIn(const std::vector<Field>& row, const BookReque
 }
 
 int listLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeTable(out, labelsIn(bookListRow({}), request), loadRows(book, request, bookListRow), request.format);
+  writeTable(out, labelsIn(bookListRow({}), request), loadRows(book, request, fillListRow, kListRowFigures), request.format);
   return 0;
 }
 
@@ -83,7 +96,8 @@ int showLoad(LoadBook& book, const BookRequest& request, std::ostream& out, std:
 }
 
 int exportLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeTable(out, labelsIn(bookRecord({}), request), loadRows(book, request, bookRecord), request.format);
+  writeTable(out, labelsIn(bookRecord({}), request), loadRows(book, request, [](const BookLoad& load, std::vector<Field>& row) { row = bookRecord(load); }),
+             request.format);
   return 0;
 }
 
@@ -195,16 +209,23 @@ int deleteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::o
 
 int showAccuracy(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream& err) {
   AccuracyTally tally;
-  book.forEachLoad(request.filter, [&tally](const BookLoad& load) { tally.add(load); });
+  book.forEachLoad(request.filter, [&tally](const BookLoad& load) { tally.add(load); }, AccuracyTally::kFigures);
   const AccuracyReport report = tally.report();
   if (report.outOfBounds > 0)
     err << "karvello book accuracy: " << report.outOfBounds << (report.outOfBounds == 1 ? " load" : " loads")
         << " left out: a string outside 1 to 10000 shots, 100 to 10000 ft/s or an SD of 0 to 1000 ft/s\n";
   BookLoad sample;
   sample.readings.push_back({ReadingBounds::kSlowest, 1, std::nullopt, ""});
-  std::vector<std::vector<Field>> rows;
-  for (const std::vector<Field>& row : accuracyRows(report)) rows.push_back(inUnits(row, request.units, request.format));
-  writeTable(out, labelsIn(accuracyRows(accuracyOf({sample})).front(), request), rows, request.format);
+  std::vector<Field> headings;
+  accuracyRows(accuracyOf({sample}), [&headings](const std::vector<Field>& row) {
+    if (headings.empty()) headings = row;
+  });
+  // The rows are made as the table is written: a book of many measured loads is never
+  // held as fields.
+  const TableSource rows = [&report, &request](const TableRow& each) {
+    accuracyRows(report, [&](const std::vector<Field>& row) { each(inUnits(row, request.units, request.format)); });
+  };
+  writeTable(out, labelsIn(headings, request), rows, request.format);
   return 0;
 }
 

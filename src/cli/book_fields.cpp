@@ -16,21 +16,68 @@ namespace {
 
 constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
 
-Field text(const char* key, const char* label, std::string value) { return {key, label, std::move(value), std::nullopt}; }
+// Each setter gives every member of the field, so a field filled again holds nothing of
+// what it held before, and its strings keep their storage. A row is filled field by
+// field in one order, so a field given its key and label keeps them.
+void set(Field& field, const char* key, const char* label, std::optional<double> number = std::nullopt,
+         std::string_view unit = {}) {
+  if (field.key.empty()) {
+    field.key = key;
+    field.label = label;
+  }
+  field.number = number;
+  field.screenText.reset();
+  field.notEstimated = false;
+  field.unit = unit;
+  field.bareNumber = false;
+}
 
-Field whole(const char* key, const char* label, double value) {
-  return {key, label, std::isnan(value) ? "" : std::to_string(static_cast<long long>(value)), value};
+void setText(Field& field, const char* key, const char* label, std::string_view value) {
+  set(field, key, label);
+  field.text = value;
+}
+
+void setWhole(Field& field, const char* key, const char* label, double value) {
+  set(field, key, label, value);
+  field.text = std::isnan(value) ? "" : std::to_string(static_cast<long long>(value));
 }
 
 // A figure through one of the screens' pictures; nothing known is an empty text.
+void setPictured(Field& field, const char* key, const char* label, const char* picture, double value,
+                 std::string_view unit = {}) {
+  set(field, key, label, value, unit);
+  field.text = std::isnan(value) ? "" : wholePictureText(picture, static_cast<float>(value));
+}
+
+void setDecimals(Field& field, const char* key, const char* label, int places, double value, std::string_view unit = {}) {
+  char digits[32] = "";
+  if (!std::isnan(value)) std::snprintf(digits, sizeof digits, "%.*f", places, value);
+  set(field, key, label, value, unit);
+  field.text = digits;
+}
+
+Field text(const char* key, const char* label, std::string_view value) {
+  Field field;
+  setText(field, key, label, value);
+  return field;
+}
+
+Field whole(const char* key, const char* label, double value) {
+  Field field;
+  setWhole(field, key, label, value);
+  return field;
+}
+
 Field pictured(const char* key, const char* label, const char* picture, double value, std::string_view unit = {}) {
-  return {key, label, std::isnan(value) ? "" : wholePictureText(picture, static_cast<float>(value)), value, std::nullopt, false, unit};
+  Field field;
+  setPictured(field, key, label, picture, value, unit);
+  return field;
 }
 
 Field decimals(const char* key, const char* label, int places, double value, std::string_view unit = {}) {
-  char digits[32] = "";
-  if (!std::isnan(value)) std::snprintf(digits, sizeof digits, "%.*f", places, value);
-  return {key, label, digits, value, std::nullopt, false, unit};
+  Field field;
+  setDecimals(field, key, label, places, value, unit);
+  return field;
 }
 
 double measured(const BookLoad& load) { return measuredVelocity(load.readings).value_or(kUnknown); }
@@ -78,64 +125,69 @@ std::vector<std::string> labelsOf(const std::vector<Field>& row) {
 }
 
 std::vector<Field> bookListRow(const BookLoad& load) {
-  return {whole("id", "ID", static_cast<double>(load.id)),
-          text("recorded", "Recorded", recordedAt(load)),
-          text("cartridge_name", "Cartridge", load.sheet.cartridgeName),
-          pictured("charge_weight", "Charge gr", "##.#", load.sheet.chargeWeight, "gr"),
-          pictured("velocity", "Velocity ft/s", "####.#", load.sheet.velocity, "ft/s"),
-          decimals("measured_velocity", "Measured ft/s", 1, measured(load), "ft/s"),
-          whole("strings", "Strings", static_cast<double>(load.readings.size())),
-          text("printout", "Printout", printoutName(load.printout)),
-          text("marks", "Marks", marksText(load.sheet)),
-          text("powder", "Powder", load.powder),
-          text("rifle", "Rifle", load.rifle),
-          text("note", "Note", load.note)};
+  std::vector<Field> row;
+  fillListRow(load, row);
+  return row;
+}
+
+void fillListRow(const BookLoad& load, std::vector<Field>& row) {
+  row.resize(12);
+  setWhole(row[0], "id", "ID", static_cast<double>(load.id));
+  setText(row[1], "recorded", "Recorded", recordedAt(load));
+  setText(row[2], "cartridge_name", "Cartridge", load.sheet.cartridgeName);
+  setPictured(row[3], "charge_weight", "Charge gr", "##.#", load.sheet.chargeWeight, "gr");
+  setPictured(row[4], "velocity", "Velocity ft/s", "####.#", load.sheet.velocity, "ft/s");
+  setDecimals(row[5], "measured_velocity", "Measured ft/s", 1, measured(load), "ft/s");
+  setWhole(row[6], "strings", "Strings", static_cast<double>(load.readings.size()));
+  setText(row[7], "printout", "Printout", printoutName(load.printout));
+  setText(row[8], "marks", "Marks", marksText(load.sheet));
+  setText(row[9], "powder", "Powder", load.powder);
+  setText(row[10], "rifle", "Rifle", load.rifle);
+  setText(row[11], "note", "Note", load.note);
 }
 
 std::vector<Field> bookRecord(const BookLoad& load) {
-  std::vector<Field> fields = {
-      whole("id", "Load book ID", static_cast<double>(load.id)),
-      text("recorded", "Recorded", recordedAt(load)),
-      text("date_text", "Report date", load.dateText),
-      text("time_text", "Report time", load.timeText),
-      text("printout", "Printout", printoutName(load.printout)),
-      text("powder", "Powder", load.powder),
-      text("rifle", "Rifle", load.rifle),
-      text("note", "Note", load.note),
-      decimals("measured_velocity", "Measured velocity (ft/s)", 1, measured(load), "ft/s"),
-      whole("measured_shots", "Shots measured", load.readings.empty() ? kUnknown : measuredShots(load.readings)),
-      text("strings", "Strings of shots", stringsText(load.readings)),
-  };
   std::vector<Field> figures = loadFigures(load.sheet);
-  fields.reserve(fields.size() + figures.size());
+  std::vector<Field> fields;
+  fields.reserve(11 + figures.size());
+  fields.push_back(whole("id", "Load book ID", static_cast<double>(load.id)));
+  fields.push_back(text("recorded", "Recorded", recordedAt(load)));
+  fields.push_back(text("date_text", "Report date", load.dateText));
+  fields.push_back(text("time_text", "Report time", load.timeText));
+  fields.push_back(text("printout", "Printout", printoutName(load.printout)));
+  fields.push_back(text("powder", "Powder", load.powder));
+  fields.push_back(text("rifle", "Rifle", load.rifle));
+  fields.push_back(text("note", "Note", load.note));
+  fields.push_back(decimals("measured_velocity", "Measured velocity (ft/s)", 1, measured(load), "ft/s"));
+  fields.push_back(
+      whole("measured_shots", "Shots measured", load.readings.empty() ? kUnknown : measuredShots(load.readings)));
+  fields.push_back(text("strings", "Strings of shots", stringsText(load.readings)));
   for (Field& figure : figures) fields.push_back(std::move(figure));
   return fields;
 }
 
-std::vector<std::vector<Field>> accuracyRows(const AccuracyReport& report) {
-  std::vector<std::vector<Field>> rows;
-  const auto row = [](const char* scope, double id, std::string cartridge, int loads, double estimated, double measuredVelocity,
-                      double shots, double difference, double spread) {
-    return std::vector<Field>{text("scope", "Scope", scope),
-                              whole("id", "ID", id),
-                              text("cartridge_name", "Cartridge", std::move(cartridge)),
-                              whole("loads", "Loads", loads),
-                              pictured("estimated_velocity", "Estimated ft/s", "####.#", estimated, "ft/s"),
-                              decimals("measured_velocity", "Measured ft/s", 1, measuredVelocity, "ft/s"),
-                              whole("shots", "Shots", shots),
-                              decimals("difference_percent", "Difference %", 2, difference),
-                              decimals("spread_percent", "Spread %", 2, spread)};
+void accuracyRows(const AccuracyReport& report, const TableRow& each) {
+  const auto row = [&each](const char* scope, double id, std::string_view cartridge, int loads, double estimated,
+                           double measuredVelocity, double shots, double difference, double spread) {
+    each({text("scope", "Scope", scope),
+          whole("id", "ID", id),
+          text("cartridge_name", "Cartridge", cartridge),
+          whole("loads", "Loads", loads),
+          pictured("estimated_velocity", "Estimated ft/s", "####.#", estimated, "ft/s"),
+          decimals("measured_velocity", "Measured ft/s", 1, measuredVelocity, "ft/s"),
+          whole("shots", "Shots", shots),
+          decimals("difference_percent", "Difference %", 2, difference),
+          decimals("spread_percent", "Spread %", 2, spread)});
   };
   for (const LoadAccuracy& load : report.loads)
-    rows.push_back(row("load", static_cast<double>(load.id), load.cartridge, 1, load.estimated, load.measured, load.shots,
-                       load.difference, kUnknown));
-  const auto summary = [&](const char* scope, const AccuracySummary& set, std::string cartridge) {
-    rows.push_back(row(scope, kUnknown, std::move(cartridge), set.loads, kUnknown, kUnknown, kUnknown, set.meanDifference,
-                       set.spread.value_or(kUnknown)));
+    row("load", static_cast<double>(load.id), load.cartridge, 1, load.estimated, load.measured, load.shots,
+        load.difference, kUnknown);
+  const auto summary = [&](const char* scope, const AccuracySummary& set, std::string_view cartridge) {
+    row(scope, kUnknown, cartridge, set.loads, kUnknown, kUnknown, kUnknown, set.meanDifference,
+        set.spread.value_or(kUnknown));
   };
   for (const AccuracySummary& cartridge : report.cartridges) summary("cartridge", cartridge, cartridge.cartridge);
   if (report.overall) summary("all", *report.overall, "");
-  return rows;
 }
 
 }  // namespace karvello

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "book/book_accuracy.h"
@@ -15,13 +16,21 @@ namespace karvello {
 // ID, time, cartridge, charge, estimated and measured velocity, strings, printout,
 // marks, powder, rifle, note.
 std::vector<Field> bookListRow(const BookLoad& load);
+// The same row filled into `row`, whose fields keep their storage from the load before:
+// a listing fills one row for every load.
+void fillListRow(const BookLoad& load, std::vector<Field>& row);
+// The figures of the sheet bookListRow reads, its marks' among them, by key: a
+// listing need not read the others.
+inline constexpr std::string_view kListRowFigures[] = {"cartridge_name", "charge_weight",   "velocity",
+                                                       "saami_pressure", "chamber_pressure", "loading_density"};
 
 // The book's fields of a load, its strings of shots and every figure of loadFigures.
 std::vector<Field> bookRecord(const BookLoad& load);
 
 // A row for each load with a reading, then one for each cartridge and one for all: the
 // estimated and measured velocity, the difference and, for a set of loads, its spread.
-std::vector<std::vector<Field>> accuracyRows(const AccuracyReport& report);
+// Each row is handed to `each` as it is made, none kept.
+void accuracyRows(const AccuracyReport& report, const TableRow& each);
 
 // The labels of the rows a function gives, for a table's headings even when it has no row.
 std::vector<std::string> labelsOf(const std::vector<Field>& row);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/usage_error.h"
+#include "kept_cells.h"
 #include "output_batch.h"
 #include "utf8_text.h"
 
@@ -249,12 +250,14 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
       for (const std::string& heading : header) widths.push_back(heading.size());
       // A column is set to the right when its figures are numbers.
       std::vector<bool> right(widths.size(), false);
+      KeptCells kept;
       rows([&](const std::vector<Field>& row) {
         for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column) {
           widths[column] = std::max(widths[column], row[column].text.size());
           if (first) right[column] = row[column].number.has_value();
         }
         first = false;
+        kept.keep(row);
       });
       std::string& lines = batch.text();
       const auto writeCell = [&](std::size_t column, std::string_view text) {
@@ -270,6 +273,14 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
       for (std::size_t column = 0; column < header.size() && column < widths.size(); ++column)
         writeCell(column, header[column]);
       endLine();
+      if (kept.whole()) {
+        kept.forEachRow([&](const std::vector<std::string_view>& cells) {
+          for (std::size_t column = 0; column < cells.size() && column < widths.size(); ++column)
+            writeCell(column, cells[column]);
+          endLine();
+        });
+        break;
+      }
       rows([&](const std::vector<Field>& row) {
         for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column)
           writeCell(column, row[column].text);

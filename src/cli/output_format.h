@@ -55,8 +55,8 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header,
                 const std::vector<std::vector<Field>>& rows, OutputFormat format);
 
 // The rows of a table one at a time: a call hands each row to `each` in order. A
-// source may be run twice (the text form measures its columns first), and must give
-// the same rows both times.
+// source may be run twice (the text form measures its columns first and, for a table
+// too large to keep, reads it again to write it), and must give the same rows both times.
 using TableRow = std::function<void(const std::vector<Field>& row)>;
 using TableSource = std::function<void(const TableRow& each)>;
 

@@ -147,6 +147,44 @@ TEST_F(BookCommandTest, NotesReadingsAndDeletesChangeTheListing) {
   EXPECT_EQ(tsvRows(runWords(with({"book", "export", "--format", "tsv"})).out).size(), 1u);
 }
 
+// A listing and an export fill one row, and read one load, in place of the one before:
+// a bare load after one with every text, a reading and a pressure shows none of them.
+TEST_F(BookCommandTest, ALoadAfterAFullerOneInAListingHoldsOnlyItsOwnFigures) {
+  runWords({"estimate", "--name", "Bare", "--case-length", "1.5", "--case-capacity", "20", "--bullet-length", ".5",
+            "--bullet-diameter", ".224", "--bullet-weight", "40", "--overall-length", "2.0", "--barrel-length", "60",
+            "--charge", "5", "--save", "--book", book});
+  runWords(workedEstimate({"--save", "--powder", "IMR 4064", "--rifle", "Tikka", "--book", book}));
+  runWords(with({"book", "note", "2", "a note long enough to need its own storage"}));
+  runWords(with({"book", "velocity", "2", "2400", "--shots", "5"}));
+
+  for (const char* verb : {"list", "export"}) {
+    for (const char* format : {"tsv", "text"}) {
+      const testing::SubcommandRun run = runWords(with({"book", verb, "--format", format}));
+      ASSERT_EQ(run.status, 0) << verb;
+      if (std::string(format) == "text") {
+        EXPECT_EQ(run.out.find("Bare"), run.out.rfind("Bare")) << verb;
+        EXPECT_EQ(run.out.find("own storage"), run.out.rfind("own storage")) << verb;
+        continue;
+      }
+      const auto rows = tsvRows(run.out);
+      ASSERT_EQ(rows.size(), 2u) << verb;
+      EXPECT_EQ(rows[0].at("note"), "a note long enough to need its own storage") << verb;
+      // The row's empty cells at its end are not in its map.
+      for (const char* key : {"note", "powder", "rifle", "measured_velocity"})
+        EXPECT_TRUE(!rows[1].contains(key) || rows[1].at(key).empty()) << verb << key;
+      EXPECT_EQ(rows[1].at("cartridge_name"), "Bare") << verb;
+      if (std::string(verb) == "export") {
+        EXPECT_NE(rows[0].at("chamber_pressure"), "");
+        EXPECT_EQ(rows[1].at("chamber_pressure"), "");
+        EXPECT_EQ(rows[1].at("strings"), "");
+        EXPECT_EQ(rows[1].at("measured_shots"), "");
+      } else {
+        EXPECT_EQ(rows[1].at("strings"), "0");
+      }
+    }
+  }
+}
+
 TEST_F(BookCommandTest, EverySubcommandReadsItsWordsTheOneWay) {
   ASSERT_EQ(runWords(workedEstimate({"--save", "--book", book})).status, 0);
   const std::string usage = " (see 'karvello book --help')\n";

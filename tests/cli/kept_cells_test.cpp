@@ -1,0 +1,69 @@
+// The cells a text table keeps between measuring and writing come back byte for byte,
+// whatever their length or bytes, and past the limit nothing is kept. A table too large
+// to keep is read from its source twice and written the same.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/kept_cells.h"
+#include "cli/output_format.h"
+
+namespace karvello {
+namespace {
+
+std::vector<Field> rowOf(const std::vector<std::string>& texts) {
+  std::vector<Field> row;
+  for (const std::string& text : texts) row.push_back({"key", "Label", text, std::nullopt});
+  return row;
+}
+
+std::vector<std::vector<std::string>> keptBack(const KeptCells& kept) {
+  std::vector<std::vector<std::string>> rows;
+  kept.forEachRow([&rows](const std::vector<std::string_view>& cells) { rows.emplace_back(cells.begin(), cells.end()); });
+  return rows;
+}
+
+TEST(KeptCells, RowsComeBackAsTheyWereGiven) {
+  const std::vector<std::vector<std::string>> rows = {
+      {"1", "", std::string("nul\0byte", 8)},
+      {},
+      {std::string(127, 'a'), std::string(128, 'b'), std::string(20000, 'c')},
+      {"\xff\x80", "last"},
+  };
+  KeptCells kept;
+  for (const auto& row : rows) kept.keep(rowOf(row));
+  ASSERT_TRUE(kept.whole());
+  EXPECT_EQ(keptBack(kept), rows);
+}
+
+TEST(KeptCells, PastTheLimitNothingIsKept) {
+  KeptCells kept(100);
+  kept.keep(rowOf({std::string(60, 'x')}));
+  EXPECT_TRUE(kept.whole());
+  kept.keep(rowOf({std::string(60, 'y')}));
+  kept.keep(rowOf({"z"}));
+  EXPECT_FALSE(kept.whole());
+  EXPECT_TRUE(keptBack(kept).empty());
+}
+
+TEST(KeptCells, ATextTableIsReadOnceUnlessItIsTooLargeToKeep) {
+  for (const std::size_t width : {std::size_t{8}, KeptCells::kDefaultLimitBytes / 4}) {
+    int runs = 0;
+    const TableSource rows = [&](const TableRow& each) {
+      ++runs;
+      for (int id = 1; id <= 5; ++id)
+        each({{"id", "ID", std::to_string(id), id}, {"note", "Note", std::string(width, static_cast<char>('a' + id)), std::nullopt}});
+    };
+    std::ostringstream out;
+    writeTable(out, {"ID", "Note"}, rows, OutputFormat::Text);
+    std::string expected = "ID  Note\n";
+    for (int id = 1; id <= 5; ++id) expected += " " + std::to_string(id) + "  " + std::string(width, static_cast<char>('a' + id)) + "\n";
+    EXPECT_EQ(out.str(), expected) << width;
+    EXPECT_EQ(runs, width < 100 ? 1 : 2) << width;
+  }
+}
+
+}  // namespace
+}  // namespace karvello
