@@ -29,7 +29,7 @@ constexpr FigurePicture picture(std::string_view text) { return {true, text}; }
 struct SheetFigure {
   std::string_view key;    // snake_case
   std::string_view label;  // for people, without the unit: "Case length"
-  std::string_view unit;   // "in", "grains of water"; empty for a ratio, an index or a text
+  std::string_view unit = {};  // "in", "grains of water"; empty for a ratio, an index or a text
   std::string LoadSheet::*text = nullptr;
   float LoadSheet::*number = nullptr;
   // A figure the estimate may leave not estimated (nothing), in place of `number`.
