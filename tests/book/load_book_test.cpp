@@ -8,6 +8,7 @@
 #include "book/book_schema.h"
 #include "book/load_book.h"
 #include "book_test_support.h"
+#include "older_book_statements.h"
 #include "estimate/load_figures_catalogue.h"
 
 namespace karvello {
@@ -15,6 +16,9 @@ namespace {
 
 using testing::TemporaryDirectory;
 using testing::expectSameSheet;
+using testing::kFirstVersionBook;
+using testing::kSecondStep;
+using testing::kThirdStep;
 using testing::workedBookLoad;
 
 class LoadBookTest : public ::testing::Test {
@@ -67,63 +71,6 @@ TEST_F(LoadBookTest, ANewBookIsMarkedVersionedAndWriteAheadLogged) {
   EXPECT_EQ(testing::fileBytes(location.path), before);
 }
 
-// The book as the first Karvello that kept one made it (user_version 1), its statements
-// as that Karvello ran them, written out here so that the test does not depend on the
-// migration steps it checks (a book's schema must be exactly what they made).
-constexpr const char* kFirstVersionBook = R"sql(
-CREATE TABLE loads (
-  id INTEGER PRIMARY KEY AUTOINCREMENT,
-  recorded_at TEXT NOT NULL,  -- local time, 'yyyy-mm-dd hh:mm:ss', from the two texts below
-  date_text TEXT NOT NULL,    -- 'mm-dd-yyyy', as the report prints it
-  time_text TEXT NOT NULL,    -- 'hh:mm:ss'
-  printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')),
-  printed_bytes BLOB,         -- every byte sent to the printer; NULL when never printed
-  note TEXT NOT NULL DEFAULT '',
-  cartridge_name TEXT NOT NULL,
-  case_length REAL NOT NULL,
-  case_capacity REAL NOT NULL,
-  bullet_length REAL NOT NULL,
-  boattail_length REAL NOT NULL,
-  boattail_diameter REAL NOT NULL,
-  bullet_diameter REAL NOT NULL,
-  bullet_weight REAL NOT NULL,
-  overall_length REAL NOT NULL,
-  barrel_length REAL NOT NULL,
-  saami_pressure REAL NOT NULL,
-  primer TEXT NOT NULL,
-  seating_depth REAL NOT NULL,
-  seated_bullet_volume REAL NOT NULL,
-  boattail_relief REAL NOT NULL,
-  chamber_capacity REAL NOT NULL,
-  bullet_travel REAL NOT NULL,
-  powder_chamber_volume REAL NOT NULL,
-  bore_volume REAL NOT NULL,
-  expansion_ratio REAL NOT NULL,
-  charge_weight REAL NOT NULL,
-  loading_density REAL NOT NULL,
-  mass_ratio REAL NOT NULL,
-  sectional_density REAL NOT NULL,
-  powder_index REAL NOT NULL,
-  velocity REAL NOT NULL,
-  muzzle_energy REAL NOT NULL,
-  pressure_factor REAL NOT NULL,
-  chamber_pressure REAL NOT NULL,
-  powder_advice TEXT NOT NULL
-) STRICT;
-CREATE INDEX loads_by_time ON loads (recorded_at);
-CREATE TABLE velocity_readings (
-  id INTEGER PRIMARY KEY,
-  load_id INTEGER NOT NULL REFERENCES loads (id) ON DELETE CASCADE,
-  velocity REAL NOT NULL CHECK (velocity > 0),  -- ft/s
-  shots INTEGER CHECK (shots > 0),
-  deviation REAL CHECK (deviation >= 0),       -- ft/s, the string's standard deviation
-  recorded_at TEXT NOT NULL DEFAULT (datetime('now', 'localtime'))
-) STRICT;
-CREATE INDEX velocity_readings_by_load ON velocity_readings (load_id);
-PRAGMA application_id = 1263687244;
-PRAGMA user_version = 1;
-)sql";
-
 // One old row: the worked load with the ratio and the pressure an older Karvello kept.
 std::string firstVersionRow(int id, double ratio, double factor, double pressure) {
   return "INSERT INTO loads VALUES (" + std::to_string(id) +
@@ -174,64 +121,8 @@ TEST_F(LoadBookTest, ABookOfTheFirstVersionKeepsEveryRowAndLosesOnlyPressuresOut
   EXPECT_GT(book.record(workedBookLoad()), deletedId);
 }
 
-// Steps 2 to 5 as the Karvello of book version 5 ran them over a first-version book.
-constexpr const char* kFifthVersionSteps = R"sql(
-CREATE TABLE loads_new (
-  id INTEGER PRIMARY KEY AUTOINCREMENT,
-  recorded_at TEXT NOT NULL,  -- local time, 'yyyy-mm-dd hh:mm:ss', from the two texts below
-  date_text TEXT NOT NULL,    -- 'mm-dd-yyyy', as the report prints it
-  time_text TEXT NOT NULL,    -- 'hh:mm:ss'
-  printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')),
-  printed_bytes BLOB,         -- every byte sent to the printer; NULL when never printed
-  note TEXT NOT NULL DEFAULT '',
-  cartridge_name TEXT NOT NULL,
-  case_length REAL NOT NULL,
-  case_capacity REAL NOT NULL,
-  bullet_length REAL NOT NULL,
-  boattail_length REAL NOT NULL,
-  boattail_diameter REAL NOT NULL,
-  bullet_diameter REAL NOT NULL,
-  bullet_weight REAL NOT NULL,
-  overall_length REAL NOT NULL,
-  barrel_length REAL NOT NULL,
-  saami_pressure REAL NOT NULL,
-  primer TEXT NOT NULL,
-  seating_depth REAL NOT NULL,
-  seated_bullet_volume REAL NOT NULL,
-  boattail_relief REAL NOT NULL,
-  chamber_capacity REAL NOT NULL,
-  bullet_travel REAL NOT NULL,
-  powder_chamber_volume REAL NOT NULL,
-  bore_volume REAL NOT NULL,
-  expansion_ratio REAL NOT NULL,
-  charge_weight REAL NOT NULL,
-  loading_density REAL NOT NULL,
-  mass_ratio REAL NOT NULL,
-  sectional_density REAL NOT NULL,
-  powder_index REAL NOT NULL,
-  velocity REAL NOT NULL,
-  muzzle_energy REAL NOT NULL,
-  pressure_factor REAL,       -- NULL: the expansion ratio is outside the pressure bands
-  chamber_pressure REAL,      -- NULL with pressure_factor
-  powder_advice TEXT NOT NULL
-) STRICT;
-INSERT INTO loads_new SELECT * FROM loads;
-UPDATE loads_new SET pressure_factor = NULL, chamber_pressure = NULL
-  WHERE NOT (expansion_ratio > 5 AND expansion_ratio <= 13);
-DELETE FROM sqlite_sequence WHERE name = 'loads_new';
-INSERT INTO sqlite_sequence (name, seq) SELECT 'loads_new', seq FROM sqlite_sequence WHERE name = 'loads';
-DROP TABLE loads;
-ALTER TABLE loads_new RENAME TO loads;
-CREATE INDEX loads_by_time ON loads (recorded_at);
-
-CREATE TABLE clean_close (
-  id INTEGER PRIMARY KEY CHECK (id = 1),
-  file_size INTEGER NOT NULL,
-  modified_ns INTEGER NOT NULL,
-  inode INTEGER NOT NULL
-) STRICT;
-INSERT INTO clean_close VALUES (1, 0, 0, 0);
-
+// Steps 4 and 5 as the Karvello of book version 5 ran them, after steps 2 and 3.
+constexpr const char* kFourthAndFifthSteps = R"sql(
 CREATE TABLE shot_strings (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   load_id INTEGER NOT NULL REFERENCES loads (id) ON DELETE CASCADE,
@@ -273,7 +164,7 @@ PRAGMA user_version = 5;
 // A book of the version before powder and rifle: every load, string and ladder is
 // kept, and each load gets an empty powder and rifle that can then be set.
 TEST_F(LoadBookTest, ABookOfTheFifthVersionKeepsEverythingAndGainsPowderAndRifle) {
-  std::string sql = std::string(kFirstVersionBook) + kFifthVersionSteps + firstVersionRow(1, 9.441, 2.01, 44199.6) +
+  std::string sql = std::string(kFirstVersionBook) + kSecondStep + kThirdStep + kFourthAndFifthSteps + firstVersionRow(1, 9.441, 2.01, 44199.6) +
                     firstVersionRow(2, 9.441, 2.01, 44199.6);
   sql += "INSERT INTO shot_strings (load_id, source, mean, shot_count) VALUES (1, 'typed', 2540, 5);"
          "INSERT INTO ladders (id) VALUES (1); INSERT INTO ladder_rungs VALUES (1, 1, 1), (1, 2, 2);";

@@ -8,6 +8,7 @@
 #include "book/book_schema.h"
 #include "book/load_book.h"
 #include "book_test_support.h"
+#include "older_book_statements.h"
 
 namespace karvello {
 namespace {
@@ -101,113 +102,9 @@ TEST_F(ShotStringsTest, StringsGoInTogetherOrNotAtAllAndComeOutOneByOne) {
 // verbatim (the book refuses a schema its own steps do not make), then one load and
 // three readings, one of them without a count or an SD.
 constexpr const char* kBookBeforeShots[] = {
-    R"sql(
-CREATE TABLE loads (
-  id INTEGER PRIMARY KEY AUTOINCREMENT,
-  recorded_at TEXT NOT NULL,  -- local time, 'yyyy-mm-dd hh:mm:ss', from the two texts below
-  date_text TEXT NOT NULL,    -- 'mm-dd-yyyy', as the report prints it
-  time_text TEXT NOT NULL,    -- 'hh:mm:ss'
-  printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')),
-  printed_bytes BLOB,         -- every byte sent to the printer; NULL when never printed
-  note TEXT NOT NULL DEFAULT '',
-  cartridge_name TEXT NOT NULL,
-  case_length REAL NOT NULL,
-  case_capacity REAL NOT NULL,
-  bullet_length REAL NOT NULL,
-  boattail_length REAL NOT NULL,
-  boattail_diameter REAL NOT NULL,
-  bullet_diameter REAL NOT NULL,
-  bullet_weight REAL NOT NULL,
-  overall_length REAL NOT NULL,
-  barrel_length REAL NOT NULL,
-  saami_pressure REAL NOT NULL,
-  primer TEXT NOT NULL,
-  seating_depth REAL NOT NULL,
-  seated_bullet_volume REAL NOT NULL,
-  boattail_relief REAL NOT NULL,
-  chamber_capacity REAL NOT NULL,
-  bullet_travel REAL NOT NULL,
-  powder_chamber_volume REAL NOT NULL,
-  bore_volume REAL NOT NULL,
-  expansion_ratio REAL NOT NULL,
-  charge_weight REAL NOT NULL,
-  loading_density REAL NOT NULL,
-  mass_ratio REAL NOT NULL,
-  sectional_density REAL NOT NULL,
-  powder_index REAL NOT NULL,
-  velocity REAL NOT NULL,
-  muzzle_energy REAL NOT NULL,
-  pressure_factor REAL NOT NULL,
-  chamber_pressure REAL NOT NULL,
-  powder_advice TEXT NOT NULL
-) STRICT;
-CREATE INDEX loads_by_time ON loads (recorded_at);
-CREATE TABLE velocity_readings (
-  id INTEGER PRIMARY KEY,
-  load_id INTEGER NOT NULL REFERENCES loads (id) ON DELETE CASCADE,
-  velocity REAL NOT NULL CHECK (velocity > 0),  -- ft/s
-  shots INTEGER CHECK (shots > 0),
-  deviation REAL CHECK (deviation >= 0),       -- ft/s, the string's standard deviation
-  recorded_at TEXT NOT NULL DEFAULT (datetime('now', 'localtime'))
-) STRICT;
-CREATE INDEX velocity_readings_by_load ON velocity_readings (load_id);
-)sql",
-    R"sql(
-CREATE TABLE loads_new (
-  id INTEGER PRIMARY KEY AUTOINCREMENT,
-  recorded_at TEXT NOT NULL,  -- local time, 'yyyy-mm-dd hh:mm:ss', from the two texts below
-  date_text TEXT NOT NULL,    -- 'mm-dd-yyyy', as the report prints it
-  time_text TEXT NOT NULL,    -- 'hh:mm:ss'
-  printout TEXT NOT NULL CHECK (printout IN ('printed', 'failed', 'none')),
-  printed_bytes BLOB,         -- every byte sent to the printer; NULL when never printed
-  note TEXT NOT NULL DEFAULT '',
-  cartridge_name TEXT NOT NULL,
-  case_length REAL NOT NULL,
-  case_capacity REAL NOT NULL,
-  bullet_length REAL NOT NULL,
-  boattail_length REAL NOT NULL,
-  boattail_diameter REAL NOT NULL,
-  bullet_diameter REAL NOT NULL,
-  bullet_weight REAL NOT NULL,
-  overall_length REAL NOT NULL,
-  barrel_length REAL NOT NULL,
-  saami_pressure REAL NOT NULL,
-  primer TEXT NOT NULL,
-  seating_depth REAL NOT NULL,
-  seated_bullet_volume REAL NOT NULL,
-  boattail_relief REAL NOT NULL,
-  chamber_capacity REAL NOT NULL,
-  bullet_travel REAL NOT NULL,
-  powder_chamber_volume REAL NOT NULL,
-  bore_volume REAL NOT NULL,
-  expansion_ratio REAL NOT NULL,
-  charge_weight REAL NOT NULL,
-  loading_density REAL NOT NULL,
-  mass_ratio REAL NOT NULL,
-  sectional_density REAL NOT NULL,
-  powder_index REAL NOT NULL,
-  velocity REAL NOT NULL,
-  muzzle_energy REAL NOT NULL,
-  pressure_factor REAL,       -- NULL: the expansion ratio is outside the pressure bands
-  chamber_pressure REAL,      -- NULL with pressure_factor
-  powder_advice TEXT NOT NULL
-) STRICT;
-INSERT INTO loads_new SELECT * FROM loads;
-UPDATE loads_new SET pressure_factor = NULL, chamber_pressure = NULL
-  WHERE NOT (expansion_ratio > 5 AND expansion_ratio <= 13);
-DROP TABLE loads;
-ALTER TABLE loads_new RENAME TO loads;
-CREATE INDEX loads_by_time ON loads (recorded_at);
-)sql",
-    R"sql(
-CREATE TABLE clean_close (
-  id INTEGER PRIMARY KEY CHECK (id = 1),
-  file_size INTEGER NOT NULL,
-  modified_ns INTEGER NOT NULL,
-  inode INTEGER NOT NULL
-) STRICT;
-INSERT INTO clean_close VALUES (1, 0, 0, 0);
-)sql",
+    testing::kFirstVersionBook,
+    testing::kSecondStep,
+    testing::kThirdStep,
     R"sql(
 INSERT INTO loads VALUES (1, '2024-07-04 09:05:07', '07-04-2024', '09:05:07', 'none', NULL, '', '308 Winchester',
   2.015, 56, 1.2, .17, .21, .308, 165, 2.8, 24, 52000, 'CCI 200', .5, .1, .01, 50, 21, 40, 10, 8, 42.5, .9, .27,
