@@ -65,6 +65,19 @@ def print_the_worked_load(k):
     k.settle()
 
 
+def print_adjusted_to_40_grains(k):
+    """Adjust from the report screen to 40 grains and print that report too, the
+    second printout of the run."""
+    k.type("a")
+    k.wait_for_text("ENTER DESIRED CHARGE WEIGHT:")
+    k.type("40")
+    k.press("Enter")
+    k.wait_for_text("CHARGE WEIGHT: 40.0 grains")
+    k.type("r")
+    k.wait_for(lambda: k.printed().count(b"\r\n") >= 2 * REPORT_LINES, timeout=10)
+    k.settle()
+
+
 def quit_from_the_report(k):
     k.type("m")
     k.wait_for_text("MENU MODE")
@@ -80,14 +93,7 @@ class PrintedLoadsInTheBook(unittest.TestCase):
         with Session(launcher=stderr_to(errors)) as k:
             print_the_worked_load(k)
             first = k.printed()
-            k.type("a")
-            k.wait_for_text("ENTER DESIRED CHARGE WEIGHT:")
-            k.type("40")
-            k.press("Enter")
-            k.wait_for_text("CHARGE WEIGHT: 40.0 grains")
-            k.type("r")
-            k.wait_for(lambda: k.printed().count(b"\r\n") >= 2 * REPORT_LINES, timeout=10)
-            k.settle()
+            print_adjusted_to_40_grains(k)
             self.assertEqual(quit_from_the_report(k), 0)
             with open(errors) as f:
                 self.assertEqual(f.read(), "")
@@ -169,14 +175,7 @@ class BookLoadsInTheScreens(unittest.TestCase):
                 k.settle()
                 self.assertEqual(CLOCK.sub(b"", k.printed()), CLOCK.sub(b"", printed))
                 self.assertEqual(k.lines(), report)
-                k.type("a")
-                k.wait_for_text("ENTER DESIRED CHARGE WEIGHT:")
-                k.type("40")
-                k.press("Enter")
-                k.wait_for_text("CHARGE WEIGHT: 40.0 grains")
-                k.type("r")
-                k.wait_for(lambda: k.printed().count(b"\r\n") >= 2 * REPORT_LINES, timeout=10)
-                k.settle()
+                print_adjusted_to_40_grains(k)
                 self.assertEqual(quit_from_the_report(k), 0)
             rows = json.loads(karvello("book", "list", "--format", "json", book=book).stdout)
             self.assertEqual([(row["id"], row["charge_weight_text"], row["printout"]) for row in rows],
