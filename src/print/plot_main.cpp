@@ -28,27 +28,33 @@ void warnIfReplaced(const PrintFont& font, const std::string& asked) {
   if (font.replaced()) std::cerr << "karvello-plot: warning: no font '" << shownText(asked) << "'; using " << font.family() << "\n";
 }
 
+// The chart `draw` makes, in the font asked for, into an output that stands only once
+// the chart is whole.
+template <typename Draw>
+void writeChart(const PlotOptions& options, Draw draw) {
+  const PrintFont font(options.font);
+  warnIfReplaced(font, options.font);
+  AtomicOutput file(options.output);
+  draw(font, file);
+  stopIfInterrupted();
+  file.commit();
+}
+
 void plot(const PlotOptions& options) {
   const std::string csv = readInput(options.input);
   stopIfInterrupted();  // an interrupted read of standard input is no ladder to judge
   const bool png = options.kind == PlotOptions::Kind::Png;
   if (isTrajectoryCsv(csv)) {
     const std::vector<TrajectoryPoint> points = readTrajectoryCsv(csv);
-    const PrintFont font(options.font);
-    warnIfReplaced(font, options.font);
-    AtomicOutput file(options.output);
-    png ? writeTrajectoryChartPng(points, options.title, font, file) : writeTrajectoryChartPdf(points, options.title, font, file);
-    stopIfInterrupted();
-    file.commit();
+    writeChart(options, [&](const PrintFont& font, AtomicOutput& file) {
+      png ? writeTrajectoryChartPng(points, options.title, font, file) : writeTrajectoryChartPdf(points, options.title, font, file);
+    });
     return;
   }
   const Ladder ladder = readLadderCsv(csv);
-  const PrintFont font(options.font);
-  warnIfReplaced(font, options.font);
-  AtomicOutput file(options.output);
-  png ? writeChartPng(ladder, options.title, font, file) : writeChartPdf(ladder, options.title, font, file);
-  stopIfInterrupted();
-  file.commit();
+  writeChart(options, [&](const PrintFont& font, AtomicOutput& file) {
+    png ? writeChartPng(ladder, options.title, font, file) : writeChartPdf(ladder, options.title, font, file);
+  });
 }
 
 }  // namespace
