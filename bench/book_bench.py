@@ -7,10 +7,10 @@ scratch directory that goes afterwards."""
 import argparse
 import os
 import shutil
-import statistics
 import subprocess
 import tempfile
-import time
+
+from command_timing import timed
 
 LOAD = ["--cartridge", "308 Winchester", "--case-length", "2.015", "--bullet-length", "1.2",
         "--boattail-length", ".17", "--boattail-diameter", ".21", "--bullet-diameter", ".308",
@@ -38,21 +38,6 @@ def fill(karvello, book, loads, printout):
            f" WHERE id % 10 = 0; COMMIT;")
     subprocess.run(["sqlite3", book, sql], check=True)
     subprocess.run([karvello, "book", "check", "--book", book], check=True, capture_output=True)
-
-
-def measure(command, runs, cwd):
-    """Least and median seconds, and the peak memory in MB, of `command` with its output
-    thrown away."""
-    times, peak = [], 0
-    for _ in range(runs):
-        start = time.perf_counter()
-        result = subprocess.run(["/usr/bin/time", "-f", "%M", *command], cwd=cwd, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.PIPE, text=True)
-        times.append(time.perf_counter() - start)
-        if result.returncode != 0:
-            raise SystemExit(f"failed: {' '.join(command)}\n{result.stderr}")
-        peak = max(peak, int(result.stderr.strip().splitlines()[-1]) / 1024)
-    return min(times), statistics.median(times), peak
 
 
 def row(name, ours, peer=None, most_ms=None, most_ratio=None):
@@ -85,19 +70,19 @@ def main():
                 mb = os.path.getsize(book) / 1e6
                 print(f"{loads} loads{' with 3 KB printouts' if printout else ''} ({mb:.0f} MB):")
                 kb = ["--book", book]
-                row("book show 5000", measure([karvello, "book", "show", "5000", *kb], args.runs, scratch), most_ms=5)
-                row("estimate --save", measure([karvello, "estimate", *LOAD, "--save", *kb], args.runs, scratch),
+                row("book show 5000", timed([karvello, "book", "show", "5000", *kb], args.runs, scratch), most_ms=5)
+                row("estimate --save", timed([karvello, "estimate", *LOAD, "--save", *kb], args.runs, scratch),
                     most_ms=5)
-                row("book list", measure([karvello, "book", "list", *kb], args.runs, scratch),
-                    measure(["sqlite3", book, LIST_SQL], args.runs, scratch), most_ratio=1.5)
-                row("book export (csv)", measure([karvello, "book", "export", *kb], args.runs, scratch),
-                    measure(["sqlite3", "-csv", "-header", book, EXPORT_SQL], args.runs, scratch), most_ratio=1.5)
+                row("book list", timed([karvello, "book", "list", *kb], args.runs, scratch),
+                    timed(["sqlite3", book, LIST_SQL], args.runs, scratch), most_ratio=1.5)
+                row("book export (csv)", timed([karvello, "book", "export", *kb], args.runs, scratch),
+                    timed(["sqlite3", "-csv", "-header", book, EXPORT_SQL], args.runs, scratch), most_ratio=1.5)
                 row("book export --format json",
-                    measure([karvello, "book", "export", "--format", "json", *kb], args.runs, scratch),
-                    measure(["sqlite3", "-json", book, EXPORT_SQL], args.runs, scratch))
-                row("book accuracy", measure([karvello, "book", "accuracy", *kb], args.runs, scratch))
-                row("book check", measure([karvello, "book", "check", *kb], args.runs, scratch),
-                    measure(["sqlite3", book, "PRAGMA quick_check;"], args.runs, scratch))
+                    timed([karvello, "book", "export", "--format", "json", *kb], args.runs, scratch),
+                    timed(["sqlite3", "-json", book, EXPORT_SQL], args.runs, scratch))
+                row("book accuracy", timed([karvello, "book", "accuracy", *kb], args.runs, scratch))
+                row("book check", timed([karvello, "book", "check", *kb], args.runs, scratch),
+                    timed(["sqlite3", book, "PRAGMA quick_check;"], args.runs, scratch))
     finally:
         shutil.rmtree(scratch)
 

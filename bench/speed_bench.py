@@ -12,24 +12,13 @@ import shutil
 import statistics
 import subprocess
 import tempfile
-import time
 
+from command_timing import timed
 from terminal_bench import PtyProgram
 
 LOAD = ["--cartridge", "308 Winchester", "--case-length", "2.015", "--bullet-length", "1.2",
         "--boattail-length", ".17", "--boattail-diameter", ".21", "--bullet-diameter", ".308",
         "--bullet-weight", "165", "--barrel-length", "24", "--primer", "CCI 200"]
-
-
-def timed(command, runs, cwd=None):
-    times, peak = [], 0
-    for _ in range(runs):
-        start = time.perf_counter()
-        result = subprocess.run(["/usr/bin/time", "-f", "%M", *command], cwd=cwd, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.PIPE, text=True)
-        times.append(time.perf_counter() - start)
-        peak = max(peak, int(result.stderr.strip().splitlines()[-1]) / 1024)
-    return min(times), statistics.median(times), peak
 
 
 def first_screen(argv, starts, cwd):
