@@ -72,15 +72,19 @@ inline void expectSameSheet(const LoadSheet& got, const LoadSheet& want) {
   for (const SheetFigure& field : kSheetFigures) {
     SCOPED_TRACE(std::string(field.key));
     // Bit for bit: a figure read back must print exactly as it did.
-    if (field.number)
+    if (field.number) {
       EXPECT_EQ(std::memcmp(&(got.*field.number), &(want.*field.number), sizeof(float)), 0)
           << got.*field.number << " vs " << want.*field.number;
+    }
     if (field.estimated) {
       ASSERT_EQ((got.*field.estimated).has_value(), (want.*field.estimated).has_value());
-      if (want.*field.estimated)
+      if (want.*field.estimated) {
         EXPECT_EQ(std::memcmp(&*(got.*field.estimated), &*(want.*field.estimated), sizeof(float)), 0);
+      }
     }
-    if (field.text) EXPECT_EQ(got.*field.text, want.*field.text);
+    if (field.text) {
+      EXPECT_EQ(got.*field.text, want.*field.text);
+    }
   }
 }
 

@@ -49,7 +49,9 @@ TEST_F(ShotStringsTest, EachStringHasTheFiguresOfItsShots) {
     EXPECT_DOUBLE_EQ(figures.mean, c.mean) << c.name;
     EXPECT_EQ(figures.extremeSpread, c.spread) << c.name;
     ASSERT_EQ(figures.deviation.has_value(), c.deviation.has_value()) << c.name;
-    if (c.deviation) EXPECT_NEAR(*figures.deviation, *c.deviation, 1e-9) << c.name;
+    if (c.deviation) {
+      EXPECT_NEAR(*figures.deviation, *c.deviation, 1e-9) << c.name;
+    }
     EXPECT_EQ(reading.firedOn, "2024-05-01");
     EXPECT_EQ(reading.source, "typed");
   }

@@ -41,7 +41,9 @@ TEST_F(BookCommandTest, ASavedLoadShowsEveryFigureAsTheEstimateGivesIt) {
   const auto shown = tsvRows(runWords(with({"book", "show", "1", "--format", "tsv"})).out);
   ASSERT_EQ(shown.size(), 1u);
   for (const auto& [key, text] : estimated[0])
-    if (key != "charge_asked") EXPECT_EQ(shown[0].at(key), text) << key;
+    if (key != "charge_asked") {
+      EXPECT_EQ(shown[0].at(key), text) << key;
+    }
   EXPECT_EQ(shown[0].at("printout"), "none");
   EXPECT_EQ(shown[0].at("charge_weight_printed"), "42.48");
 }

@@ -88,7 +88,9 @@ TEST(EstimateCommand, MarksAndWarningsOfLoadsPastTheirLimits) {
     const auto row = testing::tsvRows(run.out).at(0);
     EXPECT_EQ(row.at("charge_asked"), c.charge ? c.charge : "");
     EXPECT_EQ(row.at("charge_weight"), c.chargeWeight);
-    if (c.advice) EXPECT_EQ(row.at("powder_advice"), c.advice);
+    if (c.advice) {
+      EXPECT_EQ(row.at("powder_advice"), c.advice);
+    }
     EXPECT_EQ(row.at("over_saami"), c.overSaami);
     EXPECT_EQ(row.at("compressed"), c.compressed);
     EXPECT_EQ(run.err.rfind(c.warning, 0), 0u) << run.err;

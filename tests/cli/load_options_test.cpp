@@ -138,8 +138,12 @@ TEST(LoadOptions, EachEntryOptionOfTheCatalogueSetsItsField) {
   next = 1.5f;
   for (const SheetFigure& field : kSheetFigures) {
     if (field.option.empty()) continue;
-    if (field.text) EXPECT_EQ(sheet.*field.text, "text of " + std::string(field.key));
-    if (field.number) EXPECT_EQ(sheet.*field.number, next++) << field.option;
+    if (field.text) {
+      EXPECT_EQ(sheet.*field.text, "text of " + std::string(field.key));
+    }
+    if (field.number) {
+      EXPECT_EQ(sheet.*field.number, next++) << field.option;
+    }
   }
 }
 
