@@ -46,14 +46,16 @@ void plot(const PlotOptions& options) {
   const bool png = options.kind == PlotOptions::Kind::Png;
   if (isTrajectoryCsv(csv)) {
     const std::vector<TrajectoryPoint> points = readTrajectoryCsv(csv);
+    const std::string title = options.title.value_or("Trajectory");
     writeChart(options, [&](const PrintFont& font, AtomicOutput& file) {
-      png ? writeTrajectoryChartPng(points, options.title, font, file) : writeTrajectoryChartPdf(points, options.title, font, file);
+      png ? writeTrajectoryChartPng(points, title, font, file) : writeTrajectoryChartPdf(points, title, font, file);
     });
     return;
   }
   const Ladder ladder = readLadderCsv(csv);
+  const std::string title = options.title.value_or("Charge ladder");
   writeChart(options, [&](const PrintFont& font, AtomicOutput& file) {
-    png ? writeChartPng(ladder, options.title, font, file) : writeChartPdf(ladder, options.title, font, file);
+    png ? writeChartPng(ladder, title, font, file) : writeChartPdf(ladder, title, font, file);
   });
 }
 

@@ -16,7 +16,7 @@ PlotOptions parsePlotCommandLine(const std::vector<std::string>& arguments) {
     else if (reader.is("--title")) {
       options.title = reader.text();
       // cairo would refuse it only when drawing, as a failure that names no option.
-      if (!isUtf8(options.title)) throw UsageError("option --title: the text is not UTF-8");
+      if (!isUtf8(*options.title)) throw UsageError("option --title: the text is not UTF-8");
     } else
       return false;
     return true;
@@ -47,7 +47,8 @@ std::string plotHelpText() {
          "  INPUT            the ladder or trajectory CSV; - or none reads standard input\n"
          "  -o, --output F   the chart: F ending in .png is a PNG (1000 x 700 pixels),\n"
          "                   F ending in .pdf a PDF page (10 x 7 inches)\n"
-         "  --title TEXT     the chart's title, UTF-8 (default \"Charge ladder\")\n"
+         "  --title TEXT     the chart's title, UTF-8 (default \"Charge ladder\", or\n"
+         "                   \"Trajectory\" for a trajectory)\n"
          "  --font NAME      the fontconfig name of the typeface (default \"DejaVu Sans\")\n"
          "  -h, --help       show this help\n"
          "  -V, --version    show the version\n"

@@ -3,6 +3,7 @@
 // ladder_csv and ladder_chart.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct PlotOptions {
   std::string input = "-";  // "-" is standard input
   std::string output;
   Kind kind = Kind::Pdf;
-  std::string title = "Charge ladder";
+  std::optional<std::string> title;  // else the chart's own: "Charge ladder" or "Trajectory"
   std::string font = kDefaultPlotFont;
 };
 

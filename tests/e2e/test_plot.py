@@ -106,6 +106,8 @@ class Plot(unittest.TestCase):
         self.assertEqual(self.plot("-o", pdf, stdin=short).returncode, 0)
         text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True, check=True).stdout
         self.assertNotIn("transonic", text)
+        self.assertIn("Trajectory", text, "a trajectory's own title where none is given")
+        self.assertNotIn("Charge ladder", text)
         broken = short.replace("\n50,", "\nfifty,", 1)
         result = self.plot("-o", pdf, stdin=broken)
         self.assertEqual((result.returncode, result.stderr),
