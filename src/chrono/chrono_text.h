@@ -41,6 +41,12 @@ std::string landmarkCell(const TextLine& line, char separator, std::size_t index
 // Whether the first cell of some line is one of `landmarks`: how a layout knows its files.
 bool hasLandmark(const ChronoText& text, char separator, std::initializer_list<std::string_view> landmarks);
 
+// The text without the blanks and tabs around it.
+std::string trimmed(std::string_view text);
+
+// The text with its ASCII capitals in lower case, as headings and units are compared.
+std::string lowered(std::string_view text);
+
 // A cell as a whole number ("3"), as shot numbers and series numbers are written.
 std::optional<long> wholeNumber(std::string_view cell);
 
