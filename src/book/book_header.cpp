@@ -105,10 +105,7 @@ void checkBookFile(const std::string& path, BookAccess access) {
   if (!hasValidPageSize(header))
     throw BookError(BookError::Kind::Damaged,
                     "the load book " + path + " is damaged (its header gives no valid page size); it is left as it is");
-  if (version > static_cast<std::uint32_t>(bookSchemaVersion()))
-    throw BookError(BookError::Kind::Newer, "the load book " + path + " was written by a newer Karvello (book version " +
-                                                std::to_string(version) + ", this Karvello knows up to " +
-                                                std::to_string(bookSchemaVersion()) + "); it is left as it is");
+  if (version > static_cast<std::uint32_t>(bookSchemaVersion())) throw newerBookError(path, version);
 }
 
 }  // namespace karvello

@@ -214,10 +214,7 @@ FileMarks fileMarks(SqliteDatabase& database) {
 }
 
 void refuseNewer(SqliteDatabase& database, std::int64_t version) {
-  if (version <= bookSchemaVersion()) return;
-  throw BookError(BookError::Kind::Newer, "the load book " + database.path() + " was written by a newer Karvello (book version " +
-                                              std::to_string(version) + ", this Karvello knows up to " +
-                                              std::to_string(bookSchemaVersion()) + "); it is left as it is");
+  if (version > bookSchemaVersion()) throw newerBookError(database.path(), version);
 }
 
 }  // namespace
@@ -298,6 +295,12 @@ void useWriteAheadLog(SqliteDatabase& database) {
 }  // namespace
 
 int bookSchemaVersion() { return static_cast<int>(std::size(kMigrations)); }
+
+BookError newerBookError(const std::string& path, std::int64_t version) {
+  return BookError(BookError::Kind::Newer, "the load book " + path + " was written by a newer Karvello (book version " +
+                                               std::to_string(version) + ", this Karvello knows up to " +
+                                               std::to_string(bookSchemaVersion()) + "); it is left as it is");
+}
 
 bool prepareBook(SqliteDatabase& database, BookAccess access) {
   const bool forWriting = access != BookAccess::Read;
