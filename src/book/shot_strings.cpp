@@ -3,7 +3,6 @@
 // and the bare mean 'book velocity' types in.
 #include "shot_strings.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "chrono/shot_statistics.h"
@@ -44,9 +43,8 @@ void computeFigures(VelocityReading& reading, const std::vector<double>& velocit
   reading.velocity = figures.mean;
   reading.shots = static_cast<std::int64_t>(figures.count);
   reading.deviation = figures.standardDeviation;
-  const auto [lowest, highest] = std::minmax_element(velocities.begin(), velocities.end());
-  reading.lowest = *lowest;
-  reading.highest = *highest;
+  reading.lowest = figures.lowest;
+  reading.highest = figures.highest;
 }
 
 }  // namespace
