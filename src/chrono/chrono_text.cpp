@@ -122,6 +122,13 @@ double velocityOf(const ChronoText& text, const TextLine& line, std::string_view
   return feet;
 }
 
+void requireShotCells(const ChronoText& text, const TextLine& line, const std::vector<std::string>& cells,
+                      std::size_t count) {
+  if (cells.size() < count)
+    refuseLine(text, line, "a shot row of " + std::to_string(cells.size()) + " cells, " + std::to_string(count) +
+                               " expected (a truncated line?)");
+}
+
 void refuseLine(const ChronoText& text, const TextLine& line, const std::string& what) {
   throw ChronoError(text.file + " line " + std::to_string(line.number) + ": " + what);
 }

@@ -59,6 +59,10 @@ std::optional<VelocityUnit> velocityUnit(std::string_view cell);
 double velocityOf(const ChronoText& text, const TextLine& line, std::string_view cell, VelocityUnit unit,
                   bool decimalComma = false);
 
+// Refuses a shot row of fewer than `count` cells, as a line cut short.
+void requireShotCells(const ChronoText& text, const TextLine& line, const std::vector<std::string>& cells,
+                      std::size_t count);
+
 // A refusal naming the file and the line.
 [[noreturn]] void refuseLine(const ChronoText& text, const TextLine& line, const std::string& what);
 [[noreturn]] void refuseFile(const ChronoText& text, const std::string& what);
