@@ -23,6 +23,15 @@ class BookError : public std::runtime_error {
   };
 
   BookError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+
+  // NotABook for a file that is none of ours: "FILE is not a load book: BECAUSE".
+  static BookError notABook(const std::string& path, const std::string& because) {
+    return BookError(Kind::NotABook, path + " is not a load book: " + because);
+  }
+  // "the load book FILE is damaged (FINDING); it is left as it is".
+  static BookError damaged(const std::string& path, const std::string& finding) {
+    return BookError(Kind::Damaged, "the load book " + path + " is damaged (" + finding + "); it is left as it is");
+  }
   Kind kind() const { return kind_; }
 
   // The file, or the ID asked for, cannot be used at all: bad use for the subcommands.

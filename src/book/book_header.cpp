@@ -23,10 +23,6 @@ std::uint32_t bigEndianAt(const unsigned char* header, std::size_t offset) {
          std::uint32_t{header[offset + 2]} << 8 | std::uint32_t{header[offset + 3]};
 }
 
-BookError notABook(const std::string& path, const std::string& because) {
-  return BookError(BookError::Kind::NotABook, path + " is not a load book: " + because);
-}
-
 // A journal beside an empty file is hot, as SQLite judges it, when no process holds the
 // file's reserved lock: a Karvello making the book holds it while its journal exists.
 // Karvello holds at most one connection to a book at a time and opens this descriptor
@@ -86,9 +82,9 @@ void checkBookFile(const std::string& path, BookAccess access) {
     if (error == ENOENT && access == BookAccess::Record) makeEmptyBook(path);
     return;
   }
-  if (!S_ISREG(status.st_mode)) throw notABook(path, "it is not a regular file");
+  if (!S_ISREG(status.st_mode)) throw BookError::notABook(path, "it is not a regular file");
   if (status.st_size == 0) {
-    if (hasHotJournal(path)) throw notABook(path, "it is empty and has a journal of another program beside it");
+    if (hasHotJournal(path)) throw BookError::notABook(path, "it is empty and has a journal of another program beside it");
     return;
   }
   unsigned char header[kHeaderSize];
@@ -97,18 +93,14 @@ void checkBookFile(const std::string& path, BookAccess access) {
   const ssize_t length = ::pread(fd, header, sizeof header, 0);
   ::close(fd);
   if (length != static_cast<ssize_t>(sizeof header) || std::memcmp(header, kSqliteMagic, sizeof kSqliteMagic) != 0)
-    throw notABook(path, "it is not an SQLite database");
+    throw BookError::notABook(path, "it is not an SQLite database");
   const std::uint32_t version = bigEndianAt(header, 60);
   const std::uint32_t application = bigEndianAt(header, 68);
   if (application != static_cast<std::uint32_t>(kBookApplicationId))
-    throw notABook(path, "it is an SQLite database of another program");
+    throw BookError::notABook(path, "it is an SQLite database of another program");
   if (!hasValidPageSize(header))
-    throw BookError(BookError::Kind::Damaged,
-                    "the load book " + path + " is damaged (its header gives no valid page size); it is left as it is");
-  if (version > static_cast<std::uint32_t>(bookSchemaVersion()))
-    throw BookError(BookError::Kind::Newer, "the load book " + path + " was written by a newer Karvello (book version " +
-                                                std::to_string(version) + ", this Karvello knows up to " +
-                                                std::to_string(bookSchemaVersion()) + "); it is left as it is");
+    throw BookError::damaged(path, "its header gives no valid page size");
+  if (version > static_cast<std::uint32_t>(bookSchemaVersion())) throw newerBookError(path, version);
 }
 
 }  // namespace karvello

@@ -214,10 +214,7 @@ FileMarks fileMarks(SqliteDatabase& database) {
 }
 
 void refuseNewer(SqliteDatabase& database, std::int64_t version) {
-  if (version <= bookSchemaVersion()) return;
-  throw BookError(BookError::Kind::Newer, "the load book " + database.path() + " was written by a newer Karvello (book version " +
-                                              std::to_string(version) + ", this Karvello knows up to " +
-                                              std::to_string(bookSchemaVersion()) + "); it is left as it is");
+  if (version > bookSchemaVersion()) throw newerBookError(database.path(), version);
 }
 
 }  // namespace
@@ -232,8 +229,7 @@ void refuseDamaged(SqliteDatabase& database) {
   std::string finding = check.text(0);
   if (finding.starts_with("***")) finding.erase(0, finding.find('\n') + 1);
   finding = finding.substr(0, finding.find('\n'));
-  throw BookError(BookError::Kind::Damaged,
-                  "the load book " + database.path() + " is damaged (" + finding + "); it is left as it is");
+  throw BookError::damaged(database.path(), finding);
 }
 
 namespace {
@@ -269,7 +265,7 @@ void migrate(SqliteDatabase& database) {
   SqliteTransaction transaction(database);
   const auto [state, version] = fileMarks(database);
   if (state == FileState::Foreign)
-    throw BookError(BookError::Kind::NotABook, database.path() + " is not a load book: it is an SQLite database of another program");
+    throw BookError::notABook(database.path(), "it is an SQLite database of another program");
   refuseNewer(database, version);
   if (version == bookSchemaVersion()) return;
   for (std::int64_t step = version; step < bookSchemaVersion(); ++step) database.execute(kMigrations[step]);
@@ -299,13 +295,18 @@ void useWriteAheadLog(SqliteDatabase& database) {
 
 int bookSchemaVersion() { return static_cast<int>(std::size(kMigrations)); }
 
+BookError newerBookError(const std::string& path, std::int64_t version) {
+  return BookError(BookError::Kind::Newer, "the load book " + path + " was written by a newer Karvello (book version " +
+                                               std::to_string(version) + ", this Karvello knows up to " +
+                                               std::to_string(bookSchemaVersion()) + "); it is left as it is");
+}
+
 bool prepareBook(SqliteDatabase& database, BookAccess access) {
   const bool forWriting = access != BookAccess::Read;
   const auto [state, version] = fileMarks(database);
   if (state == FileState::Foreign || (state == FileState::Empty && access != BookAccess::Record))
-    throw BookError(BookError::Kind::NotABook,
-                    database.path() + " is not a load book: it is " +
-                        (state == FileState::Empty ? "an empty database" : "an SQLite database of another program"));
+    throw BookError::notABook(database.path(), state == FileState::Empty ? "it is an empty database"
+                                                                         : "it is an SQLite database of another program");
   refuseNewer(database, version);
   // A book that still matches its clean-close mark is as the Karvello that last wrote
   // it left it: whole, and with the schema it checked (no one changed the schema before

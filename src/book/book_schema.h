@@ -4,6 +4,11 @@
 // one from a newer Karvello are refused before anything is written to them.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "book_error.h"
+
 namespace karvello {
 
 class SqliteDatabase;
@@ -13,6 +18,10 @@ inline constexpr int kBookApplicationId = 0x4b52564c;
 
 // The schema version this Karvello writes: the number of migration steps.
 int bookSchemaVersion();
+
+// The refusal of a book of schema `version`, above bookSchemaVersion(): whether the
+// header said so before SQLite opened the file, or the book turned newer meanwhile.
+BookError newerBookError(const std::string& path, std::int64_t version);
 
 // What a book is opened for.
 enum class BookAccess {

@@ -132,9 +132,6 @@ void cartridgeKeyOfSql(sqlite3_context* context, int, sqlite3_value** arguments)
   sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
-// velocity, shots, deviation and recorded_at from column `first` on.
-bool changedOneRow(SqliteDatabase& database) { return sqlite3_changes(database.handle()) == 1; }
-
 // The path as an SQLite URI: %, ? and # escaped, and an absolute path behind an empty
 // authority, so one that starts with // is not read as a host.
 std::string immutableUri(const std::string& path) {
@@ -326,7 +323,7 @@ bool LoadBook::setNote(std::int64_t id, std::string_view note) {
   BookTransaction transaction(*database_);
   SqliteStatement update(*database_, "UPDATE loads SET note = ?2 WHERE id = ?1");
   update.bind(1, id).bindText(2, storedText(note)).step();
-  const bool changed = changedOneRow(*database_);
+  const bool changed = database_->changedOneRow();
   transaction.commit();
   return changed;
 }
@@ -343,7 +340,7 @@ bool LoadBook::setKeptTexts(std::int64_t id, const KeptTexts& texts) {
   bindMaybe(2, texts.powder);
   bindMaybe(3, texts.rifle);
   update.step();
-  const bool changed = changedOneRow(*database_);
+  const bool changed = database_->changedOneRow();
   transaction.commit();
   return changed;
 }
@@ -355,7 +352,7 @@ bool LoadBook::recordPrintout(std::int64_t id, const BookLoad& printed) {
                          " WHERE id = ?1 AND printout = 'none'");
   update.bind(1, id).bindText(2, printoutName(printed.printout)).bindBlob(3, printed.printedBytes);
   update.bindText(4, printed.dateText).bindText(5, printed.timeText).bindText(6, recordedAt(printed)).step();
-  const bool changed = changedOneRow(*database_);
+  const bool changed = database_->changedOneRow();
   transaction.commit();
   return changed;
 }
@@ -364,7 +361,7 @@ bool LoadBook::remove(std::int64_t id) {
   BookTransaction transaction(*database_);
   SqliteStatement erase(*database_, "DELETE FROM loads WHERE id = ?1");
   erase.bind(1, id).step();
-  const bool removed = changedOneRow(*database_);
+  const bool removed = database_->changedOneRow();
   transaction.commit();
   return removed;
 }

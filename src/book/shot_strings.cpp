@@ -3,7 +3,6 @@
 // and the bare mean 'book velocity' types in.
 #include "shot_strings.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "chrono/shot_statistics.h"
@@ -44,12 +43,9 @@ void computeFigures(VelocityReading& reading, const std::vector<double>& velocit
   reading.velocity = figures.mean;
   reading.shots = static_cast<std::int64_t>(figures.count);
   reading.deviation = figures.standardDeviation;
-  const auto [lowest, highest] = std::minmax_element(velocities.begin(), velocities.end());
-  reading.lowest = *lowest;
-  reading.highest = *highest;
+  reading.lowest = figures.lowest;
+  reading.highest = figures.highest;
 }
-
-bool changedOneRow(SqliteDatabase& database) { return sqlite3_changes(database.handle()) == 1; }
 
 }  // namespace
 
@@ -83,7 +79,7 @@ bool LoadBook::addReading(std::int64_t id, const VelocityReading& reading) {
                          "INSERT INTO shot_strings (load_id, fired_on, source, mean, shot_count, deviation)"
                          " SELECT ?1, date('now', 'localtime'), 'typed', ?2, ?3, ?4 WHERE EXISTS (SELECT 1 FROM loads WHERE id = ?1)");
   insert.bind(1, id).bind(2, reading.velocity).bind(3, reading.shots).bind(4, reading.deviation).step();
-  const bool added = changedOneRow(*database_);
+  const bool added = database_->changedOneRow();
   transaction.commit();
   return added;
 }
@@ -110,7 +106,7 @@ std::optional<std::vector<std::int64_t>> LoadBook::addStrings(const std::vector<
     }
     insert.bind(6, string.groupSize).step();
     // One load missing leaves the whole change undone: a ladder is given its series together.
-    if (!changedOneRow(*database_)) return std::nullopt;
+    if (!database_->changedOneRow()) return std::nullopt;
     ids.push_back(sqlite3_last_insert_rowid(database_->handle()));
     std::int64_t number = 0;
     for (const double velocity : string.velocities) {

@@ -49,9 +49,8 @@ BookError SqliteDatabase::error(int code) const {
   // SQLite reports a disk that fills while it makes its shared-memory index as an I/O error.
   if (systemError == ENOSPC || systemError == EDQUOT) return BookError(Kind::Full, "no room on the disk to write " + book);
   switch (code & 0xff) {
-    case SQLITE_NOTADB: return BookError(Kind::NotABook, path_ + " is not a load book: it is not an SQLite database");
-    case SQLITE_CORRUPT:
-      return BookError(Kind::Damaged, book + " is damaged (" + sqlite3_errstr(code) + "); it is left as it is");
+    case SQLITE_NOTADB: return BookError::notABook(path_, "it is not an SQLite database");
+    case SQLITE_CORRUPT: return BookError::damaged(path_, sqlite3_errstr(code));
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return BookError(Kind::Locked, book + " is locked by another program");
     case SQLITE_READONLY:

@@ -37,6 +37,10 @@ class SqliteDatabase {
   // again, as the busy handler would; false when there is no wait.
   bool waitedForLock(int tries);
 
+  // Whether the last INSERT, UPDATE or DELETE changed exactly one row: how a change to
+  // one load or string tells that its ID was there.
+  bool changedOneRow() const { return sqlite3_changes(db_) == 1; }
+
   // Runs fixed SQL text of one or more statements that take no parameters (the schema).
   void execute(std::string_view sql);
 

@@ -1,4 +1,4 @@
-// The line cut, the libcsv cell split of one line and the cell readers.
+// The line cut, the libcsv cell split of one line, the cell readers and the text helpers.
 #include "chrono_text.h"
 
 #include <charconv>
@@ -15,12 +15,6 @@ namespace {
 
 constexpr double kHighestVelocity = 20000;  // ft/s: no firearm comes near; beyond it a cell is no velocity
 
-std::string trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
 void endOfCell(void* cell, std::size_t size, void* cells) {
   static_cast<std::vector<std::string>*>(cells)->push_back(trimmed({static_cast<const char*>(cell), size}));
 }
@@ -31,14 +25,20 @@ struct ParserEnd {
   void operator()(csv_parser* parser) const { csv_free(parser); }
 };
 
+}  // namespace
+
+std::string trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
 std::string lowered(std::string_view text) {
   std::string lower(text);
   for (char& c : lower)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return lower;
 }
-
-}  // namespace
 
 const char* unitName(VelocityUnit unit) { return unit == VelocityUnit::MetresPerSecond ? "m/s" : "ft/s"; }
 
@@ -120,6 +120,13 @@ double velocityOf(const ChronoText& text, const TextLine& line, std::string_view
   if (!(feet > 0 && feet <= kHighestVelocity))
     refuseLine(text, line, "'" + fileText(cell) + "' " + unitName(unit) + " is not a muzzle velocity");
   return feet;
+}
+
+void requireShotCells(const ChronoText& text, const TextLine& line, const std::vector<std::string>& cells,
+                      std::size_t count) {
+  if (cells.size() < count)
+    refuseLine(text, line, "a shot row of " + std::to_string(cells.size()) + " cells, " + std::to_string(count) +
+                               " expected (a truncated line?)");
 }
 
 void refuseLine(const ChronoText& text, const TextLine& line, const std::string& what) {

@@ -41,6 +41,12 @@ std::string landmarkCell(const TextLine& line, char separator, std::size_t index
 // Whether the first cell of some line is one of `landmarks`: how a layout knows its files.
 bool hasLandmark(const ChronoText& text, char separator, std::initializer_list<std::string_view> landmarks);
 
+// The text without the blanks and tabs around it.
+std::string trimmed(std::string_view text);
+
+// The text with its ASCII capitals in lower case, as headings and units are compared.
+std::string lowered(std::string_view text);
+
 // A cell as a whole number ("3"), as shot numbers and series numbers are written.
 std::optional<long> wholeNumber(std::string_view cell);
 
@@ -52,6 +58,10 @@ std::optional<VelocityUnit> velocityUnit(std::string_view cell);
 // (above 0, at most 20000 ft/s).
 double velocityOf(const ChronoText& text, const TextLine& line, std::string_view cell, VelocityUnit unit,
                   bool decimalComma = false);
+
+// Refuses a shot row of fewer than `count` cells, as a line cut short.
+void requireShotCells(const ChronoText& text, const TextLine& line, const std::vector<std::string>& cells,
+                      std::size_t count);
 
 // A refusal naming the file and the line.
 [[noreturn]] void refuseLine(const ChronoText& text, const TextLine& line, const std::string& what);

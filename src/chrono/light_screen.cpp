@@ -31,9 +31,7 @@ std::vector<ShotSeries> readLightScreenList(const ChronoText& text) {
     }
     const std::optional<long> index = cells.size() > 1 ? wholeNumber(cells[1]) : std::nullopt;
     if (!header || !index) continue;
-    if (cells.size() < kShotCells)
-      refuseLine(text, line, "a shot row of " + std::to_string(cells.size()) + " cells, " +
-                                 std::to_string(kShotCells) + " expected (a truncated line?)");
+    requireShotCells(text, line, cells, kShotCells);
     const std::string name = fileText(cells[0]);
     if (read.empty() || *index == 1 || read.back().name != name) {
       ShotSeries series;

@@ -10,11 +10,7 @@ namespace {
 
 constexpr char kSeparator = ',';
 
-bool namesFeet(std::string unit) {
-  for (char& c : unit)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return unit.find("FPS") != std::string::npos;
-}
+bool namesFeet(std::string_view unit) { return lowered(unit).find("fps") != std::string::npos; }
 
 }  // namespace
 

@@ -42,9 +42,7 @@ ShotSeries readRadarReport(const ChronoText& text) {
     } else if (cells[0] == "Shot ID") {
       header = true;
     } else if (header && wholeNumber(cells[0])) {
-      if (cells.size() < kShotCells)
-        refuseLine(text, line, "a shot row of " + std::to_string(cells.size()) + " cells, " +
-                                   std::to_string(kShotCells) + " expected (a truncated line?)");
+      requireShotCells(text, line, cells, kShotCells);
       if (series.date.empty()) series.date = fileText(cells[kDateCell]);
       shots.push_back({&line, cells[1]});
     }

@@ -1,4 +1,4 @@
-// The mean, spread and two-pass sample deviation, summed in long double.
+// The mean, the extremes, the spread and the two-pass sample deviation, summed in long double.
 #include "shot_statistics.h"
 
 #include <algorithm>
@@ -15,6 +15,8 @@ ShotStatistics shotStatistics(const std::vector<double>& velocities) {
   const long double mean = sum / velocities.size();
   figures.mean = static_cast<double>(mean);
   const auto [lowest, highest] = std::minmax_element(velocities.begin(), velocities.end());
+  figures.lowest = *lowest;
+  figures.highest = *highest;
   figures.extremeSpread = *highest - *lowest;
   if (velocities.size() > 1) {
     long double squares = 0;

@@ -9,13 +9,6 @@
 namespace karvello {
 namespace {
 
-std::string lowered(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
 // The header's separator: a tab or a semicolon where the line has one, else a comma.
 char separatorOf(const TextLine& header) {
   if (header.text.find('\t') != std::string::npos) return '\t';
@@ -60,11 +53,6 @@ ShotSeries fileSeries(const ChronoText& text) {
   series.file = text.file;
   series.name = fileText(std::filesystem::path(text.file).stem().string());
   return series;
-}
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ std::string edge(float value) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The ratios the pressure formula covers, as its two outer edges: "5 to 13".
+std::string bandedRatios() {
+  return edge(kPressureBands[0].above) + " to " + edge(std::end(kPressureBands)[-1].upTo);
+}
+
 // Tells the caller which figure is being stored, when it asked.
 class StepMark {
  public:
@@ -135,13 +140,11 @@ bool compressedCharge(const LoadSheet& sheet) { return sheet.loadingDensity > kF
 std::string pressureNotEstimatedReason(const LoadSheet& sheet) {
   char ratio[32];
   std::snprintf(ratio, sizeof ratio, "%.2f", static_cast<double>(sheet.expansionRatio));
-  return std::string(kPressureNotEstimated) + ": expansion ratio " + ratio + " is outside " +
-         edge(kPressureBands[0].above) + " to " + edge(std::end(kPressureBands)[-1].upTo);
+  return std::string(kPressureNotEstimated) + ": expansion ratio " + ratio + " is outside " + bandedRatios();
 }
 
 std::string pressureNotEstimatedPrinted() {
-  return std::string(kPressureNotEstimated) + ": expansion ratio outside " + edge(kPressureBands[0].above) + " to " +
-         edge(std::end(kPressureBands)[-1].upTo);
+  return std::string(kPressureNotEstimated) + ": expansion ratio outside " + bandedRatios();
 }
 
 void calculateLoad(LoadSheet& sheet, EstimateStep* reached) {
