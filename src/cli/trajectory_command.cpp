@@ -9,6 +9,7 @@
 #include "book/load_book.h"
 #include "book_command.h"
 #include "book_id.h"
+#include "book_printout.h"
 #include "core/failure.h"
 #include "dope_card.h"
 #include "load_calculation.h"
@@ -230,10 +231,7 @@ void printCard(const std::string& card, const std::string& destination) {
   // A signal ends the printout, and the spooler job with it, as in 'karvello book print'.
   const SignalsHeldForPrintout held;
   try {
-    const std::unique_ptr<PrinterPort> printer = openPrinterPort(destination);
-    printer->send(card);
-    PrinterAloneWait wait;
-    printer->endPrintout(wait);
+    sendKeptPrintout(*openPrinterPort(destination), card);
   } catch (const Failure& failure) {
     throw TrajectoryRefusal("the printer " + destination + ": " + failureName(failure.kind()));
   }
