@@ -165,6 +165,13 @@ int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::os
   printed.dateText = reportDateText(now);
   printed.timeText = reportTimeText(now);
   printed.printout = Printout::Printed;
+  // What reached the printer before a failure or a signal is kept as a failed printout;
+  // a load the printer never took a byte of stays unprinted, to be printed again.
+  const auto keepFailedPrintout = [&] {
+    if (!fresh || printed.printedBytes.empty()) return;
+    printed.printout = Printout::Failed;
+    keepFirstPrintout(book, printed, err);
+  };
   // A signal ends the printout, and the spooler job with it, as in the screens; the
   // program then ends by that signal (subcommands.h).
   const SignalsHeldForPrintout held;
@@ -175,18 +182,10 @@ int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::os
     else
       sendKeptPrintout(*printer, load.printedBytes);
   } catch (const Failure& failure) {
-    // What reached the printer is kept as a failed printout; a load the printer never
-    // took a byte of stays unprinted, to be printed again.
-    if (fresh && !printed.printedBytes.empty()) {
-      printed.printout = Printout::Failed;
-      keepFirstPrintout(book, printed, err);
-    }
+    keepFailedPrintout();
     throw VerbRefusal("the printer " + request.printer + ": " + failureName(failure.kind()));
   } catch (const ProgramEnd&) {
-    if (fresh && !printed.printedBytes.empty()) {
-      printed.printout = Printout::Failed;
-      keepFirstPrintout(book, printed, err);
-    }
+    keepFailedPrintout();
     throw;
   }
   if (fresh) keepFirstPrintout(book, printed, err);
