@@ -11,6 +11,7 @@
 #include "book/load_book.h"
 #include "book_fields.h"
 #include "book_id.h"
+#include "found_load.h"
 #include "book_printout.h"
 #include "book_ladder.h"
 #include "book_shots.h"
@@ -49,17 +50,6 @@ struct VerbRefusal : std::runtime_error {
 
 std::int64_t loadId(const std::string& word) { return bookId(word, BookIdKind::Load); }
 
-BookError noSuchLoad(std::int64_t id, const LoadBook& book) {
-  return BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
-}
-
-BookLoad foundLoad(LoadBook& book, const std::string& word) {
-  const std::int64_t id = loadId(word);
-  std::optional<BookLoad> load = book.find(id);
-  if (!load) throw noSuchLoad(id, book);
-  return std::move(*load);
-}
-
 // The book's loads as table rows, read from the book as the table is written: each
 // load's row filled into the one before's, and only the sheet's `figures` read (none
 // named: all).
@@ -91,7 +81,7 @@ int listLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std
 }
 
 int showLoad(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeRecord(out, inUnits(bookRecord(foundLoad(book, request.operands[0])), request.units, request.format), request.format);
+  writeRecord(out, inUnits(bookRecord(foundLoad(book, loadId(request.operands[0]))), request.units, request.format), request.format);
   return 0;
 }
 
@@ -116,9 +106,8 @@ int addVelocity(LoadBook& book, const BookRequest& request, std::ostream& out, s
     throw UsageError("the velocity: " + request.operands[1] + " is not from 100 to 10000 feet per second");
   if (!book.addReading(id, {velocity, request.shots, request.deviation, ""})) throw noSuchLoad(id, book);
   // A delete or another program's trigger may take the load between the two statements.
-  const std::optional<BookLoad> load = book.find(id);
-  if (!load) throw noSuchLoad(id, book);
-  const std::vector<VelocityReading>& readings = load->readings;
+  const BookLoad load = foundLoad(book, id);
+  const std::vector<VelocityReading>& readings = load.readings;
   // Another program may have taken the readings away in between as well.
   const std::optional<double> measured = measuredVelocity(readings);
   if (!measured)
@@ -150,7 +139,7 @@ void keepFirstPrintout(LoadBook& book, BookLoad printed, std::ostream& err) {
 }
 
 int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream& err) {
-  const BookLoad load = foundLoad(book, request.operands[0]);
+  const BookLoad load = foundLoad(book, loadId(request.operands[0]));
   const std::string id = "load " + std::to_string(load.id);
   if (load.printout == Printout::Failed)
     throw VerbRefusal(id + "'s printout failed part way; the book holds only the " +

@@ -12,6 +12,7 @@
 #include "chrono/chrono_error.h"
 #include "chrono/chrono_text.h"
 #include "chrono/chronograph_file.h"
+#include "found_load.h"
 #include "core/usage_error.h"
 #include "option_reader.h"
 #include "tenths_field.h"
@@ -107,10 +108,6 @@ void writeLoadLine(std::ostream& out, LoadBook& book, std::int64_t id, UnitSyste
   }
   out << "load " << id << ": " << figuresText(*all, units) << " in " << load->readings.size()
       << (load->readings.size() == 1 ? " string\n" : " strings\n");
-}
-
-BookError noSuchLoad(std::int64_t id, const LoadBook& book) {
-  return BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
 }
 
 int listStrings(LoadBook& book, std::int64_t id, OutputFormat format, UnitSystem units, std::ostream& out) {

@@ -12,6 +12,7 @@
 #include "book_printout.h"
 #include "core/failure.h"
 #include "dope_card.h"
+#include "found_load.h"
 #include "load_calculation.h"
 #include "load_options.h"
 #include "output_format.h"
@@ -166,23 +167,22 @@ std::string chargeText(const LoadSheet& sheet) {
 void fromBook(const TrajectoryRequest& request, TrajectorySetup& setup) {
   const std::int64_t id = bookId(*request.loadId, BookIdKind::Load, "option --load");
   LoadBook book(chosenBookLocation(request.bookFile), LoadBook::Access::Read);
-  const std::optional<BookLoad> load = book.find(id);
-  if (!load) throw BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
-  setup.cartridge = load->sheet.cartridgeName;
-  setup.load = "book load " + std::to_string(id) + ", " + chargeText(load->sheet);
-  setup.shot.bulletWeight = load->sheet.bulletWeight;
-  const bool withinBounds = std::all_of(load->readings.begin(), load->readings.end(), readingWithinBounds);
-  const std::optional<double> measured = withinBounds ? measuredVelocity(load->readings) : std::nullopt;
+  const BookLoad load = foundLoad(book, id);
+  setup.cartridge = load.sheet.cartridgeName;
+  setup.load = "book load " + std::to_string(id) + ", " + chargeText(load.sheet);
+  setup.shot.bulletWeight = load.sheet.bulletWeight;
+  const bool withinBounds = std::all_of(load.readings.begin(), load.readings.end(), readingWithinBounds);
+  const std::optional<double> measured = withinBounds ? measuredVelocity(load.readings) : std::nullopt;
   if (measured) {
-    const std::int64_t shots = measuredShots(load->readings);
+    const std::int64_t shots = measuredShots(load.readings);
     char note[96];
     std::snprintf(note, sizeof note, "over %lld shot%s in %zu string%s", static_cast<long long>(shots), plural(static_cast<std::size_t>(shots)),
-                  load->readings.size(), plural(load->readings.size()));
+                  load.readings.size(), plural(load.readings.size()));
     setup.shot.muzzleVelocity = *measured;
     setup.velocityKind = VelocityKind::Measured;
     setup.velocityNote = note;
   } else {
-    setup.shot.muzzleVelocity = load->sheet.velocity;
+    setup.shot.muzzleVelocity = load.sheet.velocity;
     setup.velocityKind = VelocityKind::Estimated;
     setup.velocityNote = withinBounds ? "(the load has no strings of shots)" : "(the load's strings of shots are out of bounds)";
   }
