@@ -113,12 +113,6 @@ std::string marksText(const LoadSheet& sheet) {
 
 }  // namespace
 
-std::vector<std::string> labelsOf(const std::vector<Field>& row) {
-  std::vector<std::string> labels;
-  for (const Field& field : row) labels.push_back(field.label);
-  return labels;
-}
-
 std::vector<Field> bookListRow(const BookLoad& load) {
   std::vector<Field> row;
   fillListRow(load, row);

@@ -67,9 +67,7 @@ int showLadder(LoadBook& book, std::int64_t ladderId, OutputFormat format, UnitS
                     figure(figures, "saami_pressure", "saami_pressure", "SAAMI")});
   }
   for (std::vector<Field>& row : rows) row = inUnits(std::move(row), units, format);
-  std::vector<std::string> header;
-  for (const Field& field : rows.front()) header.push_back(field.label);
-  writeTable(out, header, rows, format);
+  writeTable(out, labelsOf(rows.front()), rows, format);
   return 0;
 }
 

@@ -195,6 +195,12 @@ std::string trimmedText(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
+std::vector<std::string> labelsOf(const std::vector<Field>& row) {
+  std::vector<std::string> labels;
+  for (const Field& field : row) labels.push_back(field.label);
+  return labels;
+}
+
 OutputFormat parseOutputFormat(const std::string& name) {
   if (name == "text") return OutputFormat::Text;
   if (name == "csv") return OutputFormat::Csv;

@@ -245,8 +245,7 @@ void writeTrajectory(std::ostream& out, const TrajectorySetup& setup, const std:
     // The text form says the velocity's source once, above the table.
     if (format == OutputFormat::Text) table.back().pop_back();
   }
-  std::vector<std::string> header;
-  for (const Field& field : table.front()) header.push_back(field.label);
+  const std::vector<std::string> header = labelsOf(table.front());
   if (format == OutputFormat::Text) {
     std::vector<Field> lines;
     for (const auto& [label, text] : setupLines(setup, units)) lines.push_back({label, label, text, std::nullopt});
