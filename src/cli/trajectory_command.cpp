@@ -195,8 +195,9 @@ TrajectorySetup setupOf(const TrajectoryRequest& request) {
   setup.shot.air.temperature = request.temperature.value_or(standard.temperature);
   setup.shot.air.pressure = request.pressure.value_or(standard.pressure);
   setup.altitude = request.altitude;
-  const int sources = !!request.velocity + !!request.loadId + request.load.anyGivenBut({"--bullet-weight", "--name"});
-  if (sources > 1 || (request.velocity && request.load.anyGivenBut({"--bullet-weight", "--name"})))
+  // --bullet-weight and --name go with --velocity too; any other entry asks for the estimate.
+  const bool estimateEntries = request.load.anyGivenBut({"--bullet-weight", "--name"});
+  if (!!request.velocity + !!request.loadId + estimateEntries > 1)
     throw UsageError("the velocity comes from one of --velocity, --load or the estimate's entries, not several");
   if (request.loadId && (request.load.givenNumber("--bullet-weight") || request.load.givenText("--name")))
     throw UsageError("--load takes the bullet and the name from the book; no entries with it");
