@@ -255,8 +255,8 @@ constexpr Verb kVerbs[] = {
     {"show", "ID", kFormat, LoadBook::Access::Read, OutputFormat::Text, showLoad},
     {"export", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Csv, exportLoads},
     {"note", "ID TEXT", 0, LoadBook::Access::Change, OutputFormat::Text, noteLoad},
-    {"velocity", "ID FPS", kReading, LoadBook::Access::Change, OutputFormat::Text, addVelocity},
     {"set", "ID", kPowder | kRifle, LoadBook::Access::Change, OutputFormat::Text, setTexts},
+    {"velocity", "ID FPS", kReading, LoadBook::Access::Change, OutputFormat::Text, addVelocity},
     {"shots", "ID [FPS...]", kFormat | kStrings | kRifle, LoadBook::Access::Change, OutputFormat::Text, addShots, true},
     {"ladder", "ID", kFormat, LoadBook::Access::Read, OutputFormat::Text, showLadderVerb},
     // Change, for the first printout of a load never printed; a book that cannot be
@@ -266,6 +266,16 @@ constexpr Verb kVerbs[] = {
     {"accuracy", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Text, showAccuracy},
     {"check", "", kFormat, LoadBook::Access::Change, OutputFormat::Text, checkBook},
 };
+
+// "list, show, ... accuracy or check": the verbs in the table's order.
+std::string verbNames() {
+  std::string names;
+  for (const Verb& verb : kVerbs) {
+    if (!names.empty()) names += &verb == std::end(kVerbs) - 1 ? " or " : ", ";
+    names += verb.name;
+  }
+  return names;
+}
 
 std::string sinceDate(const std::string& text, const char* option = "--since") {
   int year = 0;
@@ -364,10 +374,10 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
       request.operands.push_back(word);
     }
   }
-  if (request.operands.empty()) throw UsageError("which: list, show, export, note, set, velocity, shots, ladder, print, delete, accuracy or check?");
+  if (request.operands.empty()) throw UsageError("which: " + verbNames() + "?");
   const std::string name = request.operands.front();
   const auto verb = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& row) { return row.name == name; });
-  if (verb == std::end(kVerbs)) throw UsageError("no verb '" + name + "': list, show, export, note, set, velocity, shots, ladder, print, delete, accuracy or check");
+  if (verb == std::end(kVerbs)) throw UsageError("no verb '" + name + "': " + verbNames());
   request.operands.erase(request.operands.begin());
   if (dateOption) request.strings.date = sinceDate(*dateOption, "--date");
   const std::string usage = "book " + name + (verb->operands.empty() ? "" : " " + std::string(verb->operands));
