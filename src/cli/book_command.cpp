@@ -11,6 +11,7 @@
 #include "book/load_book.h"
 #include "book_fields.h"
 #include "book_id.h"
+#include "found_load.h"
 #include "book_printout.h"
 #include "book_ladder.h"
 #include "book_shots.h"
@@ -49,17 +50,6 @@ struct VerbRefusal : std::runtime_error {
 
 std::int64_t loadId(const std::string& word) { return bookId(word, BookIdKind::Load); }
 
-BookError noSuchLoad(std::int64_t id, const LoadBook& book) {
-  return BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
-}
-
-BookLoad foundLoad(LoadBook& book, const std::string& word) {
-  const std::int64_t id = loadId(word);
-  std::optional<BookLoad> load = book.find(id);
-  if (!load) throw noSuchLoad(id, book);
-  return std::move(*load);
-}
-
 // The book's loads as table rows, read from the book as the table is written: each
 // load's row filled into the one before's, and only the sheet's `figures` read (none
 // named: all).
@@ -91,7 +81,7 @@ int listLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std
 }
 
 int showLoad(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeRecord(out, inUnits(bookRecord(foundLoad(book, request.operands[0])), request.units, request.format), request.format);
+  writeRecord(out, inUnits(bookRecord(foundLoad(book, loadId(request.operands[0]))), request.units, request.format), request.format);
   return 0;
 }
 
@@ -116,9 +106,8 @@ int addVelocity(LoadBook& book, const BookRequest& request, std::ostream& out, s
     throw UsageError("the velocity: " + request.operands[1] + " is not from 100 to 10000 feet per second");
   if (!book.addReading(id, {velocity, request.shots, request.deviation, ""})) throw noSuchLoad(id, book);
   // A delete or another program's trigger may take the load between the two statements.
-  const std::optional<BookLoad> load = book.find(id);
-  if (!load) throw noSuchLoad(id, book);
-  const std::vector<VelocityReading>& readings = load->readings;
+  const BookLoad load = foundLoad(book, id);
+  const std::vector<VelocityReading>& readings = load.readings;
   // Another program may have taken the readings away in between as well.
   const std::optional<double> measured = measuredVelocity(readings);
   if (!measured)
@@ -150,7 +139,7 @@ void keepFirstPrintout(LoadBook& book, BookLoad printed, std::ostream& err) {
 }
 
 int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream& err) {
-  const BookLoad load = foundLoad(book, request.operands[0]);
+  const BookLoad load = foundLoad(book, loadId(request.operands[0]));
   const std::string id = "load " + std::to_string(load.id);
   if (load.printout == Printout::Failed)
     throw VerbRefusal(id + "'s printout failed part way; the book holds only the " +
@@ -165,6 +154,13 @@ int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::os
   printed.dateText = reportDateText(now);
   printed.timeText = reportTimeText(now);
   printed.printout = Printout::Printed;
+  // What reached the printer before a failure or a signal is kept as a failed printout;
+  // a load the printer never took a byte of stays unprinted, to be printed again.
+  const auto keepFailedPrintout = [&] {
+    if (!fresh || printed.printedBytes.empty()) return;
+    printed.printout = Printout::Failed;
+    keepFirstPrintout(book, printed, err);
+  };
   // A signal ends the printout, and the spooler job with it, as in the screens; the
   // program then ends by that signal (subcommands.h).
   const SignalsHeldForPrintout held;
@@ -175,18 +171,10 @@ int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::os
     else
       sendKeptPrintout(*printer, load.printedBytes);
   } catch (const Failure& failure) {
-    // What reached the printer is kept as a failed printout; a load the printer never
-    // took a byte of stays unprinted, to be printed again.
-    if (fresh && !printed.printedBytes.empty()) {
-      printed.printout = Printout::Failed;
-      keepFirstPrintout(book, printed, err);
-    }
+    keepFailedPrintout();
     throw VerbRefusal("the printer " + request.printer + ": " + failureName(failure.kind()));
   } catch (const ProgramEnd&) {
-    if (fresh && !printed.printedBytes.empty()) {
-      printed.printout = Printout::Failed;
-      keepFirstPrintout(book, printed, err);
-    }
+    keepFailedPrintout();
     throw;
   }
   if (fresh) keepFirstPrintout(book, printed, err);
@@ -267,8 +255,8 @@ constexpr Verb kVerbs[] = {
     {"show", "ID", kFormat, LoadBook::Access::Read, OutputFormat::Text, showLoad},
     {"export", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Csv, exportLoads},
     {"note", "ID TEXT", 0, LoadBook::Access::Change, OutputFormat::Text, noteLoad},
-    {"velocity", "ID FPS", kReading, LoadBook::Access::Change, OutputFormat::Text, addVelocity},
     {"set", "ID", kPowder | kRifle, LoadBook::Access::Change, OutputFormat::Text, setTexts},
+    {"velocity", "ID FPS", kReading, LoadBook::Access::Change, OutputFormat::Text, addVelocity},
     {"shots", "ID [FPS...]", kFormat | kStrings | kRifle, LoadBook::Access::Change, OutputFormat::Text, addShots, true},
     {"ladder", "ID", kFormat, LoadBook::Access::Read, OutputFormat::Text, showLadderVerb},
     // Change, for the first printout of a load never printed; a book that cannot be
@@ -278,6 +266,16 @@ constexpr Verb kVerbs[] = {
     {"accuracy", "", kFormat | kFilter, LoadBook::Access::Read, OutputFormat::Text, showAccuracy},
     {"check", "", kFormat, LoadBook::Access::Change, OutputFormat::Text, checkBook},
 };
+
+// "list, show, ... accuracy or check": the verbs in the table's order.
+std::string verbNames() {
+  std::string names;
+  for (const Verb& verb : kVerbs) {
+    if (!names.empty()) names += &verb == std::end(kVerbs) - 1 ? " or " : ", ";
+    names += verb.name;
+  }
+  return names;
+}
 
 std::string sinceDate(const std::string& text, const char* option = "--since") {
   int year = 0;
@@ -376,10 +374,10 @@ int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostre
       request.operands.push_back(word);
     }
   }
-  if (request.operands.empty()) throw UsageError("which: list, show, export, note, set, velocity, shots, ladder, print, delete, accuracy or check?");
+  if (request.operands.empty()) throw UsageError("which: " + verbNames() + "?");
   const std::string name = request.operands.front();
   const auto verb = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& row) { return row.name == name; });
-  if (verb == std::end(kVerbs)) throw UsageError("no verb '" + name + "': list, show, export, note, set, velocity, shots, ladder, print, delete, accuracy or check");
+  if (verb == std::end(kVerbs)) throw UsageError("no verb '" + name + "': " + verbNames());
   request.operands.erase(request.operands.begin());
   if (dateOption) request.strings.date = sinceDate(*dateOption, "--date");
   const std::string usage = "book " + name + (verb->operands.empty() ? "" : " " + std::string(verb->operands));

@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "estimate/estimate.h"
 #include "load_figures.h"
+#include "tenths_field.h"
 
 namespace karvello {
 namespace {
@@ -82,12 +83,6 @@ Field decimals(const char* key, const char* label, int places, double value, std
 
 double measured(const BookLoad& load) { return measuredVelocity(load.readings).value_or(kUnknown); }
 
-std::string oneDecimal(double value) {
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%.1f", value);
-  return digits;
-}
-
 // "LOG.CSV series 2, rifle Tikka, group 0.8 in: 5 shots, mean 2609.4, ES 9.3, SD 4.0
 // ft/s; typed: ...": every string, oldest first, with what a handloader reads off it.
 std::string stringsText(const std::vector<VelocityReading>& readings) {
@@ -98,12 +93,12 @@ std::string stringsText(const std::vector<VelocityReading>& readings) {
     textOut += fileText(reading.source);
     if (!reading.series.empty()) textOut += " series " + reading.series;
     if (!reading.rifle.empty()) textOut += ", rifle " + reading.rifle;
-    if (reading.groupSize) textOut += ", group " + oneDecimal(*reading.groupSize) + " in";
+    if (reading.groupSize) textOut += ", group " + tenthsText(*reading.groupSize) + " in";
     textOut += ": ";
     if (reading.shots) textOut += std::to_string(figures.count) + (figures.count == 1 ? " shot, " : " shots, ");
-    textOut += "mean " + oneDecimal(figures.mean);
-    if (figures.extremeSpread) textOut += ", ES " + oneDecimal(*figures.extremeSpread);
-    if (figures.deviation) textOut += ", SD " + oneDecimal(*figures.deviation);
+    textOut += "mean " + tenthsText(figures.mean);
+    if (figures.extremeSpread) textOut += ", ES " + tenthsText(*figures.extremeSpread);
+    if (figures.deviation) textOut += ", SD " + tenthsText(*figures.deviation);
     textOut += " ft/s";
   }
   return textOut;
@@ -117,12 +112,6 @@ std::string marksText(const LoadSheet& sheet) {
 }
 
 }  // namespace
-
-std::vector<std::string> labelsOf(const std::vector<Field>& row) {
-  std::vector<std::string> labels;
-  for (const Field& field : row) labels.push_back(field.label);
-  return labels;
-}
 
 std::vector<Field> bookListRow(const BookLoad& load) {
   std::vector<Field> row;

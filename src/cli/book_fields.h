@@ -32,7 +32,5 @@ std::vector<Field> bookRecord(const BookLoad& load);
 // Each row is handed to `each` as it is made, none kept.
 void accuracyRows(const AccuracyReport& report, const TableRow& each);
 
-// The labels of the rows a function gives, for a table's headings even when it has no row.
-std::vector<std::string> labelsOf(const std::vector<Field>& row);
 
 }  // namespace karvello

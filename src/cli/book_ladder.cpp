@@ -3,25 +3,19 @@
 #include "book_ladder.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
 #include "book/book_error.h"
 #include "core/usage_error.h"
 #include "load_figures.h"
+#include "tenths_field.h"
 #include "unit_fields.h"
 
 namespace karvello {
 namespace {
 
 constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
-
-Field decimal(const char* key, const char* label, std::optional<double> value, std::string_view unit = {}) {
-  char digits[32] = "";
-  if (value) std::snprintf(digits, sizeof digits, "%.1f", *value);
-  return {key, label, digits, value.value_or(kUnknown), std::nullopt, false, unit};
-}
 
 // The figure as the estimate's own fields give it, under the ladder's key.
 Field figure(const std::vector<Field>& figures, const char* key, const char* as, const char* label) {
@@ -64,18 +58,16 @@ int showLadder(LoadBook& book, std::int64_t ladderId, OutputFormat format, UnitS
                     figure(figures, "charge_weight_printed", "charge", "Charge gr"),
                     figure(figures, "velocity", "velocity", "Estimated ft/s"),
                     std::move(pressure),
-                    decimal("measured_velocity", "Measured ft/s", measured ? std::optional(measured->mean) : std::nullopt, "ft/s"),
-                    decimal("measured_sd", "SD ft/s", measured ? measured->deviation : std::nullopt, "ft/s"),
-                    decimal("measured_es", "ES ft/s", measured ? measured->extremeSpread : std::nullopt, "ft/s"),
+                    tenthsField("measured_velocity", "Measured ft/s", measured ? std::optional(measured->mean) : std::nullopt, "ft/s"),
+                    tenthsField("measured_sd", "SD ft/s", measured ? measured->deviation : std::nullopt, "ft/s"),
+                    tenthsField("measured_es", "ES ft/s", measured ? measured->extremeSpread : std::nullopt, "ft/s"),
                     {"shots", "Shots", measured ? std::to_string(measured->count) : "",
                      measured ? static_cast<double>(measured->count) : kUnknown},
-                    decimal("gain_per_grain", "ft/s per gr", gain),
+                    tenthsField("gain_per_grain", "ft/s per gr", gain),
                     figure(figures, "saami_pressure", "saami_pressure", "SAAMI")});
   }
   for (std::vector<Field>& row : rows) row = inUnits(std::move(row), units, format);
-  std::vector<std::string> header;
-  for (const Field& field : rows.front()) header.push_back(field.label);
-  writeTable(out, header, rows, format);
+  writeTable(out, labelsOf(rows.front()), rows, format);
   return 0;
 }
 

@@ -1,6 +1,7 @@
-// 'karvello book print': a load's printout sent to a printer port without the screens.
-// A load printed before goes out byte for byte as the book keeps it; a load saved and
-// never printed gets its report written fresh, by the same lines the screens print.
+// Printouts sent to a printer port without the screens. 'karvello book print' sends a
+// load printed before byte for byte as the book keeps it, and a load saved and never
+// printed gets its report written fresh, by the same lines the screens print; the
+// trajectory's dope card goes out whole, as a kept printout does.
 #pragma once
 
 #include <string>
@@ -11,7 +12,8 @@
 
 namespace karvello {
 
-// The kept bytes, as one printout. A printer failure is raised (Failure).
+// Bytes made whole beforehand (a kept printout, a dope card), as one printout. A
+// printer failure is raised (Failure).
 void sendKeptPrintout(PrinterPort& port, std::string_view bytes);
 
 // The load report of `sheet` dated with the two texts, as one printout. Every byte the

@@ -4,7 +4,6 @@
 #include "book_shots.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 #include "book/book_error.h"
@@ -13,8 +12,10 @@
 #include "chrono/chrono_error.h"
 #include "chrono/chrono_text.h"
 #include "chrono/chronograph_file.h"
+#include "found_load.h"
 #include "core/usage_error.h"
 #include "option_reader.h"
+#include "tenths_field.h"
 #include "unit_fields.h"
 
 namespace karvello {
@@ -22,14 +23,8 @@ namespace {
 
 constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
 
-std::string oneDecimal(std::optional<double> value) {
-  char digits[32] = "";
-  if (value) std::snprintf(digits, sizeof digits, "%.1f", *value);
-  return digits;
-}
-
 Field velocityField(const char* key, const char* label, std::optional<double> value) {
-  return {key, label, oneDecimal(value), value.value_or(kUnknown), std::nullopt, false, "ft/s"};
+  return tenthsField(key, label, value, "ft/s");
 }
 
 Field textField(const char* key, const char* label, std::string value) { return {key, label, std::move(value), std::nullopt}; }
@@ -52,7 +47,7 @@ std::vector<Field> stringRow(const VelocityReading& reading) {
           velocityField("mean", "Mean ft/s", reading.velocity),
           velocityField("extreme_spread", "ES ft/s", figures.extremeSpread),
           velocityField("standard_deviation", "SD ft/s", figures.deviation),
-          {"group", "Group in", oneDecimal(reading.groupSize), reading.groupSize.value_or(kUnknown), std::nullopt, false, "in"},
+          tenthsField("group", "Group in", reading.groupSize, "in"),
           textField("rifle", "Rifle", reading.rifle),
           textField("series", "Series", reading.series),
           textField("source", "Source", fileText(reading.source))};
@@ -95,7 +90,7 @@ std::vector<std::size_t> chosenSeries(const std::optional<std::string>& text, st
 ShotString fromSeries(const ShotSeries& series, const ShotsRequest& request) {
   for (const double velocity : series.velocities)
     if (velocity < ReadingBounds::kSlowest || velocity > ReadingBounds::kFastest)
-      throw UsageError(series.file + ": series " + series.name + " holds a shot of " + oneDecimal(velocity) +
+      throw UsageError(series.file + ": series " + series.name + " holds a shot of " + tenthsText(velocity) +
                        " ft/s, not from 100 to 10000 feet per second");
   if (series.velocities.size() > ReadingBounds::kMostShots)
     throw UsageError(series.file + ": series " + series.name + " holds more than 10000 shots");
@@ -113,10 +108,6 @@ void writeLoadLine(std::ostream& out, LoadBook& book, std::int64_t id, UnitSyste
   }
   out << "load " << id << ": " << figuresText(*all, units) << " in " << load->readings.size()
       << (load->readings.size() == 1 ? " string\n" : " strings\n");
-}
-
-BookError noSuchLoad(std::int64_t id, const LoadBook& book) {
-  return BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
 }
 
 int listStrings(LoadBook& book, std::int64_t id, OutputFormat format, UnitSystem units, std::ostream& out) {

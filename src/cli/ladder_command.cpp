@@ -323,9 +323,7 @@ int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ost
       return inUnits(fields.of(row), reader.units(), format, converted);
     };
     // The headings are the labels of a row, which no figure changes.
-    std::vector<std::string> header;
-    for (const Field& field : fieldsOf(shown.first())) header.push_back(field.label);
-    writeTable(out, header, [&](const TableRow& each) { shown.forEach([&](const LadderRow& row) { each(fieldsOf(row)); }); },
+    writeTable(out, labelsOf(fieldsOf(shown.first())), [&](const TableRow& each) { shown.forEach([&](const LadderRow& row) { each(fieldsOf(row)); }); },
                format);
   }
   return 0;

@@ -17,9 +17,14 @@
 namespace karvello {
 namespace {
 
+// Printable ASCII is the same in CP437 and UTF-8: such a text needs no conversion.
+bool printableAscii(std::string_view cp437) {
+  return std::all_of(cp437.begin(), cp437.end(), [](unsigned char code) { return code >= 0x20 && code < 0x7F; });
+}
+
 // The UTF-8 of a CP437 text added to `out`: ASCII as it is, the rest through cp437ToUtf8.
 void appendUtf8(std::string& out, std::string_view cp437) {
-  if (std::all_of(cp437.begin(), cp437.end(), [](unsigned char code) { return code >= 0x20 && code < 0x7F; }))
+  if (printableAscii(cp437))
     out += cp437;
   else
     out += cp437ToUtf8(cp437);
@@ -86,7 +91,7 @@ void appendJsonString(std::string& out, std::string_view utf8) {
 
 // A CP437 text as a JSON string; printable ASCII needs no conversion.
 void appendJsonText(std::string& out, std::string_view cp437) {
-  if (std::all_of(cp437.begin(), cp437.end(), [](unsigned char code) { return code >= 0x20 && code < 0x7F; }))
+  if (printableAscii(cp437))
     appendJsonString(out, cp437);
   else
     appendJsonString(out, cp437ToUtf8(cp437));
@@ -193,6 +198,12 @@ std::string trimmedText(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return "";
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::vector<std::string> labelsOf(const std::vector<Field>& row) {
+  std::vector<std::string> labels;
+  for (const Field& field : row) labels.push_back(field.label);
+  return labels;
 }
 
 OutputFormat parseOutputFormat(const std::string& name) {

@@ -43,6 +43,10 @@ struct Field {
 // trailing blank, a picture's fill (" 44199.6" gives "44199.6"), a table text's blank.
 std::string trimmedText(std::string_view text);
 
+// The labels of a row, in order: a table's headings (a row made of no load or reading
+// gives them for a table that may have no row).
+std::vector<std::string> labelsOf(const std::vector<Field>& row);
+
 // One record. Text: one "label: value" line a field, the values in one column. CSV and
 // TSV: a header row of keys and one row of texts. JSON: one object, a number field as
 // "key": number and "key_text": "text", a text field as "key": "text".

@@ -2,9 +2,6 @@
 // file the reader refuses as bad use (status 2) in the reader's one line.
 #include "shots_command.h"
 
-#include <cmath>
-#include <cstdio>
-#include <limits>
 #include <optional>
 
 #include "core/shown_text.h"
@@ -14,6 +11,7 @@
 #include "chrono/shot_statistics.h"
 #include "option_reader.h"
 #include "output_format.h"
+#include "tenths_field.h"
 #include "unit_fields.h"
 #include "core/usage_error.h"
 
@@ -31,9 +29,7 @@ Field whole(const char* key, const char* label, std::size_t value) {
 // A velocity figure to a tenth of a ft/s; one not defined (the deviation of one shot)
 // is an empty text and JSON null.
 Field velocity(const char* key, const char* label, std::optional<double> value) {
-  char digits[32] = "";
-  if (value) std::snprintf(digits, sizeof digits, "%.1f", *value);
-  return {key, label, digits, value.value_or(std::numeric_limits<double>::quiet_NaN()), std::nullopt, false, "ft/s"};
+  return tenthsField(key, label, value, "ft/s");
 }
 
 std::vector<Field> seriesRow(std::size_t number, const ShotSeries& series) {

@@ -9,8 +9,10 @@
 #include "book/load_book.h"
 #include "book_command.h"
 #include "book_id.h"
+#include "book_printout.h"
 #include "core/failure.h"
 #include "dope_card.h"
+#include "found_load.h"
 #include "load_calculation.h"
 #include "load_options.h"
 #include "output_format.h"
@@ -165,23 +167,22 @@ std::string chargeText(const LoadSheet& sheet) {
 void fromBook(const TrajectoryRequest& request, TrajectorySetup& setup) {
   const std::int64_t id = bookId(*request.loadId, BookIdKind::Load, "option --load");
   LoadBook book(chosenBookLocation(request.bookFile), LoadBook::Access::Read);
-  const std::optional<BookLoad> load = book.find(id);
-  if (!load) throw BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
-  setup.cartridge = load->sheet.cartridgeName;
-  setup.load = "book load " + std::to_string(id) + ", " + chargeText(load->sheet);
-  setup.shot.bulletWeight = load->sheet.bulletWeight;
-  const bool withinBounds = std::all_of(load->readings.begin(), load->readings.end(), readingWithinBounds);
-  const std::optional<double> measured = withinBounds ? measuredVelocity(load->readings) : std::nullopt;
+  const BookLoad load = foundLoad(book, id);
+  setup.cartridge = load.sheet.cartridgeName;
+  setup.load = "book load " + std::to_string(id) + ", " + chargeText(load.sheet);
+  setup.shot.bulletWeight = load.sheet.bulletWeight;
+  const bool withinBounds = std::all_of(load.readings.begin(), load.readings.end(), readingWithinBounds);
+  const std::optional<double> measured = withinBounds ? measuredVelocity(load.readings) : std::nullopt;
   if (measured) {
-    const std::int64_t shots = measuredShots(load->readings);
+    const std::int64_t shots = measuredShots(load.readings);
     char note[96];
     std::snprintf(note, sizeof note, "over %lld shot%s in %zu string%s", static_cast<long long>(shots), plural(static_cast<std::size_t>(shots)),
-                  load->readings.size(), plural(load->readings.size()));
+                  load.readings.size(), plural(load.readings.size()));
     setup.shot.muzzleVelocity = *measured;
     setup.velocityKind = VelocityKind::Measured;
     setup.velocityNote = note;
   } else {
-    setup.shot.muzzleVelocity = load->sheet.velocity;
+    setup.shot.muzzleVelocity = load.sheet.velocity;
     setup.velocityKind = VelocityKind::Estimated;
     setup.velocityNote = withinBounds ? "(the load has no strings of shots)" : "(the load's strings of shots are out of bounds)";
   }
@@ -194,8 +195,9 @@ TrajectorySetup setupOf(const TrajectoryRequest& request) {
   setup.shot.air.temperature = request.temperature.value_or(standard.temperature);
   setup.shot.air.pressure = request.pressure.value_or(standard.pressure);
   setup.altitude = request.altitude;
-  const int sources = !!request.velocity + !!request.loadId + request.load.anyGivenBut({"--bullet-weight", "--name"});
-  if (sources > 1 || (request.velocity && request.load.anyGivenBut({"--bullet-weight", "--name"})))
+  // --bullet-weight and --name go with --velocity too; any other entry asks for the estimate.
+  const bool estimateEntries = request.load.anyGivenBut({"--bullet-weight", "--name"});
+  if (!!request.velocity + !!request.loadId + estimateEntries > 1)
     throw UsageError("the velocity comes from one of --velocity, --load or the estimate's entries, not several");
   if (request.loadId && (request.load.givenNumber("--bullet-weight") || request.load.givenText("--name")))
     throw UsageError("--load takes the bullet and the name from the book; no entries with it");
@@ -230,10 +232,7 @@ void printCard(const std::string& card, const std::string& destination) {
   // A signal ends the printout, and the spooler job with it, as in 'karvello book print'.
   const SignalsHeldForPrintout held;
   try {
-    const std::unique_ptr<PrinterPort> printer = openPrinterPort(destination);
-    printer->send(card);
-    PrinterAloneWait wait;
-    printer->endPrintout(wait);
+    sendKeptPrintout(*openPrinterPort(destination), card);
   } catch (const Failure& failure) {
     throw TrajectoryRefusal("the printer " + destination + ": " + failureName(failure.kind()));
   }
@@ -247,8 +246,7 @@ void writeTrajectory(std::ostream& out, const TrajectorySetup& setup, const std:
     // The text form says the velocity's source once, above the table.
     if (format == OutputFormat::Text) table.back().pop_back();
   }
-  std::vector<std::string> header;
-  for (const Field& field : table.front()) header.push_back(field.label);
+  const std::vector<std::string> header = labelsOf(table.front());
   if (format == OutputFormat::Text) {
     std::vector<Field> lines;
     for (const auto& [label, text] : setupLines(setup, units)) lines.push_back({label, label, text, std::nullopt});

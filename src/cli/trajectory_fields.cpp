@@ -11,14 +11,7 @@
 namespace karvello {
 namespace {
 
-std::string fixed(double value, int decimals) {
-  if (std::isnan(value)) return "--";
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  // A value that rounds to zero is shown as 0, never as -0.0.
-  const std::string shown = text;
-  return shown.find_first_of("123456789") == std::string::npos && shown[0] == '-' ? shown.substr(1) : shown;
-}
+std::string fixed(double value, int decimals) { return std::isnan(value) ? "--" : fixedText(value, decimals); }
 
 // The muzzle has no angle to dial: text shows "--", the data forms an empty cell and null.
 Field figure(const char* key, const char* label, double value, int decimals, std::string_view unit = {}) {

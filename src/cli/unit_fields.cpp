@@ -19,16 +19,6 @@ int decimalsOf(const std::string& text) {
   return static_cast<int>(end - point - 1);
 }
 
-// The whole number, never cut to a buffer: to_chars reports a short buffer instead.
-std::string fixedText(double value, int decimals) {
-  char text[400];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  if (error != std::errc()) return "?";
-  const std::string shown(text, end);
-  // A value that rounds to zero is 0, never -0.0.
-  return shown[0] == '-' && shown.find_first_of("123456789") == std::string::npos ? shown.substr(1) : shown;
-}
-
 // The label with the unit at its end, "(in)" or " in", written in `system`; only a unit
 // `from` names when there is one (nullptr: any unit).
 std::string relabelled(const std::string& label, const Unit* from, UnitSystem system) {
@@ -50,6 +40,16 @@ std::string rekeyed(const std::string& key, const Unit& from, const Unit& to) {
 }
 
 }  // namespace
+
+// The whole number, never cut to a buffer: to_chars reports a short buffer instead.
+std::string fixedText(double value, int decimals) {
+  char text[400];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  if (error != std::errc()) return "?";
+  const std::string shown(text, end);
+  // A value that rounds to zero is 0, never -0.0.
+  return shown[0] == '-' && shown.find_first_of("123456789") == std::string::npos ? shown.substr(1) : shown;
+}
 
 Field inUnits(Field field, UnitSystem system) {
   // Every figure is computed in imperial units: imperial writes it as it is.

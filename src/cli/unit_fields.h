@@ -40,4 +40,8 @@ std::string unitsHelp();
 // `unit` as a label spells it: imperial writes the number and that spelling as they are.
 std::string unitText(double value, std::string_view unit, int decimals, UnitSystem system);
 
+// `value` with `decimals` after the point, as printf's %.*f writes it; a value that
+// rounds to zero is 0, never -0.0.
+std::string fixedText(double value, int decimals);
+
 }  // namespace karvello

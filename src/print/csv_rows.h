@@ -1,10 +1,13 @@
 // A CSV file's rows as texts, read with libcsv: what karvello-plot's inputs are made of;
-// and the check every figure read from them passes before it reaches a chart's scale.
+// the rows and header columns a chart's reader refuses in its own error; and the check
+// every figure read from them passes before it reaches a chart's scale.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace karvello {
@@ -17,6 +20,30 @@ struct CsvFormatError : std::runtime_error {
 };
 
 std::vector<Row> csvRows(const std::string& bytes);
+
+// The rows of a chart's input, a header at least: bytes that are not CSV, or none, are
+// refused as the chart reader's own `Error`.
+template <class Error>
+std::vector<Row> chartRows(const std::string& bytes) {
+  std::vector<Row> rows;
+  try {
+    rows = csvRows(bytes);
+  } catch (const CsvFormatError& error) {
+    throw Error(error.what());
+  }
+  if (rows.empty()) throw Error("the input is empty");
+  return rows;
+}
+
+// Where `key` stands in the header; a header without it is no `chart` CSV ("ladder"),
+// refused as `Error`.
+template <class Error>
+std::size_t headerColumn(const Row& header, const std::string& key, std::string_view chart) {
+  const auto found = std::find(header.begin(), header.end(), key);
+  if (found == header.end())
+    throw Error("no column '" + key + "' in the header: not a " + std::string(chart) + " CSV");
+  return static_cast<std::size_t>(found - header.begin());
+}
 
 // The plausible span of one column's figures; beyond it a chart's scale is nonsense.
 struct FigureBounds {

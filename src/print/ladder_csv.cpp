@@ -13,11 +13,7 @@
 namespace karvello {
 namespace {
 
-std::size_t columnOf(const Row& header, const std::string& key) {
-  const auto found = std::find(header.begin(), header.end(), key);
-  if (found == header.end()) throw LadderFormatError("no column '" + key + "' in the header: not a ladder CSV");
-  return static_cast<std::size_t>(found - header.begin());
-}
+std::size_t columnOf(const Row& header, const std::string& key) { return headerColumn<LadderFormatError>(header, key, "ladder"); }
 
 // Plausible figures of a ladder, wide enough for any load.
 constexpr FigureBounds kChargeBounds{0, 1'000}, kVelocityBounds{0, 20'000}, kPressureBounds{0, 1'000'000},
@@ -36,13 +32,7 @@ std::optional<double> ladderFigure(const std::string& text) {
 }
 
 Ladder readLadderCsv(const std::string& bytes) {
-  std::vector<Row> rows;
-  try {
-    rows = csvRows(bytes);
-  } catch (const CsvFormatError& error) {
-    throw LadderFormatError(error.what());
-  }
-  if (rows.empty()) throw LadderFormatError("the input is empty");
+  const std::vector<Row> rows = chartRows<LadderFormatError>(bytes);
   const Row& header = rows.front();
   const std::size_t charge = columnOf(header, "charge"), velocity = columnOf(header, "velocity"),
                     pressure = columnOf(header, "chamber_pressure");

@@ -2,7 +2,6 @@
 // bounds of a trajectory.
 #include "trajectory_csv.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "print/csv_rows.h"
@@ -11,9 +10,7 @@ namespace karvello {
 namespace {
 
 std::size_t columnOf(const Row& header, const std::string& key) {
-  const auto found = std::find(header.begin(), header.end(), key);
-  if (found == header.end()) throw TrajectoryFormatError("no column '" + key + "' in the header: not a trajectory CSV");
-  return static_cast<std::size_t>(found - header.begin());
+  return headerColumn<TrajectoryFormatError>(header, key, "trajectory");
 }
 
 // Wide enough for any flat-fire table: miles of range, drops and drifts of hundreds of
@@ -28,13 +25,7 @@ bool isTrajectoryCsv(const std::string& bytes) {
 }
 
 std::vector<TrajectoryPoint> readTrajectoryCsv(const std::string& bytes) {
-  std::vector<Row> rows;
-  try {
-    rows = csvRows(bytes);
-  } catch (const CsvFormatError& error) {
-    throw TrajectoryFormatError(error.what());
-  }
-  if (rows.empty()) throw TrajectoryFormatError("the input is empty");
+  const std::vector<Row> rows = chartRows<TrajectoryFormatError>(bytes);
   const Row& header = rows.front();
   const std::size_t columns[] = {columnOf(header, "range_yd"), columnOf(header, "drop_in"), columnOf(header, "drift_in"),
                                  columnOf(header, "mach")};

@@ -17,6 +17,7 @@
 #include "book/book_recorder.h"
 #include "book/load_book.h"
 #include "core/shown_text.h"
+#include "cli/found_load.h"
 #include "cli/subcommands.h"
 #include "command_line.h"
 #include "console/console.h"
@@ -34,10 +35,7 @@ namespace {
 karvello::LoadSheet openedSheet(const karvello::BookLocation& location, std::int64_t id) {
   using namespace karvello;
   LoadBook book(location, LoadBook::Access::Read);
-  std::optional<BookLoad> load = book.find(id);
-  if (!load)
-    throw BookError(BookError::Kind::NoSuchLoad, "there is no load " + std::to_string(id) + " in the load book " + book.path());
-  return std::move(load->sheet);
+  return foundLoad(book, id).sheet;
 }
 
 }  // namespace
