@@ -76,7 +76,8 @@ std::vector<std::string> labelsIn(const std::vector<Field>& row, const BookReque
 }
 
 int listLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeTable(out, labelsIn(bookListRow({}), request), loadRows(book, request, fillListRow, kListRowFigures), request.format);
+  writeTable(out, labelsIn(bookListRow({}), request), loadRows(book, request, fillListRow, kListRowFigures), request.format,
+             TextRows::Kept);
   return 0;
 }
 
@@ -87,7 +88,7 @@ int showLoad(LoadBook& book, const BookRequest& request, std::ostream& out, std:
 
 int exportLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
   writeTable(out, labelsIn(bookRecord({}), request), loadRows(book, request, [](const BookLoad& load, std::vector<Field>& row) { row = bookRecord(load); }),
-             request.format);
+             request.format, TextRows::Kept);
   return 0;
 }
 

@@ -252,7 +252,7 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header,
 }
 
 void writeTable(std::ostream& out, const std::vector<std::string>& header, const TableSource& rows,
-                OutputFormat format) {
+                OutputFormat format, TextRows again) {
   bool first = true;
   OutputBatch batch(out);
   switch (format) {
@@ -261,14 +261,15 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
       for (const std::string& heading : header) widths.push_back(heading.size());
       // A column is set to the right when its figures are numbers.
       std::vector<bool> right(widths.size(), false);
-      KeptCells kept;
+      std::optional<KeptCells> kept;
+      if (again == TextRows::Kept) kept.emplace();
       rows([&](const std::vector<Field>& row) {
         for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column) {
           widths[column] = std::max(widths[column], row[column].text.size());
           if (first) right[column] = row[column].number.has_value();
         }
         first = false;
-        kept.keep(row);
+        if (kept) kept->keep(row);
       });
       std::string& lines = batch.text();
       const auto writeCell = [&](std::size_t column, std::string_view text) {
@@ -284,8 +285,8 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
       for (std::size_t column = 0; column < header.size() && column < widths.size(); ++column)
         writeCell(column, header[column]);
       endLine();
-      if (kept.whole()) {
-        kept.forEachRow([&](const std::vector<std::string_view>& cells) {
+      if (kept && kept->whole()) {
+        kept->forEachRow([&](const std::vector<std::string_view>& cells) {
           for (std::size_t column = 0; column < cells.size() && column < widths.size(); ++column)
             writeCell(column, cells[column]);
           endLine();

@@ -59,14 +59,20 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header,
                 const std::vector<std::vector<Field>>& rows, OutputFormat format);
 
 // The rows of a table one at a time: a call hands each row to `each` in order. A
-// source may be run twice (the text form measures its columns first and, for a table
-// too large to keep, reads it again to write it), and must give the same rows both times.
+// source may be run twice (the text form measures its columns first, then writes
+// them), and must give the same rows both times.
 using TableRow = std::function<void(const std::vector<Field>& row)>;
 using TableSource = std::function<void(const TableRow& each)>;
 
-// As above, with each row written as it comes and none kept, CSV, TSV and JSON in one
-// pass over the source.
+// How the text form comes by its rows again after measuring them. A source that
+// computes its rows runs again, and memory stays flat however many there are; one that
+// reads them from the book has their texts kept up to a bound (kept_cells.h), so the
+// book is read once.
+enum class TextRows { RunAgain, Kept };
+
+// As above, with each row written as it comes, CSV, TSV and JSON in one pass over the
+// source.
 void writeTable(std::ostream& out, const std::vector<std::string>& header, const TableSource& rows,
-                OutputFormat format);
+                OutputFormat format, TextRows again = TextRows::RunAgain);
 
 }  // namespace karvello

@@ -48,7 +48,7 @@ TEST(KeptCells, PastTheLimitNothingIsKept) {
   EXPECT_TRUE(keptBack(kept).empty());
 }
 
-TEST(KeptCells, ATextTableIsReadOnceUnlessItIsTooLargeToKeep) {
+TEST(KeptCells, BookRowsAreReadOnceUnlessTooLargeToKeepAndComputedRowsRunAgain) {
   for (const std::size_t width : {std::size_t{8}, KeptCells::kDefaultLimitBytes / 4}) {
     int runs = 0;
     const TableSource rows = [&](const TableRow& each) {
@@ -57,11 +57,17 @@ TEST(KeptCells, ATextTableIsReadOnceUnlessItIsTooLargeToKeep) {
         each({{"id", "ID", std::to_string(id), id}, {"note", "Note", std::string(width, static_cast<char>('a' + id)), std::nullopt}});
     };
     std::ostringstream out;
-    writeTable(out, {"ID", "Note"}, rows, OutputFormat::Text);
+    writeTable(out, {"ID", "Note"}, rows, OutputFormat::Text, TextRows::Kept);
     std::string expected = "ID  Note\n";
     for (int id = 1; id <= 5; ++id) expected += " " + std::to_string(id) + "  " + std::string(width, static_cast<char>('a' + id)) + "\n";
     EXPECT_EQ(out.str(), expected) << width;
     EXPECT_EQ(runs, width < 100 ? 1 : 2) << width;
+    // Rows a source computes are computed again, nothing kept, for the same text.
+    runs = 0;
+    std::ostringstream computed;
+    writeTable(computed, {"ID", "Note"}, rows, OutputFormat::Text);
+    EXPECT_EQ(computed.str(), expected) << width;
+    EXPECT_EQ(runs, 2) << width;
   }
 }
 
