@@ -19,6 +19,7 @@
 #include <cstring>
 #include <cwchar>
 #include <map>
+#include <utility>
 
 #include "core/cp437.h"
 #include "core/failure.h"
@@ -114,9 +115,29 @@ const char* capability(const char* name) {
   return value == reinterpret_cast<char*>(-1) ? nullptr : value;
 }
 
-void writeToTerminal(const char* bytes) {
-  if (bytes == nullptr) return;
-  for (std::size_t length = std::strlen(bytes); length > 0;) {
+// tputs hands the bytes it makes to a plain function, one at a time; they gather here.
+std::string& gatheredBytes() {
+  static std::string bytes;
+  return bytes;
+}
+
+int gatherByte(int byte) {
+  gatheredBytes().push_back(static_cast<char>(byte));
+  return byte;
+}
+
+// A capability's bytes as the terminal is to get them. Terminfo strings may carry
+// delays such as vt100's "$<5>", which tputs turns into padding or drops; written as
+// they stand they would show on the screen as text.
+std::string terminalBytes(const char* sequence) {
+  gatheredBytes().clear();
+  if (sequence != nullptr) tputs(sequence, 1, gatherByte);
+  return std::move(gatheredBytes());
+}
+
+void writeToTerminal(const std::string& text) {
+  const char* bytes = text.data();
+  for (std::size_t length = text.size(); length > 0;) {
     const ssize_t written = ::write(STDOUT_FILENO, bytes, length);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;
@@ -132,15 +153,14 @@ void writeToTerminal(const char* bytes) {
 // mode, plain colours and attributes, the cursor shown and below the screen.
 std::string crashResetText() {
   std::string text;
-  for (const char* name : {"rmkx", "sgr0", "op", "cnorm"})
-    if (const char* value = capability(name)) text += value;
-  if (const char* address = capability("cup")) text += tiparm(address, LINES - 1, 0);
+  for (const char* name : {"rmkx", "sgr0", "op", "cnorm"}) text += terminalBytes(capability(name));
+  if (const char* address = capability("cup")) text += terminalBytes(tiparm(address, LINES - 1, 0));
   return text + "\r\n";
 }
 
 void leaveAlternateScreen() {
   doupdate();
-  writeToTerminal(capability("rmcup"));
+  writeToTerminal(terminalBytes(capability("rmcup")));
   clearok(curscr, TRUE);
 }
 
@@ -217,7 +237,7 @@ CursesTerminal::~CursesTerminal() {
   // Leaving the alternate screen once more restores the cursor to where it stood
   // before Karvello started; put it below the screen instead, as a PC would.
   const char* address = capability("cup");
-  if (address != nullptr) writeToTerminal(tiparm(address, LINES - 1, 0));
+  if (address != nullptr) writeToTerminal(terminalBytes(tiparm(address, LINES - 1, 0)));
 }
 
 int CursesTerminal::colourPair(int foreground, int background) const {

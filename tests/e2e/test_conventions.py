@@ -76,6 +76,8 @@ class Monochrome(unittest.TestCase):
                 k.wait_for_text("MENU MODE")
                 k.type("q")
                 self.assertEqual(k.wait_exit(), 0)
+                # vt100's cursor address ends in a delay, "$<5>", for tputs to pad, not to show.
+                self.assertNotIn("$<", k.text())
 
     def test_an_empty_no_color_keeps_the_colours(self):
         with Session(env={"NO_COLOR": ""}) as k:
