@@ -1,11 +1,13 @@
 // The solver against an independent one written here: feet, slugs and seconds instead
 // of metres, time instead of range as the integration variable, the midpoint method
 // at a 10 µs step instead of Runge-Kutta, the zero by bisection. Both use the same drag
-// tables and air. Then the zero itself, the step's halving and figures a handloader
-// knows.
+// tables and air. Then the zero itself, the step's halving, figures a handloader knows
+// and the tables bullet and ammunition makers publish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "trajectory/trajectory.h"
@@ -188,6 +190,103 @@ TEST(Trajectory, TheFiguresAHandloaderKnows) {
   EXPECT_NEAR(rows[10].time, 1.72, 0.04);
   EXPECT_GT(rows[8].mach, kTransonicMach);
   EXPECT_LT(rows[9].mach, kTransonicMach);
+}
+
+// Tables makers print for their own loads, each from the maker's muzzle velocity, G1 or
+// G7 coefficient, sight height and zero. The makers' solvers are not this one: they
+// print velocity to 1 ft/s and the path and drift to 0.1 in (Berger its come-up to
+// 0.01 MOA), and interpolate their drag tables and treat humidity their own way. The
+// largest differences found are 0.25% in velocity, 0.4 in of path within 500 yd and
+// 0.84 in (0.3%) at 1000 yd, and 0.2 in (0.6%) of drift. They are held to 0.5% in
+// velocity, 1% or 0.5 in in the path and 3% or 0.2 in in the drift, whichever is
+// larger: close enough that the wrong air fails, for Federal's and Hornady's tables
+// flown in ICAO air come out 0.6% to 1.1% slow by 500 yd.
+//
+// Federal and Hornady name no air. Their figures are those of Army Standard Metro air
+// (59 F, 29.53 inHg, 78% humidity, 1.8% thinner than ICAO's), so they are flown in it.
+// Hornady names no sight height or zero either; its tables start at -1.5 in and cross
+// the line at 200 yd. Berger's example tables name 59 F at sea level, a 1.5 in sight and
+// a 100 yd zero; they give the coefficient without its model, and it is Berger's G7 one,
+// as the velocities bear out. The figures were read from the makers' pages as quoted in
+// public validation data; Federal's GM308M2 table is quoted alike in several of them.
+struct Published {
+  double range, velocity, drop, drift;  // yd, ft/s, in above the line of sight, in to the right
+};
+
+struct MakersTable {
+  const char* name;
+  Shot shot;
+  std::vector<Published> rows;
+};
+
+// Berger prints the path as an angle from the muzzle, MOA, negative below the line.
+double pathOfMoa(double yards, double moa) { return std::tan(moa * M_PI / 10800) * yards * 36; }
+
+TEST(Trajectory, AgreesWithMakersPublishedTables) {
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  const AirConditions standardMetro{59, 29.5275, 78};
+  const MakersTable tables[] = {
+      // Federal Premium, Gold Medal .308 Win 175 gr Sierra MatchKing, GM308M2:
+      // https://www.federalpremium.com/rifle/gold-medal/gold-medal-sierra-matchking/11-GM308M2.html
+      // 2600 ft/s, G1 0.505, "sights 1.5 inches above bore line". The long-range table
+      // is zeroed at 200 yd and gives the drift in a 10 mph crosswind (its size only:
+      // flown here from 9 o'clock); the average-range one is zeroed at 100 yd.
+      {"Federal GM308M2, 200 yd zero",
+       shotOf(DragFunction::G1, 0.505, 2600, 200, standardMetro, 10, 270),
+       {{100, 2427, 2.2, 0.6}, {200, 2262, 0, 2.9}, {300, 2102, -9.1, 6.9}, {400, 1949, -25.8, 12.5},
+        {500, 1803, -51.8, 20.3}}},
+      {"Federal GM308M2, 100 yd zero",
+       shotOf(DragFunction::G1, 0.505, 2600, 100, standardMetro, 0, 0),
+       {{50, none, -0.1, none}, {200, none, -4.4, none}, {300, none, -15.7, none}}},
+      // Federal Premium, Gold Medal .223 Rem 69 gr Sierra MatchKing, GM223M, laid out alike:
+      // https://www.federalpremium.com/rifle/gold-medal/gold-medal-sierra-matchking/11-GM223M.html
+      // 2950 ft/s, G1 0.301.
+      {"Federal GM223M, 200 yd zero",
+       shotOf(DragFunction::G1, 0.301, 2950, 200, standardMetro, 10, 270),
+       {{100, 2642, 1.7, 1.0}, {200, 2353, 0, 4.3}, {300, 2084, -8.1, 10.3}, {400, 1832, -24.1, 19.3},
+        {500, 1604, -51.0, 32.4}}},
+      // Hornady, .308 Win 178 gr ELD-X Precision Hunter, 80994:
+      // https://www.hornady.com/ammunition/rifle/308-win-178-gr-eld-x-precision-hunter
+      // 2600 ft/s; G7 0.278, its Mach 2.25 figure at https://www.hornady.com/bc
+      {"Hornady 80994, 200 yd zero",
+       shotOf(DragFunction::G7, 0.278, 2600, 200, standardMetro, 0, 0),
+       {{100, 2443, 2.2, none}, {200, 2291, 0, none}, {300, 2145, -8.8, none}, {400, 2004, -25.2, none},
+        {500, 1868, -50.2, none}}},
+      // Berger Bullets' example ballistics (copyright 2013) for its 30 cal 185 gr Juggernaut,
+      // 2750 ft/s, 0.284, and 200 gr 200.20X, 2650 ft/s, 0.328, as reproduced in
+      // https://github.com/dsgnr/reloading-book (docs/data/185-juggernaut, docs/data/200-20x).
+      {"Berger 185 gr Juggernaut, 100 yd zero",
+       shotOf(DragFunction::G7, 0.284, 2750, 100, standardAtmosphere(0), 0, 0),
+       {{100, 2588, pathOfMoa(100, 0), none}, {200, 2432, pathOfMoa(200, -1.76), none},
+        {300, 2281, pathOfMoa(300, -4.22), none}, {400, 2136, pathOfMoa(400, -7.05), none},
+        {500, 1996, pathOfMoa(500, -10.21), none}, {600, 1861, pathOfMoa(600, -13.70), none},
+        {700, 1730, pathOfMoa(700, -17.57), none}, {800, 1604, pathOfMoa(800, -21.85), none},
+        {900, 1482, pathOfMoa(900, -26.62), none}, {1000, 1365, pathOfMoa(1000, -31.95), none}}},
+      {"Berger 200.20X, 100 yd zero",
+       shotOf(DragFunction::G7, 0.328, 2650, 100, standardAtmosphere(0), 0, 0),
+       {{100, 2513, pathOfMoa(100, 0), none}, {200, 2379, pathOfMoa(200, -1.91), none},
+        {300, 2250, pathOfMoa(300, -4.50), none}, {400, 2125, pathOfMoa(400, -7.44), none},
+        {500, 2004, pathOfMoa(500, -10.67), none}, {600, 1887, pathOfMoa(600, -14.20), none},
+        {700, 1773, pathOfMoa(700, -18.06), none}, {800, 1662, pathOfMoa(800, -22.27), none},
+        {900, 1554, pathOfMoa(900, -26.88), none}, {1000, 1450, pathOfMoa(1000, -31.95), none}}},
+  };
+  for (const MakersTable& table : tables) {
+    std::vector<double> ranges;
+    for (const Published& published : table.rows) ranges.push_back(published.range);
+    const std::vector<TrajectoryRow> rows = trajectory(table.shot, ranges);
+    ASSERT_EQ(rows.size(), table.rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const Published& published = table.rows[i];
+      SCOPED_TRACE(testing::Message() << table.name << " at " << published.range << " yd");
+      if (!std::isnan(published.velocity)) {
+        EXPECT_NEAR(rows[i].velocity, published.velocity, 0.005 * published.velocity);
+      }
+      EXPECT_NEAR(rows[i].drop, published.drop, std::max(0.5, 0.01 * std::fabs(published.drop)));
+      if (!std::isnan(published.drift)) {
+        EXPECT_NEAR(rows[i].drift, published.drift, std::max(0.2, 0.03 * published.drift));
+      }
+    }
+  }
 }
 
 // A crosswind from 3 o'clock drifts the bullet left as far as one from 9 drifts it
