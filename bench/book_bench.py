@@ -2,7 +2,7 @@
 """The load book at 10,000 and 100,000 loads, with and without 3 KB printouts:
 karvello's book verbs and 'estimate --save' timed beside the sqlite3 shell running the
 same query to the same output, the least and median of several runs and peak memory
-(GNU time), each line ending with the goals it is held to and whether this run met them. The books are filled in one SQL transaction from one saved load, in a
+(GNU time), karvello and the shell taking turns, each line ending with the goals it is held to and whether this run met them. The books are filled in one SQL transaction from one saved load, in a
 scratch directory that goes afterwards."""
 import argparse
 import os
@@ -10,7 +10,7 @@ import shutil
 import subprocess
 import tempfile
 
-from command_timing import timed
+from command_timing import timed, timed_beside
 
 LOAD = ["--cartridge", "308 Winchester", "--case-length", "2.015", "--bullet-length", "1.2",
         "--boattail-length", ".17", "--boattail-diameter", ".21", "--bullet-diameter", ".308",
@@ -73,16 +73,17 @@ def main():
                 row("book show 5000", timed([karvello, "book", "show", "5000", *kb], args.runs, scratch), most_ms=5)
                 row("estimate --save", timed([karvello, "estimate", *LOAD, "--save", *kb], args.runs, scratch),
                     most_ms=5)
-                row("book list", timed([karvello, "book", "list", *kb], args.runs, scratch),
-                    timed(["sqlite3", book, LIST_SQL], args.runs, scratch), most_ratio=1.5)
-                row("book export (csv)", timed([karvello, "book", "export", *kb], args.runs, scratch),
-                    timed(["sqlite3", "-csv", "-header", book, EXPORT_SQL], args.runs, scratch), most_ratio=1.5)
+                row("book list", *timed_beside([[karvello, "book", "list", *kb], ["sqlite3", book, LIST_SQL]],
+                                               args.runs, scratch), most_ratio=1.5)
+                row("book export (csv)", *timed_beside([[karvello, "book", "export", *kb],
+                                                        ["sqlite3", "-csv", "-header", book, EXPORT_SQL]],
+                                                       args.runs, scratch), most_ratio=1.5)
                 row("book export --format json",
-                    timed([karvello, "book", "export", "--format", "json", *kb], args.runs, scratch),
-                    timed(["sqlite3", "-json", book, EXPORT_SQL], args.runs, scratch))
+                    *timed_beside([[karvello, "book", "export", "--format", "json", *kb],
+                                   ["sqlite3", "-json", book, EXPORT_SQL]], args.runs, scratch))
                 row("book accuracy", timed([karvello, "book", "accuracy", *kb], args.runs, scratch))
-                row("book check", timed([karvello, "book", "check", *kb], args.runs, scratch),
-                    timed(["sqlite3", book, "PRAGMA quick_check;"], args.runs, scratch))
+                row("book check", *timed_beside([[karvello, "book", "check", *kb], ["sqlite3", book, "PRAGMA quick_check;"]],
+                                                args.runs, scratch))
     finally:
         shutil.rmtree(scratch)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Start-up, the charge ladder and PNG pages, each beside its peer in one run:
 'karvello estimate' beside /bin/true and 'karvello --help' beside 'dialog --version'
-(least and median of many starts); the first screen on an 80 x 25 pseudo-terminal beside
+(least and median of many starts, taking turns); the first screen on an 80 x 25 pseudo-terminal beside
 dialog's menu (least of several starts, until the screen's last byte); 10,000 ladder rows in each format beside 'seq'
 writing as many lines (time, and peak memory beside that of 1,000 rows); karvello-print's PNG
 pages per page. Each line ends with the goal it is held to and whether this run met it.
@@ -13,7 +13,7 @@ import statistics
 import subprocess
 import tempfile
 
-from command_timing import timed
+from command_timing import timed, timed_beside
 from terminal_bench import PtyProgram
 
 LOAD = ["--cartridge", "308 Winchester", "--case-length", "2.015", "--bullet-length", "1.2",
@@ -70,11 +70,11 @@ def main():
     scratch = tempfile.mkdtemp(prefix="karvello-speed-bench-")
     try:
         print("start-up (least of several starts):")
-        ours, peer = timed([karvello, "estimate", *LOAD], args.runs), timed(["/bin/true"], args.runs)
+        ours, peer = timed_beside([[karvello, "estimate", *LOAD], ["/bin/true"]], args.runs)
         show("karvello estimate", ours, "/bin/true", peer, goal("<= 1.5 x /bin/true", ours[0] <= 1.5 * peer[0]))
         if shutil.which("dialog"):
-            show("karvello --help", timed([karvello, "--help"], args.runs), "dialog --version",
-                 timed(["dialog", "--version"], args.runs))
+            ours, peer = timed_beside([[karvello, "--help"], ["dialog", "--version"]], args.runs)
+            show("karvello --help", ours, "dialog --version", peer)
             ours = first_screen([karvello, "--printer", os.path.join(scratch, "bench.prn")], args.starts, scratch)
             peer = first_screen(DIALOG_MENU, args.starts, scratch)
             print(f"  {'first screen (80 x 25 pty)':<34} {ours[0] * 1000:7.2f} ms least {ours[1] * 1000:7.2f} median"
@@ -82,10 +82,9 @@ def main():
                   + goal("<= dialog's", ours[0] <= peer[0]))
         # Memory flat in rows: the peak at 10,000 rows beside the peak at 1,000.
         print("ladder, 10,000 rows (and the peak memory of 1,000 rows):")
-        peer = timed(["seq", "10000"], 10)
         for form, limit in (("csv", 25), ("tsv", 25), ("text", 25), ("json", 40)):
             ladder = [karvello, "ladder", *LOAD, "--format", form]
-            ours = timed([*ladder, "--charges", "40:49.999:0.001"], 10)
+            ours, peer = timed_beside([[*ladder, "--charges", "40:49.999:0.001"], ["seq", "10000"]], 10)
             small = timed([*ladder, "--charges", "40:49.99:0.01"], 3)
             flat = ours[2] <= small[2] + 1
             show(f"karvello ladder --format {form}", ours, "seq", peer,
@@ -96,8 +95,8 @@ def main():
             with open(text, "w") as f:
                 for line in range(66 * 10):
                     f.write(f"Line {line:5} of ten pages of text, as a load report fills a page: 44.5 gr 2650 ft/s\r\n")
-            least, median, peak = timed([os.path.abspath(args.karvello_print), text, "-o", "page.png"], 5, scratch)
-            true_least = timed(["/bin/true"], 5)[0]
+            (least, median, peak), (true_least, _, _) = timed_beside(
+                [[os.path.abspath(args.karvello_print), text, "-o", "page.png"], ["/bin/true"]], 5, scratch)
             print(f"  PNG: {least / 10 * 1000:7.2f} ms a page least, {median / 10 * 1000:7.2f} median, {peak:6.1f} MB"
                   f" (ten pages; /bin/true {true_least * 1000:.2f} ms)" + goal("< 30 ms a page", least / 10 < 0.030))
     finally:

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <sstream>
 
-#include "core/number_text.h"
 #include "option_reader.h"
 #include "core/usage_error.h"
 
@@ -70,8 +69,11 @@ std::vector<Rung> range(const std::string& from, const std::string& to, const st
   std::vector<Rung> rungs;
   rungs.reserve(static_cast<std::size_t>(steps) + 1);
   for (long long i = 0; i <= static_cast<long long>(steps); ++i) {
-    const std::string text = unitsText(firstUnits + i * strideUnits, decimals);
-    rungs.push_back({text, parseNumber(text)});
+    const long long units = firstUnits + i * strideUnits;
+    // The charge of the rung's text, as parseNumber would read it: both the units and
+    // the power of ten are exact in a double, so their quotient is the double nearest
+    // the decimal, which is what reading the text gives.
+    rungs.push_back({unitsText(units, decimals), static_cast<double>(units) / scale});
   }
   return rungs;
 }

@@ -27,7 +27,7 @@ void appendUtf8(std::string& out, std::string_view cp437) {
   if (printableAscii(cp437))
     out += cp437;
   else
-    out += cp437ToUtf8(cp437);
+    appendCp437AsUtf8(out, cp437);
 }
 
 void appendPadded(std::string& out, std::string_view text, std::size_t width, bool right) {
@@ -155,7 +155,9 @@ void appendJsonObject(std::string& out, const std::vector<Field>& fields, std::s
 // RFC 4180: a field with a comma or a quote is quoted, quotes doubled. No text can
 // hold a line break or a tab: CP437 codes 9, 10 and 13 are the PC's pictures.
 void appendCsvField(std::string& line, std::string_view cp437) {
-  if (cp437.find_first_of(",\"") == std::string_view::npos) return appendUtf8(line, cp437);
+  // One look at each character: find_first_of would search the two for every one.
+  if (std::none_of(cp437.begin(), cp437.end(), [](char c) { return c == ',' || c == '"'; }))
+    return appendUtf8(line, cp437);
   line += '"';
   for (const char c : cp437ToUtf8(cp437)) {
     if (c == '"') line += '"';

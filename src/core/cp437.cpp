@@ -75,23 +75,27 @@ char32_t cp437ToUnicode(unsigned char code) {
   return kHighHalf[code - 128];
 }
 
-std::string cp437ToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void appendCp437AsUtf8(std::string& out, std::string_view text) {
   for (const char code : text) {
     const char32_t glyph = cp437ToUnicode(static_cast<unsigned char>(code));
     if (glyph < 0x80) {
       out.push_back(static_cast<char>(glyph));
     } else if (glyph < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (glyph >> 6)));
-      out.push_back(static_cast<char>(0x80 | (glyph & 0x3F)));
+      const char bytes[] = {static_cast<char>(0xC0 | (glyph >> 6)), static_cast<char>(0x80 | (glyph & 0x3F))};
+      out.append(bytes, sizeof bytes);
     } else {
       // Every CP437 glyph lies in the Basic Multilingual Plane.
-      out.push_back(static_cast<char>(0xE0 | (glyph >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((glyph >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (glyph & 0x3F)));
+      const char bytes[] = {static_cast<char>(0xE0 | (glyph >> 12)), static_cast<char>(0x80 | ((glyph >> 6) & 0x3F)),
+                            static_cast<char>(0x80 | (glyph & 0x3F))};
+      out.append(bytes, sizeof bytes);
     }
   }
+}
+
+std::string cp437ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  appendCp437AsUtf8(out, text);
   return out;
 }
 

@@ -16,6 +16,9 @@ char32_t cp437ToUnicode(unsigned char code);
 // Each code of a CP437 text as the UTF-8 of its glyph.
 std::string cp437ToUtf8(std::string_view text);
 
+// The same UTF-8 added to the end of `out`, for writers that build a line.
+void appendCp437AsUtf8(std::string& out, std::string_view text);
+
 // The code whose glyph is the given character, if the PC has one.
 // Characters that only the PC's control-code pictures carry (1 to 31, 127) are
 // reported as such; callers that take typed text refuse them.

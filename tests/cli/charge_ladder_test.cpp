@@ -48,6 +48,16 @@ TEST(ChargeLadder, RangesAndListsGiveTheRungsAUserWouldType) {
   EXPECT_EQ(textsOf(parseChargeLadder("40:41:0.25")), (std::vector<std::string>{"40.00", "40.25", "40.50", "40.75", "41.00"}));
 }
 
+// A range's rungs are not read back from their texts but made from the units: the
+// double must be the very one reading the text gives, to the last bit.
+TEST(ChargeLadder, ARangesRungsHoldTheDoubleTheirTextsReadAs) {
+  for (const char* charges : {"40:49.999:0.001", "0.000001:0.0005:0.000001", "12345.678901:12345.6795:0.000003",
+                              "-1:1:0.125", "0.1:99.9:0.1", "999999999.9:1000000000:0.1"}) {
+    SCOPED_TRACE(charges);
+    for (const Rung& rung : parseChargeLadder(charges)) ASSERT_EQ(rung.charge, parseNumber(rung.text)) << rung.text;
+  }
+}
+
 TEST(ChargeLadder, BadLaddersAreRefusedNamingTheOption) {
   const char* const refused[] = {
       "40:46",      "40:46:0",  "40:46:-1", "46:40:1",   "a:46:1",     "40:46:0.5:1", "40,,41", "40,",
