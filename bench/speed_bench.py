@@ -84,7 +84,7 @@ def main():
         print("ladder, 10,000 rows (and the peak memory of 1,000 rows):")
         for form, limit in (("csv", 25), ("tsv", 25), ("text", 25), ("json", 40)):
             ladder = [karvello, "ladder", *LOAD, "--format", form]
-            ours, peer = timed_beside([[*ladder, "--charges", "40:49.999:0.001"], ["seq", "10000"]], 10)
+            ours, peer = timed_beside([[*ladder, "--charges", "40:49.999:0.001"], ["seq", "10000"]], 20)
             small = timed([*ladder, "--charges", "40:49.99:0.01"], 3)
             flat = ours[2] <= small[2] + 1
             show(f"karvello ladder --format {form}", ours, "seq", peer,
@@ -96,7 +96,7 @@ def main():
                 for line in range(66 * 10):
                     f.write(f"Line {line:5} of ten pages of text, as a load report fills a page: 44.5 gr 2650 ft/s\r\n")
             (least, median, peak), (true_least, _, _) = timed_beside(
-                [[os.path.abspath(args.karvello_print), text, "-o", "page.png"], ["/bin/true"]], 5, scratch)
+                [[os.path.abspath(args.karvello_print), text, "-o", "page.png"], ["/bin/true"]], 10, scratch)
             print(f"  PNG: {least / 10 * 1000:7.2f} ms a page least, {median / 10 * 1000:7.2f} median, {peak:6.1f} MB"
                   f" (ten pages; /bin/true {true_least * 1000:.2f} ms)" + goal("< 30 ms a page", least / 10 < 0.030))
     finally:
