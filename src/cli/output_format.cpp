@@ -277,6 +277,44 @@ void appendDelimitedRow(std::string& line, const std::vector<std::string>& cells
   appendDelimitedRow(line, cells, format, [](const std::string& cell) -> std::string_view { return cell; });
 }
 
+// A line of a text table added to `lines`: `count` cells, each padded to its column's
+// width (numbers to the right), two blanks apart, without the blanks at the line's end.
+// The line is written into room made for it once, at most three UTF-8 bytes a
+// character; a cell is never wider than its column.
+template <typename TextOf>
+void appendTextLine(std::string& lines, const std::vector<std::size_t>& widths, const std::vector<bool>& right,
+                    std::size_t count, TextOf textOf) {
+  std::size_t room = 1;
+  for (std::size_t column = 0; column < count; ++column) room += 2 + 3 * std::max(widths[column], textOf(column).size());
+  const std::size_t start = lines.size();
+  lines.resize(start + room);
+  char* at = lines.data() + start;
+  for (std::size_t column = 0; column < count; ++column) {
+    const std::string_view text = textOf(column);
+    if (column > 0) {
+      *at++ = ' ';
+      *at++ = ' ';
+    }
+    const std::size_t fill = widths[column] > text.size() ? widths[column] - text.size() : 0;
+    if (right[column]) at = std::fill_n(at, fill, ' ');
+    if (printableAscii(text)) {
+      at = std::copy(text.begin(), text.end(), at);
+    } else {
+      // The glyphs' UTF-8 goes on the line's end, then the rest of its room after it.
+      lines.resize(static_cast<std::size_t>(at - lines.data()));
+      appendCp437AsUtf8(lines, text);
+      const std::size_t written = lines.size();
+      lines.resize(start + room);
+      at = lines.data() + written;
+    }
+    if (!right[column]) at = std::fill_n(at, fill, ' ');
+  }
+  char* const lineStart = lines.data() + start;
+  while (at > lineStart && at[-1] == ' ') --at;
+  *at++ = '\n';
+  lines.resize(static_cast<std::size_t>(at - lines.data()));
+}
+
 std::vector<std::string> keysOf(const std::vector<Field>& fields) {
   std::vector<std::string> keys;
   for (const Field& field : fields) keys.push_back(field.key);
@@ -367,31 +405,21 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
         if (kept) kept->keep(row);
       });
       std::string& lines = batch.text();
-      const auto writeCell = [&](std::size_t column, std::string_view text) {
-        if (column > 0) lines += "  ";
-        appendPadded(lines, text, widths[column], right[column]);
-      };
-      // The line's blanks go back to the one before it, which ends in its line break.
-      const auto endLine = [&] {
-        lines.erase(lines.find_last_not_of(' ') + 1);
-        lines += '\n';
-        batch.endLine();
-      };
-      for (std::size_t column = 0; column < header.size() && column < widths.size(); ++column)
-        writeCell(column, header[column]);
-      endLine();
+      const std::size_t columns = std::min(header.size(), widths.size());
+      appendTextLine(lines, widths, right, columns, [&](std::size_t column) -> std::string_view { return header[column]; });
+      batch.endLine();
       if (kept && kept->whole()) {
         kept->forEachRow([&](const std::vector<std::string_view>& cells) {
-          for (std::size_t column = 0; column < cells.size() && column < widths.size(); ++column)
-            writeCell(column, cells[column]);
-          endLine();
+          appendTextLine(lines, widths, right, std::min(cells.size(), widths.size()),
+                         [&](std::size_t column) { return cells[column]; });
+          batch.endLine();
         });
         break;
       }
       rows([&](const std::vector<Field>& row) {
-        for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column)
-          writeCell(column, row[column].text);
-        endLine();
+        appendTextLine(lines, widths, right, std::min(row.size(), widths.size()),
+                       [&](std::size_t column) -> std::string_view { return row[column].text; });
+        batch.endLine();
       });
       break;
     }
