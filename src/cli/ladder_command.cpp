@@ -194,7 +194,11 @@ class TextRow {
       ++field;
     }
     const std::optional<float>& pressure = row.load.chamberPressure;
-    (field++)->text = pressure ? pressureBar(*pressure, scale_, againstSaami_, glyphs_) : "";
+    if (pressure)
+      setPressureBar(field->text, *pressure, scale_, againstSaami_, glyphs_);
+    else
+      field->text.clear();
+    ++field;
     (field++)->text = markText(row.load);
     field->text = row.load.powderAdvice;
     return fields_;

@@ -49,20 +49,27 @@ std::string_view withoutBlanks(std::string_view text) {
 // untouched, where the shortcut leaves the figure to the exact path.
 bool quickFigureText(Field& field, std::string_view picture, float value) {
   constexpr std::size_t kMostWidening = 4;
-  char widened[kMostWidening + kQuickRoom];
-  char quick[sizeof widened];
+  char quick[kMostWidening + kQuickRoom];
+  const auto setText = [&](std::size_t length) {
+    const std::string_view text = withoutBlanks(std::string_view(quick, length));
+    field.text.clear();
+    field.text.append(text);
+    return text;
+  };
+  if (quickPictureChars(picture, value, quick, sizeof quick)) {
+    setText(picture.size());
+    return true;
+  }
   if (picture.size() > kQuickRoom) return false;
+  char widened[sizeof quick];
   std::memset(widened, '#', kMostWidening);
   std::memcpy(widened + kMostWidening, picture.data(), picture.size());
-  for (std::size_t widening = 0; widening <= kMostWidening; ++widening) {
+  for (std::size_t widening = 1; widening <= kMostWidening; ++widening) {
     const std::string_view tried(widened + kMostWidening - widening, picture.size() + widening);
     if (!quickPictureChars(tried, value, quick, sizeof quick)) continue;
-    const std::string_view text = withoutBlanks(std::string_view(quick, tried.size()));
-    field.text.assign(text);
-    if (widening > 0) {
-      field.screenText.emplace(1, '%');
-      field.screenText->append(text);
-    }
+    const std::string_view text = setText(tried.size());
+    field.screenText.emplace(1, '%');
+    field.screenText->append(text);
     return true;
   }
   return false;

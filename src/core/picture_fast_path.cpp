@@ -7,7 +7,6 @@
 #include "picture_fast_path.h"
 
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -23,19 +22,24 @@ constexpr int kMostShift = 100;  // beyond this the value is far below any decim
 // Up to this shift the remainder times 10^15 still fits in 128 bits; a smaller value
 // (below 2^-40) is held to the bound of the largest, 10^(f-7).
 constexpr int kTightShift = 64;
+// Up to this shift the remainder, doubled, fits in 64 bits.
+constexpr int kNarrowShift = 62;
 
 constexpr std::uint64_t kPowersOfTen[] = {1,           10,           100,           1000,
                                           10000,       100000,       1000000,       10000000,
                                           100000000,   1000000000,   10000000000,   100000000000,
-                                          1000000000000, 10000000000000, 100000000000000, 1000000000000000};
+                                          1000000000000, 10000000000000, 100000000000000, 1000000000000000,
+                                          10000000000000000, 100000000000000000, 1000000000000000000,
+                                          10000000000000000000u};
 
 }  // namespace
 
 bool quickPictureChars(std::string_view picture, float value, char* out, std::size_t room) {
   if (picture.size() > room || !std::isfinite(value) || !(std::fabs(value) < kLargest)) return false;
-  const auto point = picture.find('.');
-  const bool hasPoint = point != std::string_view::npos;
-  const int integerPositions = static_cast<int>(hasPoint ? point : picture.size());
+  std::size_t point = 0;
+  while (point < picture.size() && picture[point] != '.') ++point;
+  const bool hasPoint = point < picture.size();
+  const int integerPositions = static_cast<int>(point);
   const int decimals = hasPoint ? static_cast<int>(picture.size() - point - 1) : 0;
   if (decimals > kMostDecimals) return false;
 
@@ -54,40 +58,47 @@ bool quickPictureChars(std::string_view picture, float value, char* out, std::si
     const int exponent = static_cast<int>(biased) - 126;
     if (exponent > 0) wholeDigitsAtMost = exponent * 302 / 1000 + 1;
   }
-  const Wide scaled = static_cast<Wide>(mantissa) * kPowersOfTen[decimals];
+  // M x 10^f is below 2^44.
+  const std::uint64_t scaled = mantissa * kPowersOfTen[decimals];
   std::uint64_t rounded = 0;
   if (shift <= 0) {
-    rounded = static_cast<std::uint64_t>(scaled << -shift);
+    rounded = scaled << -shift;
+  } else if (shift <= kNarrowShift) {
+    // The same in 64 bits, the common case: 2r stays below 2^63.
+    const std::uint64_t one = std::uint64_t{1} << shift;
+    const std::uint64_t twice = (scaled & (one - 1)) << 1;
+    const std::uint64_t distance = twice > one ? twice - one : one - twice;  // |2r - 2^shift|
+    const int margin = 16 - decimals - wholeDigitsAtMost;
+    if (static_cast<Wide>(distance) * kPowersOfTen[margin] <= static_cast<Wide>(one) << 1) return false;
+    rounded = (scaled >> shift) + (twice > one ? 1 : 0);
   } else {
     const Wide one = static_cast<Wide>(1) << shift;
-    const Wide remainder = scaled & (one - 1);
+    const Wide remainder = static_cast<Wide>(scaled) & (one - 1);
     const Wide twice = remainder << 1;
     const Wide distance = twice > one ? twice - one : one - twice;  // |2r - 2^shift|
     // |r / 2^shift - 1/2| must exceed 10^(Q+f-16): distance x 10^(16-f-Q) > 2^(shift+1).
     const int margin = shift <= kTightShift ? 16 - decimals - wholeDigitsAtMost : 7 - decimals;
     if (distance * kPowersOfTen[margin] <= (one << 1)) return false;
-    rounded = static_cast<std::uint64_t>(scaled >> shift) + (twice > one ? 1 : 0);
+    rounded = static_cast<std::uint64_t>(static_cast<Wide>(scaled) >> shift) + (twice > one ? 1 : 0);
   }
 
   const bool negative = value < 0;
-  const std::uint64_t whole = rounded / kPowersOfTen[decimals];
-  char wholeDigits[24];
-  const int wholeLength =
-      whole == 0 ? 0 : static_cast<int>(std::to_chars(wholeDigits, wholeDigits + sizeof wholeDigits, whole).ptr - wholeDigits);
+  std::uint64_t whole = rounded / kPowersOfTen[decimals];
+  int wholeLength = 0;
+  while (wholeLength < 20 && whole >= kPowersOfTen[wholeLength]) ++wholeLength;  // 0 for 0
   const int excess = wholeLength + (negative ? 1 : 0) - integerPositions;
   if (excess > 0) return false;
 
   // The fill, the sign, the whole digits ("0" where the picture has room), the point and
-  // the decimals, zeros and all.
+  // the decimals, zeros and all: as many characters as the picture has.
   const bool leadingZero = whole == 0 && excess < 0;
   const int bodyWhole = (negative ? 1 : 0) + wholeLength + (leadingZero ? 1 : 0);
   char* at = out;
-  std::memset(at, ' ', static_cast<std::size_t>(integerPositions - bodyWhole));
-  at += integerPositions - bodyWhole;
+  for (int blank = integerPositions - bodyWhole; blank > 0; --blank) *at++ = ' ';
   if (negative) *at++ = '-';
   if (leadingZero) *at++ = '0';
-  std::memcpy(at, wholeDigits, static_cast<std::size_t>(wholeLength));
   at += wholeLength;
+  for (char* digit = at; whole != 0; whole /= 10) *--digit = static_cast<char>('0' + whole % 10);
   if (hasPoint) *at++ = '.';
   std::uint64_t rest = rounded % kPowersOfTen[decimals];
   for (int position = decimals - 1; position >= 0; --position, rest /= 10)
