@@ -141,8 +141,14 @@ class DataRow {
     }
     setCharge(*field++, row.rung);
     for (const LadderColumn& column : kFigureColumns) setFigureValue(*field++, row.load, *column.figure, column.form);
-    field->text = trimmedText(bareNumberText(row.load.saamiPressure));
-    (field++)->number = row.load.saamiPressure;
+    // The SAAMI pressure is an entry, the same at every rung: its text is made again only
+    // where the figure differs from the rung before.
+    const double saami = row.load.saamiPressure;
+    if (field->number != saami) {
+      field->text = trimmedText(bareNumberText(row.load.saamiPressure));
+      field->number = saami;
+    }
+    ++field;
     (field++)->text = yesNo(overSaamiPressure(row.load));
     field->text = yesNo(compressedCharge(row.load));
     return fields_;
