@@ -141,8 +141,14 @@ class DataRow {
     }
     setCharge(*field++, row.rung);
     for (const LadderColumn& column : kFigureColumns) setFigureValue(*field++, row.load, *column.figure, column.form);
-    field->text = trimmedText(bareNumberText(row.load.saamiPressure));
-    (field++)->number = row.load.saamiPressure;
+    // The SAAMI pressure is an entry, the same at every rung: its text is made again only
+    // where the figure differs from the rung before.
+    const double saami = row.load.saamiPressure;
+    if (field->number != saami) {
+      field->text = trimmedText(bareNumberText(row.load.saamiPressure));
+      field->number = saami;
+    }
+    ++field;
     (field++)->text = yesNo(overSaamiPressure(row.load));
     field->text = yesNo(compressedCharge(row.load));
     return fields_;
@@ -194,7 +200,11 @@ class TextRow {
       ++field;
     }
     const std::optional<float>& pressure = row.load.chamberPressure;
-    (field++)->text = pressure ? pressureBar(*pressure, scale_, againstSaami_, glyphs_) : "";
+    if (pressure)
+      setPressureBar(field->text, *pressure, scale_, againstSaami_, glyphs_);
+    else
+      field->text.clear();
+    ++field;
     (field++)->text = markText(row.load);
     field->text = row.load.powderAdvice;
     return fields_;

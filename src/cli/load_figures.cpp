@@ -2,12 +2,14 @@
 // text of the picture the screens use (the bare form where they write the bare form).
 #include "load_figures.h"
 
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "core/number_text.h"
+#include "core/picture_fast_path.h"
 #include "estimate/estimate.h"
 #include "estimate/load_figures_catalogue.h"
 
@@ -27,6 +29,50 @@ std::string labelOf(const SheetFigure& figure, bool printed) {
 const FigurePicture& pictureOf(const SheetFigure& figure, FigureForm form) {
   if (form == FigureForm::Printed) return figure.printed;
   return figure.screen.shown ? figure.screen : figure.printed;
+}
+
+// Room for the pictures of the catalogue, the widest some ten characters.
+constexpr std::size_t kQuickRoom = 32;
+
+// trimmedText without a string of its own.
+std::string_view withoutBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The figure's texts by the integer shortcut, written in place: through `picture`, or
+// where it is too wide for it, through the picture widened by one position, two, up to
+// four, as wholePictureText widens it. The first widening the shortcut writes is the one
+// the figure fills without a blank, and the screens' text of a figure up to four
+// positions too wide is the overflow marker and those very characters. False, the field
+// untouched, where the shortcut leaves the figure to the exact path.
+bool quickFigureText(Field& field, std::string_view picture, float value) {
+  constexpr std::size_t kMostWidening = 4;
+  char quick[kMostWidening + kQuickRoom];
+  const auto setText = [&](std::size_t length) {
+    const std::string_view text = withoutBlanks(std::string_view(quick, length));
+    field.text.clear();
+    field.text.append(text);
+    return text;
+  };
+  if (quickPictureChars(picture, value, quick, sizeof quick)) {
+    setText(picture.size());
+    return true;
+  }
+  if (picture.size() > kQuickRoom) return false;
+  char widened[sizeof quick];
+  std::memset(widened, '#', kMostWidening);
+  std::memcpy(widened + kMostWidening, picture.data(), picture.size());
+  for (std::size_t widening = 1; widening <= kMostWidening; ++widening) {
+    const std::string_view tried(widened + kMostWidening - widening, picture.size() + widening);
+    if (!quickPictureChars(tried, value, quick, sizeof quick)) continue;
+    const std::string_view text = setText(tried.size());
+    field.screenText.emplace(1, '%');
+    field.screenText->append(text);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -68,6 +114,7 @@ void setFigureValue(Field& field, const LoadSheet& sheet, const SheetFigure& fig
   if (shown.picture.empty()) {
     field.text = trimmedText(bareNumberText(value));
     field.bareNumber = true;
+  } else if (quickFigureText(field, shown.picture, value)) {
   } else {
     // Only a figure too wide for its picture reads differently on the screens.
     std::string screen = pictureText(shown.picture, value);

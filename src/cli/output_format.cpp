@@ -3,8 +3,10 @@
 #include "output_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -43,6 +45,43 @@ std::string padded(std::string_view text, std::size_t width, bool right) {
   return out;
 }
 
+// The double nearest a decimal of at most nine significant digits, as from_chars reads
+// it: the digits and the power of ten are exact in a double, so one multiplication or
+// division rounds correctly (Clinger's fast path). False for a power beyond 10^22.
+bool shortDecimalValue(std::string_view digits, double& value) {
+  constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t whole = 0;
+  int power = 0;
+  bool afterPoint = false;
+  std::size_t at = 0;
+  const bool negative = !digits.empty() && digits[0] == '-';
+  if (negative) ++at;
+  for (; at < digits.size(); ++at) {
+    const char c = digits[at];
+    if (c == '.') {
+      afterPoint = true;
+    } else if (c >= '0' && c <= '9') {
+      whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+      if (afterPoint) --power;
+    } else {
+      break;
+    }
+  }
+  if (at < digits.size()) {  // "e" and the exponent
+    int exponent = 0;
+    if (std::from_chars(digits.data() + at + 1, digits.data() + digits.size(), exponent).ptr !=
+        digits.data() + digits.size())
+      return false;
+    power += exponent;
+  }
+  if (whole >= (std::uint64_t{1} << 53) || power < -22 || power > 22) return false;
+  const double magnitude = power < 0 ? static_cast<double>(whole) / kPowers[-power]
+                                     : static_cast<double>(whole) * kPowers[power];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 // A raw number for JSON: a value held as a single becomes the double of its shortest
 // decimal, so it is written 2.015, not 2.0150001049041748. NaN is written null.
 double jsonNumber(double value) {
@@ -51,7 +90,8 @@ double jsonNumber(double value) {
   char digits[32];
   const char* end = std::to_chars(digits, digits + sizeof digits, single).ptr;
   double shortest = value;
-  std::from_chars(digits, end, shortest);
+  if (!shortDecimalValue(std::string_view(digits, static_cast<std::size_t>(end - digits)), shortest))
+    std::from_chars(digits, end, shortest);
   return shortest;
 }
 
@@ -89,12 +129,19 @@ void appendJsonString(std::string& out, std::string_view utf8) {
   out += '"';
 }
 
-// A CP437 text as a JSON string; printable ASCII needs no conversion.
+// A CP437 text as a JSON string. Printable ASCII without a quote or a backslash, the
+// common text, goes in as it is after one look at each character.
 void appendJsonText(std::string& out, std::string_view cp437) {
-  if (printableAscii(cp437))
+  const auto plain = [](unsigned char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; };
+  if (std::all_of(cp437.begin(), cp437.end(), plain)) {
+    out += '"';
+    out += cp437;
+    out += '"';
+  } else if (printableAscii(cp437)) {
     appendJsonString(out, cp437);
-  else
+  } else {
     appendJsonString(out, cp437ToUtf8(cp437));
+  }
 }
 
 // Whole numbers (IDs, counts, most entries) are written without a fraction; the rest
@@ -113,36 +160,81 @@ void appendJsonNumber(std::string& out, double value) {
   }
 }
 
+// What the objects of a JSON table share from row to row, by the field's place: the
+// openings of its members, ",\n", the indent, the escaped key, its suffix and "\": ",
+// and the last number written with its text, for a figure the same in many rows.
+class JsonMembers {
+ public:
+  explicit JsonMembers(std::size_t indent) : indent_(indent) {}
+
+  struct Member {
+    std::string key;
+    std::string plain;  // the opening of "key"
+    std::string text;   // of "key_text"
+    std::uint64_t numberBits = 0;
+    std::string number;  // empty until a number is written
+  };
+
+  Member& of(std::size_t place, const std::string& key) {
+    if (place >= members_.size()) members_.resize(place + 1);
+    Member& member = members_[place];
+    if (member.plain.empty() || member.key != key) {
+      member.key = key;
+      member.plain = opening(key, "");
+      member.text = opening(key, "_text");
+      member.number.clear();
+    }
+    return member;
+  }
+
+  static void appendNumber(std::string& out, Member& member, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (member.number.empty() || member.numberBits != bits) {
+      member.number.clear();
+      appendJsonNumber(member.number, value);
+      member.numberBits = bits;
+    }
+    out += member.number;
+  }
+
+ private:
+  std::string opening(const std::string& key, std::string_view suffix) const {
+    std::string text = ",\n";
+    text.append(indent_ + 2, ' ');
+    text += '"';
+    appendJsonEscaped(text, key);
+    text += suffix;
+    text += "\": ";
+    return text;
+  }
+
+  std::size_t indent_;
+  std::vector<Member> members_;
+};
+
 // One object in the layout of nlohmann's dump(2), its lines indented by `indent` more,
 // as an element of an array is: a number field as "key": number and "key_text": "text",
 // a text field as "key": "text", a figure not estimated as null beside its reason. The
 // fields' keys are unique, so it is written as it goes, no object built.
-void appendJsonObject(std::string& out, const std::vector<Field>& fields, std::size_t indent) {
+void appendJsonObject(std::string& out, const std::vector<Field>& fields, std::size_t indent, JsonMembers& members) {
   if (fields.empty()) {
     out += "{}";
     return;
   }
   out += '{';
-  bool first = true;
-  const auto member = [&](std::string_view key, std::string_view suffix) {
-    out += first ? "\n" : ",\n";
-    first = false;
-    out.append(indent + 2, ' ');
-    out += '"';
-    appendJsonEscaped(out, key);
-    out += suffix;
-    out += "\": ";
-  };
-  for (const Field& field : fields) {
-    member(field.key, "");
+  for (std::size_t place = 0; place < fields.size(); ++place) {
+    const Field& field = fields[place];
+    JsonMembers::Member& member = members.of(place, field.key);
+    // The first member follows the brace without a comma.
+    out.append(member.plain, place == 0 ? 1 : 0);
     if (field.notEstimated) {
       out += "null";
-      member(field.key, "_text");
+      out += member.text;
       appendJsonText(out, field.text);
     } else if (field.number) {
-      appendJsonNumber(out, *field.number);
-      member(field.key, "_text");
-      appendJsonText(out, field.screenText.value_or(field.text));
+      JsonMembers::appendNumber(out, member, *field.number);
+      out += member.text;
+      appendJsonText(out, field.screenText ? std::string_view(*field.screenText) : std::string_view(field.text));
     } else {
       appendJsonText(out, field.text);
     }
@@ -183,6 +275,44 @@ void appendDelimitedRow(std::string& line, const Cells& cells, OutputFormat form
 
 void appendDelimitedRow(std::string& line, const std::vector<std::string>& cells, OutputFormat format) {
   appendDelimitedRow(line, cells, format, [](const std::string& cell) -> std::string_view { return cell; });
+}
+
+// A line of a text table added to `lines`: `count` cells, each padded to its column's
+// width (numbers to the right), two blanks apart, without the blanks at the line's end.
+// The line is written into room made for it once, at most three UTF-8 bytes a
+// character; a cell is never wider than its column.
+template <typename TextOf>
+void appendTextLine(std::string& lines, const std::vector<std::size_t>& widths, const std::vector<bool>& right,
+                    std::size_t count, TextOf textOf) {
+  std::size_t room = 1;
+  for (std::size_t column = 0; column < count; ++column) room += 2 + 3 * std::max(widths[column], textOf(column).size());
+  const std::size_t start = lines.size();
+  lines.resize(start + room);
+  char* at = lines.data() + start;
+  for (std::size_t column = 0; column < count; ++column) {
+    const std::string_view text = textOf(column);
+    if (column > 0) {
+      *at++ = ' ';
+      *at++ = ' ';
+    }
+    const std::size_t fill = widths[column] > text.size() ? widths[column] - text.size() : 0;
+    if (right[column]) at = std::fill_n(at, fill, ' ');
+    if (printableAscii(text)) {
+      at = std::copy(text.begin(), text.end(), at);
+    } else {
+      // The glyphs' UTF-8 goes on the line's end, then the rest of its room after it.
+      lines.resize(static_cast<std::size_t>(at - lines.data()));
+      appendCp437AsUtf8(lines, text);
+      const std::size_t written = lines.size();
+      lines.resize(start + room);
+      at = lines.data() + written;
+    }
+    if (!right[column]) at = std::fill_n(at, fill, ' ');
+  }
+  char* const lineStart = lines.data() + start;
+  while (at > lineStart && at[-1] == ' ') --at;
+  *at++ = '\n';
+  lines.resize(static_cast<std::size_t>(at - lines.data()));
 }
 
 std::vector<std::string> keysOf(const std::vector<Field>& fields) {
@@ -238,7 +368,8 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
     }
     case OutputFormat::Json: {
       std::string object;
-      appendJsonObject(object, fields, 0);
+      JsonMembers members(0);
+      appendJsonObject(object, fields, 0, members);
       object += '\n';
       out.write(object.data(), static_cast<std::streamsize>(object.size()));
       break;
@@ -274,31 +405,21 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
         if (kept) kept->keep(row);
       });
       std::string& lines = batch.text();
-      const auto writeCell = [&](std::size_t column, std::string_view text) {
-        if (column > 0) lines += "  ";
-        appendPadded(lines, text, widths[column], right[column]);
-      };
-      // The line's blanks go back to the one before it, which ends in its line break.
-      const auto endLine = [&] {
-        lines.erase(lines.find_last_not_of(' ') + 1);
-        lines += '\n';
-        batch.endLine();
-      };
-      for (std::size_t column = 0; column < header.size() && column < widths.size(); ++column)
-        writeCell(column, header[column]);
-      endLine();
+      const std::size_t columns = std::min(header.size(), widths.size());
+      appendTextLine(lines, widths, right, columns, [&](std::size_t column) -> std::string_view { return header[column]; });
+      batch.endLine();
       if (kept && kept->whole()) {
         kept->forEachRow([&](const std::vector<std::string_view>& cells) {
-          for (std::size_t column = 0; column < cells.size() && column < widths.size(); ++column)
-            writeCell(column, cells[column]);
-          endLine();
+          appendTextLine(lines, widths, right, std::min(cells.size(), widths.size()),
+                         [&](std::size_t column) { return cells[column]; });
+          batch.endLine();
         });
         break;
       }
       rows([&](const std::vector<Field>& row) {
-        for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column)
-          writeCell(column, row[column].text);
-        endLine();
+        appendTextLine(lines, widths, right, std::min(row.size(), widths.size()),
+                       [&](std::size_t column) -> std::string_view { return row[column].text; });
+        batch.endLine();
       });
       break;
     }
@@ -312,15 +433,17 @@ void writeTable(std::ostream& out, const std::vector<std::string>& header, const
       });
       if (first) appendDelimitedRow(batch.text(), header, format);
       break;
-    case OutputFormat::Json:
+    case OutputFormat::Json: {
+      JsonMembers members(2);
       rows([&](const std::vector<Field>& row) {
         batch << (first ? "[\n  " : ",\n  ");
-        appendJsonObject(batch.text(), row, 2);
+        appendJsonObject(batch.text(), row, 2, members);
         batch.endLine();
         first = false;
       });
       batch << (first ? "[]\n" : "\n]\n");
       break;
+    }
   }
 }
 

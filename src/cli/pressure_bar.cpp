@@ -24,18 +24,23 @@ BarGlyphs barGlyphsOfLocale() {
 }
 
 std::string pressureBar(float pressure, float scale, bool markScale, BarGlyphs glyphs) {
+  std::string bar;
+  setPressureBar(bar, pressure, scale, markScale, glyphs);
+  return bar;
+}
+
+void setPressureBar(std::string& bar, float pressure, float scale, bool markScale, BarGlyphs glyphs) {
   const double share = scale > 0 && pressure > 0 ? static_cast<double>(pressure) / scale : 0.0;
   const long steps = glyphs == BarGlyphs::Blocks ? 2 : 1;  // a cell's steps: halves or wholes
   // A pressure above the scale always reaches past the scale's cell, however little above.
   const long shortest = share > 1 ? kScaleCells * steps + 1 : 0;
   const long length = std::min(std::max(std::lround(share * kScaleCells * steps), shortest), kLongestBar * steps);
-  std::string bar(static_cast<std::size_t>(length / steps), glyphs == BarGlyphs::Blocks ? kFullBlock : '#');
+  bar.assign(static_cast<std::size_t>(length / steps), glyphs == BarGlyphs::Blocks ? kFullBlock : '#');
   if (length % steps) bar.push_back(kHalfBlock);
   if (markScale && bar.size() <= kScaleCells) {
     bar.resize(kScaleCells, ' ');
     bar.push_back(glyphs == BarGlyphs::Blocks ? kRule : '|');
   }
-  return bar;
 }
 
 }  // namespace karvello

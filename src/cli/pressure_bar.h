@@ -22,4 +22,7 @@ constexpr int kLongestBar = 25;
 // scale's cell, so the room left to the SAAMI pressure shows.
 std::string pressureBar(float pressure, float scale, bool markScale, BarGlyphs glyphs);
 
+// The same bar written over `bar`, whose buffer a ladder reuses from rung to rung.
+void setPressureBar(std::string& bar, float pressure, float scale, bool markScale, BarGlyphs glyphs);
+
 }  // namespace karvello

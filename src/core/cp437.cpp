@@ -76,20 +76,25 @@ char32_t cp437ToUnicode(unsigned char code) {
 }
 
 void appendCp437AsUtf8(std::string& out, std::string_view text) {
+  // Every CP437 glyph lies in the Basic Multilingual Plane, three bytes at most: the room
+  // is made once and the bytes written into it.
+  const std::size_t start = out.size();
+  out.resize(start + 3 * text.size());
+  char* at = out.data() + start;
   for (const char code : text) {
     const char32_t glyph = cp437ToUnicode(static_cast<unsigned char>(code));
     if (glyph < 0x80) {
-      out.push_back(static_cast<char>(glyph));
+      *at++ = static_cast<char>(glyph);
     } else if (glyph < 0x800) {
-      const char bytes[] = {static_cast<char>(0xC0 | (glyph >> 6)), static_cast<char>(0x80 | (glyph & 0x3F))};
-      out.append(bytes, sizeof bytes);
+      *at++ = static_cast<char>(0xC0 | (glyph >> 6));
+      *at++ = static_cast<char>(0x80 | (glyph & 0x3F));
     } else {
-      // Every CP437 glyph lies in the Basic Multilingual Plane.
-      const char bytes[] = {static_cast<char>(0xE0 | (glyph >> 12)), static_cast<char>(0x80 | ((glyph >> 6) & 0x3F)),
-                            static_cast<char>(0x80 | (glyph & 0x3F))};
-      out.append(bytes, sizeof bytes);
+      *at++ = static_cast<char>(0xE0 | (glyph >> 12));
+      *at++ = static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
+      *at++ = static_cast<char>(0x80 | (glyph & 0x3F));
     }
   }
+  out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 std::string cp437ToUtf8(std::string_view text) {

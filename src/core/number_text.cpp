@@ -183,7 +183,8 @@ std::string bareNumberText(float value) {
 }
 
 std::string pictureText(std::string_view picture, float value) {
-  if (std::optional<std::string> quick = quickPictureText(picture, value)) return *std::move(quick);
+  std::string text(picture.size(), ' ');
+  if (quickPictureChars(picture, value, text.data(), text.size())) return text;
   return exactPictureText(picture, value);
 }
 

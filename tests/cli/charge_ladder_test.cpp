@@ -2,6 +2,7 @@
 // neither drifts nor loses the last rung; each rung reads as the typed decimal would.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,23 @@ TEST(ChargeLadder, ARangesRungsHoldTheDoubleTheirTextsReadAs) {
                               "-1:1:0.125", "0.1:99.9:0.1", "999999999.9:1000000000:0.1"}) {
     SCOPED_TRACE(charges);
     for (const Rung& rung : parseChargeLadder(charges)) ASSERT_EQ(rung.charge, parseNumber(rung.text)) << rung.text;
+  }
+}
+
+// A range's rung texts are written from its units: each is what printf's %.*f makes of
+// the rung's charge, with the decimals of the range, below 1, negative and large alike.
+TEST(ChargeLadder, ARangesRungTextsArePrintfsOfTheirCharges) {
+  for (const char* charges : {"40:49.999:0.001", "0.000001:0.0005:0.000001", "12345.678901:12345.6795:0.000003",
+                              "-1:1:0.125", "-0.5:0.5:0.1", "0.1:99.9:0.1", "999999999.9:1000000000:0.1", "1:100:1",
+                              "999999999.999999:1000000000:0.000001"}) {
+    SCOPED_TRACE(charges);
+    for (const Rung& rung : parseChargeLadder(charges)) {
+      const std::size_t point = rung.text.find('.');
+      const int decimals = point == std::string::npos ? 0 : static_cast<int>(rung.text.size() - point - 1);
+      char printed[64];
+      std::snprintf(printed, sizeof printed, "%.*f", decimals, rung.charge);
+      ASSERT_EQ(rung.text, printed);
+    }
   }
 }
 

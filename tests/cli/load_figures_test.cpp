@@ -9,6 +9,8 @@
 
 #include "cli/load_figures.h"
 #include "cli_test_support.h"
+#include "core/number_text.h"
+#include "estimate/load_figures_catalogue.h"
 #include "estimate/load_sheet.h"
 #include "support/screen_harness.h"
 
@@ -120,6 +122,43 @@ TEST(LoadFigures, RawNumbersAreTheStoredSinglesAndTextsStayWhole) {
   EXPECT_FALSE(fields.at("charge_weight").screenText);
   EXPECT_EQ(fields.at("powder_advice").text, sheet.powderAdvice);
   EXPECT_FALSE(fields.at("powder_advice").number);
+}
+
+// One field rewritten from load to load, as a ladder writes its columns: every figure
+// with a picture, at values that fit, that are one to six positions too wide, that fall
+// on a rounding tie, negative ones, gives the texts the exact path gives, and a field
+// once too wide loses its screen text at the next figure that fits.
+TEST(LoadFigures, FigureWrittenInPlaceGivesTheExactPathsTexts) {
+  const float values[] = {0.0f,      0.3086f,  -0.3086f, 0.125f,     2.5f,        9.96f,     42.48f,
+                          99.995f,   1.0625f,  123.45f,  -123.45f,   4419.96f,    44199.6f,  99999.95f,
+                          123456.7f, -123456.7f, 1234567.8f, 9999999.0f, 3.0e9f,    1.0e-6f,   0.0005f};
+  LoadSheet sheet = testing::workedLoadEntries();
+  for (const SheetFigure& figure : kSheetFigures) {
+    if (!figure.number && !figure.estimated) continue;
+    for (const FigureForm form : {FigureForm::Shown, FigureForm::Printed}) {
+      const FigurePicture& shown = form == FigureForm::Printed || !figure.screen.shown ? figure.printed : figure.screen;
+      if (shown.picture.empty()) continue;
+      Field field{std::string(figure.key), "", "", std::nullopt};
+      for (const float value : values) {
+        SCOPED_TRACE(std::string(figure.key) + " " + std::string(shown.picture) + " " + std::to_string(value));
+        if (figure.estimated)
+          sheet.*figure.estimated = value;
+        else
+          sheet.*figure.number = value;
+        setFigureValue(field, sheet, figure, form);
+        const std::string screen = exactPictureText(shown.picture, value);
+        std::string widened(shown.picture);
+        std::string whole = screen;
+        while (whole.starts_with('%')) whole = exactPictureText(widened.insert(0, "#"), value);
+        EXPECT_EQ(field.text, trimmed(whole));
+        if (screen.starts_with('%'))
+          EXPECT_EQ(field.screenText, screen);
+        else
+          EXPECT_FALSE(field.screenText);
+        EXPECT_EQ(field.number, value);
+      }
+    }
+  }
 }
 
 }  // namespace

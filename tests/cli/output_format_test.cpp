@@ -3,9 +3,12 @@
 // and code page 437 written as UTF-8 in every form, its code 9 as the PC's picture.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,6 +113,38 @@ TEST(OutputFormat, JsonIsWhatNlohmannWritesForEveryByteAndNumberForm) {
   nlohmann::ordered_json array = nlohmann::ordered_json::array();
   for (const std::string& object : {nlohmannDump(fields), std::string("{}"), nlohmannDump(fields)})
     array.push_back(nlohmann::ordered_json::parse(object));
+  EXPECT_EQ(table.str(), array.dump(2) + "\n");
+}
+
+// A table's rows written one after another: a figure the same as in the row before, the
+// same figure under another key, a key at another place, a row of fewer fields or more,
+// a number where the row before had a text. Each object is still nlohmann's.
+TEST(OutputFormat, JsonTableRowsOfChangingKeysAndRepeatedFigures) {
+  std::vector<std::vector<Field>> rows = {
+      {{"charge", "", "40.0", 40.0}, {"saami", "", "52000", 52000.0f}, {"advice", "", "IMR 4320", std::nullopt}},
+      {{"charge", "", "40.5", 40.5}, {"saami", "", "52000", 52000.0f}, {"advice", "", "IMR \"4064\"", std::nullopt}},
+      {{"charge", "", "40.5", 40.5}, {"saami_cup", "", "52000", 52000.0f}},
+      {{"saami", "", "52000", 52000.0f}, {"charge", "", "41.25", 41.25}, {"advice", "", "2.015", 2.015f},
+       {"extra", "", "x", std::nan("")}},
+      {{"charge", "", "-0", -0.0}, {"saami", "", "0", 0.0}, {"advice", "", "", std::nullopt}},
+  };
+  // Singles of every size, each written as the double of its shortest decimal.
+  std::mt19937 random(20270101);
+  for (int row = 0; row < 200; ++row) {
+    rows.emplace_back();
+    for (int column = 0; column < 50; ++column)
+      rows.back().push_back({"n" + std::to_string(column), "", "t", std::bit_cast<float>(static_cast<std::uint32_t>(random()))});
+  }
+  std::uniform_real_distribution<float> everyday(-70000.0f, 70000.0f);
+  for (int row = 0; row < 200; ++row) {
+    rows.emplace_back();
+    for (int column = 0; column < 50; ++column)
+      rows.back().push_back({"n" + std::to_string(column), "", "t", everyday(random) / (column % 7 == 0 ? 1e6f : 1.0f)});
+  }
+  std::ostringstream table;
+  writeTable(table, {}, rows, OutputFormat::Json);
+  nlohmann::ordered_json array = nlohmann::ordered_json::array();
+  for (const std::vector<Field>& row : rows) array.push_back(nlohmann::ordered_json::parse(nlohmannDump(row)));
   EXPECT_EQ(table.str(), array.dump(2) + "\n");
 }
 
