@@ -76,8 +76,9 @@ std::optional<float> saamiPressureOf(std::string_view nomenclatureName) {
   std::string_view saamiName = nomenclatureName;
   for (const SameCartridge& same : kSameCartridges)
     if (same.nomenclatureName == nomenclatureName) saamiName = same.saamiName;
+  const std::string key = cartridgeKey(saamiName);
   for (const SaamiPressureEntry& entry : saamiPressureTable)
-    if (cartridgeKey(entry.cartridge) == cartridgeKey(saamiName)) return tableFigure(entry.pressureText);
+    if (cartridgeKey(entry.cartridge) == key) return tableFigure(entry.pressureText);
   return std::nullopt;
 }
 
