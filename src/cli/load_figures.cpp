@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/bare_number_fast_path.h"
 #include "core/number_text.h"
 #include "core/picture_fast_path.h"
 #include "estimate/estimate.h"
@@ -112,7 +113,11 @@ void setFigureValue(Field& field, const LoadSheet& sheet, const SheetFigure& fig
   const float value = figure.estimated ? *(sheet.*figure.estimated) : sheet.*figure.number;
   const FigurePicture& shown = pictureOf(figure, form);
   if (shown.picture.empty()) {
-    field.text = trimmedText(bareNumberText(value));
+    char quick[kBareNumberRoom];
+    if (const std::size_t length = quickBareNumberChars(value, quick))
+      field.text.assign(withoutBlanks(std::string_view(quick, length)));
+    else
+      field.text = trimmedText(bareNumberText(value));
     field.bareNumber = true;
   } else if (quickFigureText(field, shown.picture, value)) {
   } else {

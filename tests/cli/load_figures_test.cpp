@@ -185,8 +185,9 @@ TEST(LoadFigures, RecordFilledOverTheLastLoadsIsTheFreshRecord) {
       EXPECT_EQ(record[at].label, fresh[at].label);
       EXPECT_EQ(record[at].text, fresh[at].text);
       EXPECT_EQ(record[at].number.has_value(), fresh[at].number.has_value());
-      if (record[at].number && fresh[at].number && !std::isnan(*fresh[at].number))
+      if (record[at].number && fresh[at].number && !std::isnan(*fresh[at].number)) {
         EXPECT_EQ(*record[at].number, *fresh[at].number);
+      }
       EXPECT_EQ(record[at].screenText, fresh[at].screenText);
       EXPECT_EQ(record[at].notEstimated, fresh[at].notEstimated);
       EXPECT_EQ(record[at].unit, fresh[at].unit);
