@@ -87,7 +87,7 @@ int showLoad(LoadBook& book, const BookRequest& request, std::ostream& out, std:
 }
 
 int exportLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
-  writeTable(out, labelsIn(bookRecord({}), request), loadRows(book, request, [](const BookLoad& load, std::vector<Field>& row) { row = bookRecord(load); }),
+  writeTable(out, labelsIn(bookRecord({}), request), loadRows(book, request, fillRecord),
              request.format, TextRows::Kept);
   return 0;
 }

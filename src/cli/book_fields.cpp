@@ -136,23 +136,26 @@ void fillListRow(const BookLoad& load, std::vector<Field>& row) {
 }
 
 std::vector<Field> bookRecord(const BookLoad& load) {
-  std::vector<Field> figures = loadFigures(load.sheet);
   std::vector<Field> fields;
-  fields.reserve(11 + figures.size());
-  fields.push_back(whole("id", "Load book ID", static_cast<double>(load.id)));
-  fields.push_back(text("recorded", "Recorded", recordedAt(load)));
-  fields.push_back(text("date_text", "Report date", load.dateText));
-  fields.push_back(text("time_text", "Report time", load.timeText));
-  fields.push_back(text("printout", "Printout", printoutName(load.printout)));
-  fields.push_back(text("powder", "Powder", load.powder));
-  fields.push_back(text("rifle", "Rifle", load.rifle));
-  fields.push_back(text("note", "Note", load.note));
-  fields.push_back(decimals("measured_velocity", "Measured velocity (ft/s)", 1, measured(load), "ft/s"));
-  fields.push_back(
-      whole("measured_shots", "Shots measured", load.readings.empty() ? kUnknown : measuredShots(load.readings)));
-  fields.push_back(text("strings", "Strings of shots", stringsText(load.readings)));
-  for (Field& figure : figures) fields.push_back(std::move(figure));
+  fillRecord(load, fields);
   return fields;
+}
+
+void fillRecord(const BookLoad& load, std::vector<Field>& fields) {
+  constexpr std::size_t kOwn = 11;
+  fields.resize(kOwn + loadFigureCount());
+  setWhole(fields[0], "id", "Load book ID", static_cast<double>(load.id));
+  setText(fields[1], "recorded", "Recorded", recordedAt(load));
+  setText(fields[2], "date_text", "Report date", load.dateText);
+  setText(fields[3], "time_text", "Report time", load.timeText);
+  setText(fields[4], "printout", "Printout", printoutName(load.printout));
+  setText(fields[5], "powder", "Powder", load.powder);
+  setText(fields[6], "rifle", "Rifle", load.rifle);
+  setText(fields[7], "note", "Note", load.note);
+  setDecimals(fields[8], "measured_velocity", "Measured velocity (ft/s)", 1, measured(load), "ft/s");
+  setWhole(fields[9], "measured_shots", "Shots measured", load.readings.empty() ? kUnknown : measuredShots(load.readings));
+  setText(fields[10], "strings", "Strings of shots", stringsText(load.readings));
+  fillLoadFigures(load.sheet, std::span(fields).subspan(kOwn));
 }
 
 void accuracyRows(const AccuracyReport& report, const TableRow& each) {

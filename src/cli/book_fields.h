@@ -26,6 +26,9 @@ inline constexpr std::string_view kListRowFigures[] = {"cartridge_name", "charge
 
 // The book's fields of a load, its strings of shots and every figure of loadFigures.
 std::vector<Field> bookRecord(const BookLoad& load);
+// The same record filled into `fields`, whose fields keep their storage from the load
+// before: an export fills one record for every load.
+void fillRecord(const BookLoad& load, std::vector<Field>& fields);
 
 // A row for each load with a reading, then one for each cartridge and one for all: the
 // estimated and measured velocity, the difference and, for a set of loads, its spread.

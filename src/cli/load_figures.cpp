@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/bare_number_fast_path.h"
 #include "core/number_text.h"
 #include "core/picture_fast_path.h"
 #include "estimate/estimate.h"
@@ -112,7 +113,11 @@ void setFigureValue(Field& field, const LoadSheet& sheet, const SheetFigure& fig
   const float value = figure.estimated ? *(sheet.*figure.estimated) : sheet.*figure.number;
   const FigurePicture& shown = pictureOf(figure, form);
   if (shown.picture.empty()) {
-    field.text = trimmedText(bareNumberText(value));
+    char quick[kBareNumberRoom];
+    if (const std::size_t length = quickBareNumberChars(value, quick))
+      field.text.assign(withoutBlanks(std::string_view(quick, length)));
+    else
+      field.text = trimmedText(bareNumberText(value));
     field.bareNumber = true;
   } else if (quickFigureText(field, shown.picture, value)) {
   } else {
@@ -128,18 +133,65 @@ void setFigureValue(Field& field, const LoadSheet& sheet, const SheetFigure& fig
   field.number = value;
 }
 
-std::vector<Field> loadFigures(const LoadSheet& sheet) {
-  std::vector<Field> fields;
-  // At most two forms of each figure: one allocation, and no Field moved on growing.
-  fields.reserve(2 * std::size(kSheetFigures));
+namespace {
+
+// The Printed form of a figure is a field of its own where the two pictures differ.
+bool hasPrintedForm(const SheetFigure& figure) {
+  return figure.screen.shown && figure.printed.shown && figure.screen != figure.printed && !figure.text;
+}
+
+std::size_t figureFieldCount() {
+  std::size_t count = std::size(kSheetMarks);
+  for (const SheetFigure& figure : kSheetFigures) count += hasPrintedForm(figure) ? 2 : 1;
+  return count;
+}
+
+// The key, label and unit of a figure's field, given once: every sheet has them alike.
+void nameFigure(Field& field, const SheetFigure& figure, FigureForm form) {
+  if (!field.key.empty()) return;
+  const bool printed = form == FigureForm::Printed;
+  field.key = figure.key;
+  if (printed) field.key += "_printed";
+  field.label = labelOf(figure, printed);
+  field.unit = figure.unit;
+}
+
+}  // namespace
+
+std::size_t loadFigureCount() {
+  static const std::size_t count = figureFieldCount();
+  return count;
+}
+
+void fillLoadFigures(const LoadSheet& sheet, std::span<Field> fields) {
+  std::size_t at = 0;
+  const auto fill = [&](const SheetFigure& figure, FigureForm form) {
+    Field& field = fields[at++];
+    nameFigure(field, figure, form);
+    setFigureValue(field, sheet, figure, form);
+  };
   for (const SheetFigure& figure : kSheetFigures) {
-    fields.push_back(loadFigure(sheet, figure, FigureForm::Shown));
-    if (figure.screen.shown && figure.printed.shown && figure.screen != figure.printed && !figure.text)
-      fields.push_back(loadFigure(sheet, figure, FigureForm::Printed));
+    fill(figure, FigureForm::Shown);
+    if (hasPrintedForm(figure)) fill(figure, FigureForm::Printed);
   }
-  const auto yesNo = [](bool mark) { return mark ? "yes" : "no"; };
-  for (const SheetMark& mark : kSheetMarks)
-    fields.push_back({std::string(mark.key), std::string(mark.label), yesNo(mark.holds(sheet)), std::nullopt});
+  for (const SheetMark& mark : kSheetMarks) {
+    Field& field = fields[at++];
+    if (field.key.empty()) {
+      field.key = mark.key;
+      field.label = mark.label;
+    }
+    field.text = mark.holds(sheet) ? "yes" : "no";
+    field.number.reset();
+    field.screenText.reset();
+    field.notEstimated = false;
+    field.unit = {};
+    field.bareNumber = false;
+  }
+}
+
+std::vector<Field> loadFigures(const LoadSheet& sheet) {
+  std::vector<Field> fields(loadFigureCount());
+  fillLoadFigures(sheet, fields);
   return fields;
 }
 

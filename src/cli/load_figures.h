@@ -4,6 +4,8 @@
 // the screen's under the figure's key, the printout's under key_printed.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,14 @@ namespace karvello {
 // screens' overflow form. A pressure not estimated says why. The two marks, over_saami
 // and compressed, end the list.
 std::vector<Field> loadFigures(const LoadSheet& sheet);
+
+// How many fields loadFigures gives: the same for every sheet.
+std::size_t loadFigureCount();
+
+// loadFigures written into `fields`, loadFigureCount() of them. A field that already has
+// its key keeps its key, label and unit, and every string its storage: a caller writing
+// the figures of many loads fills the same fields load after load.
+void fillLoadFigures(const LoadSheet& sheet, std::span<Field> fields);
 
 // Which field of loadFigures a figure gives: the one under its own key (the screen's
 // picture, else the printout's), or the one under key_printed (the printout's picture,

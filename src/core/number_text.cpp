@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "bare_number_fast_path.h"
 #include "decimal_digits.h"
 #include "failure.h"
 #include "picture_fast_path.h"
@@ -162,6 +163,12 @@ double parseRadixNumber(std::string_view text, size_t at) {
 }  // namespace
 
 std::string bareNumberText(float value) {
+  char quick[kBareNumberRoom];
+  if (const std::size_t length = quickBareNumberChars(value, quick)) return std::string(quick, length);
+  return exactBareNumberText(value);
+}
+
+std::string exactBareNumberText(float value) {
   const DigitString number = roundDigits(digitStringOf(value), 7);
   const int n = number.length();
   const int k = number.power;

@@ -11,6 +11,10 @@ namespace karvello {
 // Sign position (blank or "-"), the digits, one trailing blank: 0.308 gives " .308 ".
 std::string bareNumberText(float value);
 
+// The same from the exact decimal expansion, for every value: the path bareNumberText
+// takes where its integer shortcut does not reach.
+std::string exactBareNumberText(float value);
+
 // The value through a picture of "#" with at most one ".": ("##.##", 0.5) gives " 0.50".
 std::string pictureText(std::string_view picture, float value);
 

@@ -3,10 +3,12 @@
 // printed report that the real screens make of the same typed entries.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "cli/book_fields.h"
 #include "cli/load_figures.h"
 #include "cli_test_support.h"
 #include "core/number_text.h"
@@ -157,6 +159,39 @@ TEST(LoadFigures, FigureWrittenInPlaceGivesTheExactPathsTexts) {
           EXPECT_FALSE(field.screenText);
         EXPECT_EQ(field.number, value);
       }
+    }
+  }
+}
+
+// An export fills one record load after load: each load's record, filled over the one
+// before, is the record made afresh, whatever the one before held (a pressure not
+// estimated, a figure too wide for its picture, strings of shots, a note).
+TEST(LoadFigures, RecordFilledOverTheLastLoadsIsTheFreshRecord) {
+  BookLoad full{.id = 7, .sheet = testing::workedLoadEntries(), .dateText = "01-02-2027", .timeText = "10:11:12",
+                .printout = Printout::Printed, .note = "a,b \"q\"", .powder = "IMR 4064", .rifle = "Tikka"};
+  full.sheet.chamberPressure = 123456.7f;
+  full.readings.push_back({.velocity = 2645.5, .shots = 2, .deviation = 6.4, .source = "typed"});
+  BookLoad bare{.id = 8, .sheet = testing::workedLoadEntries()};
+  bare.sheet.pressureFactor.reset();
+  bare.sheet.chamberPressure.reset();
+  std::vector<Field> record;
+  for (const BookLoad* load : {&full, &bare, &full, &bare}) {
+    fillRecord(*load, record);
+    const std::vector<Field> fresh = bookRecord(*load);
+    ASSERT_EQ(record.size(), fresh.size());
+    for (std::size_t at = 0; at < fresh.size(); ++at) {
+      SCOPED_TRACE(fresh[at].key);
+      EXPECT_EQ(record[at].key, fresh[at].key);
+      EXPECT_EQ(record[at].label, fresh[at].label);
+      EXPECT_EQ(record[at].text, fresh[at].text);
+      EXPECT_EQ(record[at].number.has_value(), fresh[at].number.has_value());
+      if (record[at].number && fresh[at].number && !std::isnan(*fresh[at].number)) {
+        EXPECT_EQ(*record[at].number, *fresh[at].number);
+      }
+      EXPECT_EQ(record[at].screenText, fresh[at].screenText);
+      EXPECT_EQ(record[at].notEstimated, fresh[at].notEstimated);
+      EXPECT_EQ(record[at].unit, fresh[at].unit);
+      EXPECT_EQ(record[at].bareNumber, fresh[at].bareNumber);
     }
   }
 }
