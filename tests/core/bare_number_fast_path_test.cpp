@@ -11,11 +11,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/number_text.h"
+#include "random_floats.h"
 
 namespace karvello {
 namespace {
@@ -42,14 +42,7 @@ std::vector<float> testedValues() {
   // Runs of consecutive floats, where exact digits 8 to 16 come near all nines.
   for (const float start : {1.0f, 0.308f, 2.015f, 42.48f, 44199.6f, 9999999.0f, 0.1f, 7.794979f})
     for (float value = start, i = 0; i < 20000; ++i) values.push_back(value = std::nextafter(value, FLT_MAX));
-  std::mt19937 random(20270101);
-  for (int i = 0; i < 100000; ++i) {
-    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
-    if (std::isfinite(value)) values.push_back(value);
-  }
-  std::uniform_real_distribution<float> everyday(-70000.0f, 70000.0f);
-  std::uniform_real_distribution<float> small(-2.0f, 2.0f);
-  for (int i = 0; i < 100000; ++i) values.insert(values.end(), {everyday(random), small(random)});
+  addRandomFloats(values, 20270101);
   return values;
 }
 

@@ -11,11 +11,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/number_text.h"
+#include "random_floats.h"
 
 namespace karvello {
 namespace {
@@ -45,14 +45,7 @@ std::vector<float> testedValues() {
                            0.995f, 0.9995f, 0.99995f, 9999999.5f, 0.05f, 0.005f, 0.0005f, 0.00005f})
     addAround(values, edge);
   for (std::uint32_t bits = 1; bits < 2048; ++bits) values.push_back(std::bit_cast<float>(bits));
-  std::mt19937 random(20261224);
-  for (int i = 0; i < 100000; ++i) {
-    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
-    if (std::isfinite(value)) values.push_back(value);
-  }
-  std::uniform_real_distribution<float> everyday(-70000.0f, 70000.0f);
-  std::uniform_real_distribution<float> small(-2.0f, 2.0f);
-  for (int i = 0; i < 100000; ++i) values.insert(values.end(), {everyday(random), small(random)});
+  addRandomFloats(values, 20261224);
   return values;
 }
 
