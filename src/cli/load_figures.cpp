@@ -8,7 +8,6 @@
 #include <string_view>
 #include <utility>
 
-#include "core/bare_number_fast_path.h"
 #include "core/number_text.h"
 #include "core/picture_fast_path.h"
 #include "estimate/estimate.h"
@@ -35,13 +34,6 @@ const FigurePicture& pictureOf(const SheetFigure& figure, FigureForm form) {
 // Room for the pictures of the catalogue, the widest some ten characters.
 constexpr std::size_t kQuickRoom = 32;
 
-// trimmedText without a string of its own.
-std::string_view withoutBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The figure's texts by the integer shortcut, written in place: through `picture`, or
 // where it is too wide for it, through the picture widened by one position, two, up to
 // four, as wholePictureText widens it. The first widening the shortcut writes is the one
@@ -52,7 +44,7 @@ bool quickFigureText(Field& field, std::string_view picture, float value) {
   constexpr std::size_t kMostWidening = 4;
   char quick[kMostWidening + kQuickRoom];
   const auto setText = [&](std::size_t length) {
-    const std::string_view text = withoutBlanks(std::string_view(quick, length));
+    const std::string_view text = trimmedView(std::string_view(quick, length));
     field.text.clear();
     field.text.append(text);
     return text;
@@ -113,16 +105,14 @@ void setFigureValue(Field& field, const LoadSheet& sheet, const SheetFigure& fig
   const float value = figure.estimated ? *(sheet.*figure.estimated) : sheet.*figure.number;
   const FigurePicture& shown = pictureOf(figure, form);
   if (shown.picture.empty()) {
-    char quick[kBareNumberRoom];
-    if (const std::size_t length = quickBareNumberChars(value, quick))
-      field.text.assign(withoutBlanks(std::string_view(quick, length)));
-    else
-      field.text = trimmedText(bareNumberText(value));
+    // bareNumberText takes the integer shortcut itself, and its text fits a short string.
+    field.text.assign(trimmedView(bareNumberText(value)));
     field.bareNumber = true;
   } else if (quickFigureText(field, shown.picture, value)) {
   } else {
-    // Only a figure too wide for its picture reads differently on the screens.
-    std::string screen = pictureText(shown.picture, value);
+    // Only a figure too wide for its picture reads differently on the screens. The
+    // shortcut has been tried: the exact path writes the rest.
+    std::string screen = exactPictureText(shown.picture, value);
     if (screen.starts_with('%')) {
       field.text = wholePictureText(shown.picture, value);
       field.screenText = trimmedText(screen);

@@ -45,43 +45,6 @@ std::string padded(std::string_view text, std::size_t width, bool right) {
   return out;
 }
 
-// The double nearest a decimal of at most nine significant digits, as from_chars reads
-// it: the digits and the power of ten are exact in a double, so one multiplication or
-// division rounds correctly (Clinger's fast path). False for a power beyond 10^22.
-bool shortDecimalValue(std::string_view digits, double& value) {
-  constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  std::uint64_t whole = 0;
-  int power = 0;
-  bool afterPoint = false;
-  std::size_t at = 0;
-  const bool negative = !digits.empty() && digits[0] == '-';
-  if (negative) ++at;
-  for (; at < digits.size(); ++at) {
-    const char c = digits[at];
-    if (c == '.') {
-      afterPoint = true;
-    } else if (c >= '0' && c <= '9') {
-      whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-      if (afterPoint) --power;
-    } else {
-      break;
-    }
-  }
-  if (at < digits.size()) {  // "e" and the exponent
-    int exponent = 0;
-    if (std::from_chars(digits.data() + at + 1, digits.data() + digits.size(), exponent).ptr !=
-        digits.data() + digits.size())
-      return false;
-    power += exponent;
-  }
-  if (whole >= (std::uint64_t{1} << 53) || power < -22 || power > 22) return false;
-  const double magnitude = power < 0 ? static_cast<double>(whole) / kPowers[-power]
-                                     : static_cast<double>(whole) * kPowers[power];
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
-
 // A raw number for JSON: a value held as a single becomes the double of its shortest
 // decimal, so it is written 2.015, not 2.0150001049041748. NaN is written null.
 double jsonNumber(double value) {
@@ -90,8 +53,7 @@ double jsonNumber(double value) {
   char digits[32];
   const char* end = std::to_chars(digits, digits + sizeof digits, single).ptr;
   double shortest = value;
-  if (!shortDecimalValue(std::string_view(digits, static_cast<std::size_t>(end - digits)), shortest))
-    std::from_chars(digits, end, shortest);
+  std::from_chars(digits, end, shortest);
   return shortest;
 }
 
@@ -326,10 +288,12 @@ std::string_view cellOf(const Field& field) { return field.notEstimated ? std::s
 
 }  // namespace
 
-std::string trimmedText(std::string_view text) {
+std::string trimmedText(std::string_view text) { return std::string(trimmedView(text)); }
+
+std::string_view trimmedView(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::vector<std::string> labelsOf(const std::vector<Field>& row) {

@@ -42,6 +42,8 @@ struct Field {
 // The text without the blanks at either end: the bare number form's sign position and
 // trailing blank, a picture's fill (" 44199.6" gives "44199.6"), a table text's blank.
 std::string trimmedText(std::string_view text);
+// The same characters without a string of their own.
+std::string_view trimmedView(std::string_view text);
 
 // The labels of a row, in order: a table's headings (a row made of no load or reading
 // gives them for a table that may have no row).

@@ -23,12 +23,6 @@ BarGlyphs barGlyphsOfLocale() {
   return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 ? BarGlyphs::Blocks : BarGlyphs::Hashes;
 }
 
-std::string pressureBar(float pressure, float scale, bool markScale, BarGlyphs glyphs) {
-  std::string bar;
-  setPressureBar(bar, pressure, scale, markScale, glyphs);
-  return bar;
-}
-
 void setPressureBar(std::string& bar, float pressure, float scale, bool markScale, BarGlyphs glyphs) {
   const double share = scale > 0 && pressure > 0 ? static_cast<double>(pressure) / scale : 0.0;
   const long steps = glyphs == BarGlyphs::Blocks ? 2 : 1;  // a cell's steps: halves or wholes

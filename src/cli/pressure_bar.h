@@ -19,10 +19,8 @@ constexpr int kLongestBar = 25;
 // The bar as CP437 text: a full block a cell, a half block for a half cell, or "#" a
 // cell; a pressure above the scale reaches at least half a cell past it. With
 // `markScale`, a bar that does not pass the scale ends in a rule just after the
-// scale's cell, so the room left to the SAAMI pressure shows.
-std::string pressureBar(float pressure, float scale, bool markScale, BarGlyphs glyphs);
-
-// The same bar written over `bar`, whose buffer a ladder reuses from rung to rung.
+// scale's cell, so the room left to the SAAMI pressure shows. Written over `bar`, whose
+// buffer a ladder reuses from rung to rung.
 void setPressureBar(std::string& bar, float pressure, float scale, bool markScale, BarGlyphs glyphs);
 
 }  // namespace karvello

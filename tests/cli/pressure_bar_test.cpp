@@ -35,7 +35,9 @@ TEST(PressureBar, LengthsAgainstTheScale) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pressure);
-    EXPECT_EQ(pressureBar(c.pressure, 52000, c.markScale, c.glyphs), c.bar);
+    std::string bar = "the bar of the rung before";
+    setPressureBar(bar, c.pressure, 52000, c.markScale, c.glyphs);
+    EXPECT_EQ(bar, c.bar);
   }
 }
 
