@@ -65,13 +65,7 @@ Wide roundedTo(Wide number, int digits, int& power) {
 
 std::size_t quickBareNumberChars(float value, char* out) {
   if (!std::isfinite(value)) return 0;
-  char* at = out;
-  *at++ = value < 0 ? '-' : ' ';
-  if (value == 0) {
-    *at++ = '0';
-    *at++ = ' ';
-    return static_cast<std::size_t>(at - out);
-  }
+  if (value == 0) return bareNumberLayout("0", 0, false, out);
   int exponent = 0;
   const float fraction = std::frexp(std::fabs(value), &exponent);
   // fraction x 2^24 is whole for every float, subnormals among them.
@@ -96,29 +90,35 @@ std::size_t quickBareNumberChars(float value, char* out) {
   char text[8];
   int n = 0;
   for (char* end = text + sizeof text; digits; digits /= 10) *--end = static_cast<char>('0' + digits % 10), ++n;
-  const char* first = text + sizeof text - n;
+  return bareNumberLayout(std::string_view(text + sizeof text - n, static_cast<std::size_t>(n)), power, value < 0, out);
+}
+
+std::size_t bareNumberLayout(std::string_view digits, int power, bool negative, char* out) {
+  char* at = out;
+  *at++ = negative ? '-' : ' ';
+  const int n = static_cast<int>(digits.size());
   const int k = power;
-  const auto put = [&at](const char* from, int count) {
-    for (int i = 0; i < count; ++i) *at++ = from[i];
+  const auto put = [&at, &digits](int from, int count) {
+    for (int i = 0; i < count; ++i) *at++ = digits[static_cast<std::size_t>(from + i)];
   };
   if (std::abs(k) <= 7 && k + n <= 7) {
     if (k >= 0) {
-      put(first, n);
+      put(0, n);
       for (int i = 0; i < k; ++i) *at++ = '0';
     } else if (k + n <= 0) {
       *at++ = '.';
       for (int i = 0; i < -(k + n); ++i) *at++ = '0';
-      put(first, n);
+      put(0, n);
     } else {
-      put(first, k + n);
+      put(0, k + n);
       *at++ = '.';
-      put(first + k + n, -k);
+      put(k + n, -k);
     }
   } else {
-    *at++ = first[0];
+    *at++ = digits[0];
     if (n > 1) {
       *at++ = '.';
-      put(first + 1, n - 1);
+      put(1, n - 1);
     }
     const int shown = k + n - 1;
     *at++ = 'E';

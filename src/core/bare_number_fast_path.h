@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace karvello {
 
@@ -14,5 +15,10 @@ namespace karvello {
 // shortcut leaves to the exact path: not finite, or below 2^-20 or so in magnitude.
 inline constexpr std::size_t kBareNumberRoom = 24;
 std::size_t quickBareNumberChars(float value, char* out);
+
+// The bare form of `digits` x 10^power, at most seven digits, written to `out` (room for
+// kBareNumberRoom): the sign position, the digits with a point or as a mantissa with an
+// exponent, one trailing blank. Both paths lay their digits out through it.
+std::size_t bareNumberLayout(std::string_view digits, int power, bool negative, char* out);
 
 }  // namespace karvello

@@ -170,23 +170,8 @@ std::string bareNumberText(float value) {
 
 std::string exactBareNumberText(float value) {
   const DigitString number = roundDigits(digitStringOf(value), 7);
-  const int n = number.length();
-  const int k = number.power;
-  std::string text = value < 0 ? "-" : " ";
-  if (std::abs(k) <= 7 && k + n <= 7) {
-    if (k >= 0) {
-      text += number.digits + zeros(k);
-    } else if (k + n <= 0) {
-      text += "." + zeros(-(k + n)) + number.digits;
-    } else {
-      text += number.digits.substr(0, k + n) + "." + number.digits.substr(k + n);
-    }
-  } else {
-    text += number.digits[0];
-    if (n > 1) text += "." + number.digits.substr(1);
-    text += exponentText(k + n - 1);
-  }
-  return text + " ";
+  char text[kBareNumberRoom];
+  return std::string(text, bareNumberLayout(number.digits, number.power, value < 0, text));
 }
 
 std::string pictureText(std::string_view picture, float value) {
