@@ -44,27 +44,15 @@ int decimalsOf(const std::string& text) {
   return std::max(decimals, 0);
 }
 
-// What printf's %.*f writes of units / 10^decimals: the units' own digits with the
-// point set in. The quotient as a double is within 2^-53 of itself of the decimal, and
-// with at most 10^15 units that is well under half the last decimal, so rounding it to
-// `decimals` places gives the decimal back.
+// What printf's %.*f writes of units / 10^decimals, which to_chars rounds alike: the
+// quotient is within 2^-53 of itself of the decimal, and with at most 10^15 units that is
+// well under half the last decimal, so the text is the decimal itself.
 std::string unitsText(long long units, int decimals) {
-  char digits[24];
-  const unsigned long long magnitude = units < 0 ? 0ULL - static_cast<unsigned long long>(units) : units;
-  const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-  const auto length = static_cast<std::size_t>(end - digits);
-  const auto places = static_cast<std::size_t>(decimals);
-  std::string text;
-  text.reserve(length + places + 3);
-  if (units < 0) text += '-';
-  if (places == 0) return text.append(digits, length);
-  // A value below 1 has "0." and the zeros after the point before its digits.
-  const std::size_t wholeDigits = length > places ? length - places : 0;
-  if (wholeDigits == 0) text.append("0", 1); else text.append(digits, wholeDigits);
-  text += '.';
-  if (length < places) text.append(places - length, '0');
-  text.append(digits + wholeDigits, length - wholeDigits);
-  return text;
+  const double scale = std::pow(10.0, decimals);
+  char text[48];
+  const char* end = std::to_chars(text, text + sizeof text, static_cast<double>(units) / scale, std::chars_format::fixed,
+                                  decimals).ptr;
+  return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 std::vector<Rung> range(const std::string& from, const std::string& to, const std::string& step) {

@@ -99,7 +99,6 @@ void appendCp437AsUtf8(std::string& out, std::string_view text) {
 
 std::string cp437ToUtf8(std::string_view text) {
   std::string out;
-  out.reserve(text.size());
   appendCp437AsUtf8(out, text);
   return out;
 }
