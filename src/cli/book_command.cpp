@@ -75,24 +75,24 @@ std::vector<std::string> labelsIn(const std::vector<Field>& row, const BookReque
   return labelsOf(inUnits(row, request.units, request.format));
 }
 
-int listLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
+int listLoads(LoadBook& book, const BookRequest& request, TextOutput& out, TextOutput&) {
   writeTable(out, labelsIn(bookListRow({}), request), loadRows(book, request, fillListRow, kListRowFigures), request.format,
              TextRows::Kept);
   return 0;
 }
 
-int showLoad(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
+int showLoad(LoadBook& book, const BookRequest& request, TextOutput& out, TextOutput&) {
   writeRecord(out, inUnits(bookRecord(foundLoad(book, loadId(request.operands[0]))), request.units, request.format), request.format);
   return 0;
 }
 
-int exportLoads(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
+int exportLoads(LoadBook& book, const BookRequest& request, TextOutput& out, TextOutput&) {
   writeTable(out, labelsIn(bookRecord({}), request), loadRows(book, request, fillRecord),
              request.format, TextRows::Kept);
   return 0;
 }
 
-int noteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream&) {
+int noteLoad(LoadBook& book, const BookRequest& request, TextOutput&, TextOutput&) {
   const std::int64_t id = loadId(request.operands[0]);
   const std::optional<std::string> note = utf8ToCp437(request.operands[1]);
   if (!note) throw UsageError("the note holds a character Karvello cannot keep (a control character or one outside code page 437)");
@@ -100,7 +100,7 @@ int noteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ost
   return 0;
 }
 
-int addVelocity(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
+int addVelocity(LoadBook& book, const BookRequest& request, TextOutput& out, TextOutput&) {
   const std::int64_t id = loadId(request.operands[0]);
   const double velocity = quantityValue(request.operands[1], "ft/s", request.units, "the velocity");
   if (velocity < ReadingBounds::kSlowest || velocity > ReadingBounds::kFastest)
@@ -120,7 +120,7 @@ int addVelocity(LoadBook& book, const BookRequest& request, std::ostream& out, s
   return 0;
 }
 
-int setTexts(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream&) {
+int setTexts(LoadBook& book, const BookRequest& request, TextOutput&, TextOutput&) {
   const std::int64_t id = loadId(request.operands[0]);
   if (!request.kept.powder && !request.kept.rifle) throw UsageError("book set ID: give --powder TEXT, --rifle TEXT or both");
   if (!book.setKeptTexts(id, request.kept)) throw noSuchLoad(id, book);
@@ -130,7 +130,7 @@ int setTexts(LoadBook& book, const BookRequest& request, std::ostream&, std::ost
 // A fresh printout is the load's first: it goes into the load's row. Should another
 // Karvello have printed the load meanwhile, this printout is still kept, as a load of
 // its own, so that none is ever lost.
-void keepFirstPrintout(LoadBook& book, BookLoad printed, std::ostream& err) {
+void keepFirstPrintout(LoadBook& book, BookLoad printed, TextOutput& err) {
   if (book.recordPrintout(printed.id, printed)) return;
   const std::int64_t first = printed.id;
   printed.id = 0;
@@ -139,7 +139,7 @@ void keepFirstPrintout(LoadBook& book, BookLoad printed, std::ostream& err) {
       << kept << "\n";
 }
 
-int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream& err) {
+int printLoad(LoadBook& book, const BookRequest& request, TextOutput&, TextOutput& err) {
   const BookLoad load = foundLoad(book, loadId(request.operands[0]));
   const std::string id = "load " + std::to_string(load.id);
   if (load.printout == Printout::Failed)
@@ -182,21 +182,21 @@ int printLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::os
   return 0;
 }
 
-int addShots(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
+int addShots(LoadBook& book, const BookRequest& request, TextOutput& out, TextOutput&) {
   return runBookShots(book, request.strings, request.operands, request.format, out);
 }
 
-int showLadderVerb(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
+int showLadderVerb(LoadBook& book, const BookRequest& request, TextOutput& out, TextOutput&) {
   return showLadder(book, bookId(request.operands[0], BookIdKind::Ladder), request.format, request.units, out);
 }
 
-int deleteLoad(LoadBook& book, const BookRequest& request, std::ostream&, std::ostream&) {
+int deleteLoad(LoadBook& book, const BookRequest& request, TextOutput&, TextOutput&) {
   const std::int64_t id = loadId(request.operands[0]);
   if (!book.remove(id)) throw noSuchLoad(id, book);
   return 0;
 }
 
-int showAccuracy(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream& err) {
+int showAccuracy(LoadBook& book, const BookRequest& request, TextOutput& out, TextOutput& err) {
   AccuracyTally tally;
   book.forEachLoad(request.filter, [&tally](const BookLoad& load) { tally.add(load); }, AccuracyTally::kFigures);
   const AccuracyReport report = tally.report();
@@ -219,7 +219,7 @@ int showAccuracy(LoadBook& book, const BookRequest& request, std::ostream& out, 
 }
 
 // The whole file read for damage, whatever the book's mark of its last clean close.
-int checkBook(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream&) {
+int checkBook(LoadBook& book, const BookRequest& request, TextOutput& out, TextOutput&) {
   const BookCounts counts = book.check();
   const auto countField = [](const char* key, const char* label, std::int64_t count) {
     return Field{key, label, std::to_string(count), static_cast<double>(count)};
@@ -248,7 +248,7 @@ struct Verb {
   unsigned takes;
   LoadBook::Access access;
   OutputFormat format;  // the default
-  int (*run)(LoadBook& book, const BookRequest& request, std::ostream& out, std::ostream& err);
+  int (*run)(LoadBook& book, const BookRequest& request, TextOutput& out, TextOutput& err);
   bool ownOperands = false;  // the verb checks its operands itself: any number of them
 };
 constexpr Verb kVerbs[] = {
@@ -298,12 +298,12 @@ int wholeNumber(const std::string& text, const std::string& what) {
 
 }  // namespace
 
-int reportBookError(const BookError& error, std::string_view command, std::ostream& err) {
+int reportBookError(const BookError& error, std::string_view command, TextOutput& err) {
   err << command << ": " << shownText(error.what()) << "\n";
   return error.refusesTheFile() ? 2 : 1;
 }
 
-int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+int runBook(const std::vector<std::string>& words, TextOutput& out, TextOutput& err) {
   // The verb is the first word that is no option; --book and the others may stand before it.
   OptionReader reader(words);
   BookRequest request;

@@ -3,7 +3,7 @@
 // --book FILE, KARVELLO_BOOK or the standard one (book/book_location.h).
 #pragma once
 
-#include <ostream>
+#include "core/text_output.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +12,11 @@
 
 namespace karvello {
 
-int runBook(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+int runBook(const std::vector<std::string>& words, TextOutput& out, TextOutput& err);
 std::string bookHelp();
 
 // One line for a book that failed a subcommand, and its exit status: 2 when the file
 // or the ID cannot be used at all, 1 when the book could not be read or written.
-int reportBookError(const BookError& error, std::string_view command, std::ostream& err);
+int reportBookError(const BookError& error, std::string_view command, TextOutput& err);
 
 }  // namespace karvello

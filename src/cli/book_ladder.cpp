@@ -38,7 +38,7 @@ std::vector<BookLoad> rungsOf(LoadBook& book, std::int64_t ladderId) {
 
 }  // namespace
 
-int showLadder(LoadBook& book, std::int64_t ladderId, OutputFormat format, UnitSystem units, std::ostream& out) {
+int showLadder(LoadBook& book, std::int64_t ladderId, OutputFormat format, UnitSystem units, TextOutput& out) {
   const std::vector<BookLoad> rungs = rungsOf(book, ladderId);
   std::vector<std::vector<Field>> rows;
   for (std::size_t index = 0; index < rungs.size(); ++index) {
@@ -72,7 +72,7 @@ int showLadder(LoadBook& book, std::int64_t ladderId, OutputFormat format, UnitS
 }
 
 int giveSeriesToRungs(LoadBook& book, std::int64_t ladderId, const std::vector<ShotString>& strings, UnitSystem units,
-                      std::ostream& out) {
+                      TextOutput& out) {
   const std::vector<BookLoad> rungs = rungsOf(book, ladderId);
   if (strings.size() > rungs.size())
     throw UsageError(std::to_string(strings.size()) + " series for the " + std::to_string(rungs.size()) + " rungs of ladder " +

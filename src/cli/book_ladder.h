@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <ostream>
+#include "core/text_output.h"
 #include <vector>
 
 #include "book/load_book.h"
@@ -15,11 +15,11 @@ namespace karvello {
 // The rungs: charge, estimated velocity and pressure, the measured mean, SD, ES and
 // shots, and the measured velocity gained per grain to the next rung. CSV has the
 // columns karvello-plot reads.
-int showLadder(LoadBook& book, std::int64_t ladderId, OutputFormat format, UnitSystem units, std::ostream& out);
+int showLadder(LoadBook& book, std::int64_t ladderId, OutputFormat format, UnitSystem units, TextOutput& out);
 
 // One string to each rung in order, the first to the lightest rung, in one change.
 // UsageError for more strings than rungs; BookError for an unknown ladder.
 int giveSeriesToRungs(LoadBook& book, std::int64_t ladderId, const std::vector<ShotString>& strings, UnitSystem units,
-                      std::ostream& out);
+                      TextOutput& out);
 
 }  // namespace karvello

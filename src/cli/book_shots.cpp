@@ -98,7 +98,7 @@ ShotString fromSeries(const ShotSeries& series, const ShotsRequest& request) {
           request.group};
 }
 
-void writeLoadLine(std::ostream& out, LoadBook& book, std::int64_t id, UnitSystem units) {
+void writeLoadLine(TextOutput& out, LoadBook& book, std::int64_t id, UnitSystem units) {
   const std::optional<BookLoad> load = book.find(id);
   if (!load) return;
   const std::optional<ShotFigures> all = overallFigures(load->readings);
@@ -110,7 +110,7 @@ void writeLoadLine(std::ostream& out, LoadBook& book, std::int64_t id, UnitSyste
       << (load->readings.size() == 1 ? " string\n" : " strings\n");
 }
 
-int listStrings(LoadBook& book, std::int64_t id, OutputFormat format, UnitSystem units, std::ostream& out) {
+int listStrings(LoadBook& book, std::int64_t id, OutputFormat format, UnitSystem units, TextOutput& out) {
   const std::optional<BookLoad> load = book.find(id);
   if (!load) throw noSuchLoad(id, book);
   std::vector<std::vector<Field>> rows;
@@ -122,7 +122,7 @@ int listStrings(LoadBook& book, std::int64_t id, OutputFormat format, UnitSystem
   return 0;
 }
 
-int addToLoad(LoadBook& book, std::int64_t id, const std::vector<ShotString>& strings, UnitSystem units, std::ostream& out) {
+int addToLoad(LoadBook& book, std::int64_t id, const std::vector<ShotString>& strings, UnitSystem units, TextOutput& out) {
   std::vector<std::pair<std::int64_t, ShotString>> given;
   for (const ShotString& string : strings) given.emplace_back(id, string);
   const std::optional<std::vector<std::int64_t>> added = book.addStrings(given);
@@ -139,7 +139,7 @@ int addToLoad(LoadBook& book, std::int64_t id, const std::vector<ShotString>& st
 }  // namespace
 
 int runBookShots(LoadBook& book, const ShotsRequest& request, const std::vector<std::string>& operands,
-                 OutputFormat format, std::ostream& out) {
+                 OutputFormat format, TextOutput& out) {
   if (request.ladder) {
     if (!operands.empty()) throw UsageError("book shots --ladder ID takes no load ID: the ladder's rungs are the loads");
     if (!request.file) throw UsageError("book shots --ladder ID needs --file FILE: the chronograph's file of the rungs' series");

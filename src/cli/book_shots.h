@@ -4,7 +4,7 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
+#include "core/text_output.h"
 #include <string>
 #include <vector>
 
@@ -28,7 +28,7 @@ struct ShotsRequest {
 
 // `operands`: the load ID and any velocities typed. Throws UsageError for bad use.
 int runBookShots(LoadBook& book, const ShotsRequest& request, const std::vector<std::string>& operands,
-                 OutputFormat format, std::ostream& out);
+                 OutputFormat format, TextOutput& out);
 
 // The verb's lines of 'karvello book --help'.
 std::string bookShotsHelp();

@@ -42,7 +42,7 @@ std::vector<Field> withChargeAsked(std::vector<Field> fields, std::optional<doub
 
 }  // namespace
 
-int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+int runEstimate(const std::vector<std::string>& words, TextOutput& out, TextOutput& err) {
   OptionReader reader(words);
   LoadOptions load;
   OutputFormat format = OutputFormat::Text;

@@ -2,13 +2,13 @@
 // screen and the printed report, as text, CSV, TSV or JSON.
 #pragma once
 
-#include <ostream>
+#include "core/text_output.h"
 #include <string>
 #include <vector>
 
 namespace karvello {
 
-int runEstimate(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+int runEstimate(const std::vector<std::string>& words, TextOutput& out, TextOutput& err);
 std::string estimateHelp();
 
 }  // namespace karvello

@@ -217,7 +217,7 @@ class TextRow {
   std::vector<Field> fields_;
 };
 
-void writeText(std::ostream& out, const LadderRungs& rungs, BarScale bar, BarGlyphs glyphs, UnitSystem units) {
+void writeText(TextOutput& out, const LadderRungs& rungs, BarScale bar, BarGlyphs glyphs, UnitSystem units) {
   std::vector<std::string> header = {"Charge gr"};
   for (const LadderColumn& column : kFigureColumns)
     if (!column.figure->text) header.emplace_back(column.heading);
@@ -248,7 +248,7 @@ SavedLadder saveLadder(const LadderRungs& rungs, const std::optional<std::string
 
 }  // namespace
 
-int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+int runLadder(const std::vector<std::string>& words, TextOutput& out, TextOutput& err) {
   OptionReader reader(words);
   LoadOptions load(LoadOptions::Charge::Refused);
   OutputFormat format = OutputFormat::Text;

@@ -2,13 +2,13 @@
 // computed as the adjustment screen computes it from the same whole estimate.
 #pragma once
 
-#include <ostream>
+#include "core/text_output.h"
 #include <string>
 #include <vector>
 
 namespace karvello {
 
-int runLadder(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+int runLadder(const std::vector<std::string>& words, TextOutput& out, TextOutput& err);
 std::string ladderHelp();
 
 }  // namespace karvello

@@ -5,7 +5,7 @@ namespace karvello {
 
 void OutputBatch::flush() {
   if (text_.empty()) return;
-  out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+  out_.write(text_);
   text_.clear();
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstddef>
-#include <ostream>
+#include "core/text_output.h"
 #include <string>
 #include <string_view>
 
@@ -12,7 +12,7 @@ namespace karvello {
 
 class OutputBatch {
  public:
-  explicit OutputBatch(std::ostream& out) : out_(out) { text_.reserve(kBatchSize + kBatchSize / 4); }
+  explicit OutputBatch(TextOutput& out) : out_(out) { text_.reserve(kBatchSize + kBatchSize / 4); }
   // What is gathered is written, on leaving by an exception too: the stream gets the
   // same bytes as if each line had been written as it came.
   ~OutputBatch() { flush(); }
@@ -33,7 +33,7 @@ class OutputBatch {
 
  private:
   static constexpr std::size_t kBatchSize = 8192;
-  std::ostream& out_;
+  TextOutput& out_;
   std::string text_;
 };
 

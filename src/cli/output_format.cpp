@@ -310,7 +310,7 @@ OutputFormat parseOutputFormat(const std::string& name) {
   throw UsageError("option --format: '" + name + "' is not one of text, csv, tsv, json");
 }
 
-void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputFormat format) {
+void writeRecord(TextOutput& out, const std::vector<Field>& fields, OutputFormat format) {
   switch (format) {
     case OutputFormat::Text: {
       std::size_t width = 0;
@@ -327,7 +327,7 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
       std::string lines;
       appendDelimitedRow(lines, keysOf(fields), format);
       appendDelimitedRow(lines, fields, format, cellOf);
-      out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+      out.write(lines);
       break;
     }
     case OutputFormat::Json: {
@@ -335,20 +335,20 @@ void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputForm
       JsonMembers members(0);
       appendJsonObject(object, fields, 0, members);
       object += '\n';
-      out.write(object.data(), static_cast<std::streamsize>(object.size()));
+      out.write(object);
       break;
     }
   }
 }
 
-void writeTable(std::ostream& out, const std::vector<std::string>& header,
+void writeTable(TextOutput& out, const std::vector<std::string>& header,
                 const std::vector<std::vector<Field>>& rows, OutputFormat format) {
   writeTable(out, header, [&rows](const TableRow& each) {
     for (const std::vector<Field>& row : rows) each(row);
   }, format);
 }
 
-void writeTable(std::ostream& out, const std::vector<std::string>& header, const TableSource& rows,
+void writeTable(TextOutput& out, const std::vector<std::string>& header, const TableSource& rows,
                 OutputFormat format, TextRows again) {
   bool first = true;
   OutputBatch batch(out);

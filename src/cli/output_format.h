@@ -6,7 +6,7 @@
 
 #include <functional>
 #include <optional>
-#include <ostream>
+#include "core/text_output.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,12 +52,12 @@ std::vector<std::string> labelsOf(const std::vector<Field>& row);
 // One record. Text: one "label: value" line a field, the values in one column. CSV and
 // TSV: a header row of keys and one row of texts. JSON: one object, a number field as
 // "key": number and "key_text": "text", a text field as "key": "text".
-void writeRecord(std::ostream& out, const std::vector<Field>& fields, OutputFormat format);
+void writeRecord(TextOutput& out, const std::vector<Field>& fields, OutputFormat format);
 
 // Rows of fields that share their keys. Text: `header` as column headings over
 // aligned columns (numbers to the right, texts to the left). CSV and TSV: the keys of
 // the first row as header, then the texts. JSON: an array of objects as in writeRecord.
-void writeTable(std::ostream& out, const std::vector<std::string>& header,
+void writeTable(TextOutput& out, const std::vector<std::string>& header,
                 const std::vector<std::vector<Field>>& rows, OutputFormat format);
 
 // The rows of a table one at a time: a call hands each row to `each` in order. A
@@ -74,7 +74,7 @@ enum class TextRows { RunAgain, Kept };
 
 // As above, with each row written as it comes, CSV, TSV and JSON in one pass over the
 // source.
-void writeTable(std::ostream& out, const std::vector<std::string>& header, const TableSource& rows,
+void writeTable(TextOutput& out, const std::vector<std::string>& header, const TableSource& rows,
                 OutputFormat format, TextRows again = TextRows::RunAgain);
 
 }  // namespace karvello

@@ -54,7 +54,7 @@ std::size_t seriesNumber(OptionReader& reader) {
 
 }  // namespace
 
-int runShots(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+int runShots(const std::vector<std::string>& words, TextOutput& out, TextOutput& err) {
   OptionReader reader(words);
   OutputFormat format = OutputFormat::Text;
   std::optional<ChronographLayout> layout;

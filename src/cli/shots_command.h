@@ -2,13 +2,13 @@
 // folder) with their figures, or one string's shots; no load book needed.
 #pragma once
 
-#include <ostream>
+#include "core/text_output.h"
 #include <string>
 #include <vector>
 
 namespace karvello {
 
-int runShots(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+int runShots(const std::vector<std::string>& words, TextOutput& out, TextOutput& err);
 std::string shotsHelp();
 
 }  // namespace karvello

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <sstream>
 
 #include "core/shown_text.h"
 #include "book_command.h"
@@ -41,7 +40,7 @@ const Subcommand* findSubcommand(const std::string& name) {
 
 bool isSubcommand(const std::string& word) { return findSubcommand(word) != nullptr; }
 
-int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int runSubcommand(const std::vector<std::string>& arguments, TextOutput& out, TextOutput& err) {
   const Subcommand* subcommand = arguments.empty() ? nullptr : findSubcommand(arguments.front());
   if (!subcommand) {
     err << "karvello: no subcommand '" << shownText(arguments.empty() ? "" : arguments.front()) << "'\n";
@@ -77,14 +76,16 @@ int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, 
 std::string versionLine() { return "Karvello " KARVELLO_VERSION "\n"; }
 
 std::string subcommandList() {
-  std::ostringstream list;
-  list << "Subcommands ('karvello SUBCOMMAND --help' gives the options of each):\n";
+  std::string list = "Subcommands ('karvello SUBCOMMAND --help' gives the options of each):\n";
   for (const Subcommand& row : kSubcommands) {
     std::string name(row.name);
     name.resize(std::max<std::size_t>(10, name.size() + 2), ' ');
-    list << "  karvello " << name << row.summary << "\n";
+    list += "  karvello ";
+    list += name;
+    list += row.summary;
+    list += "\n";
   }
-  return list.str();
+  return list;
 }
 
 }  // namespace karvello

@@ -3,7 +3,7 @@
 // estimate cannot compute into status 1, each with one line on the error stream.
 #pragma once
 
-#include <ostream>
+#include "core/text_output.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +17,7 @@ namespace karvello {
 struct Subcommand {
   std::string_view name;
   std::string_view summary;
-  int (*run)(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+  int (*run)(const std::vector<std::string>& words, TextOutput& out, TextOutput& err);
   std::string (*help)() = nullptr;
 };
 
@@ -28,7 +28,7 @@ bool isSubcommand(const std::string& word);
 // One cut short by a termination signal ('karvello book print' waiting on its printer)
 // has unwound, its spooler job stopped, and returns 128 + the signal, still pending
 // for the caller to end by (signals/signal_policy.h).
-int runSubcommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int runSubcommand(const std::vector<std::string>& arguments, TextOutput& out, TextOutput& err);
 
 // "Karvello 3.1", for 'karvello --version' and each subcommand's.
 std::string versionLine();

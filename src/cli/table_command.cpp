@@ -73,7 +73,7 @@ constexpr NamedTable kTables[] = {{"powders", powders}, {"cartridges", cartridge
 
 }  // namespace
 
-int runTable(const std::vector<std::string>& words, std::ostream& out, std::ostream&) {
+int runTable(const std::vector<std::string>& words, TextOutput& out, TextOutput&) {
   OptionReader reader(words);
   OutputFormat format = OutputFormat::Text;
   const NamedTable* chosen = nullptr;

@@ -2,13 +2,13 @@
 // the order their screens show them.
 #pragma once
 
-#include <ostream>
+#include "core/text_output.h"
 #include <string>
 #include <vector>
 
 namespace karvello {
 
-int runTable(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+int runTable(const std::vector<std::string>& words, TextOutput& out, TextOutput& err);
 std::string tableHelp();
 
 }  // namespace karvello

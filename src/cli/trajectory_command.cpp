@@ -238,7 +238,7 @@ void printCard(const std::string& card, const std::string& destination) {
   }
 }
 
-void writeTrajectory(std::ostream& out, const TrajectorySetup& setup, const std::vector<RangeRow>& ranges,
+void writeTrajectory(TextOutput& out, const TrajectorySetup& setup, const std::vector<RangeRow>& ranges,
                      const std::vector<TrajectoryRow>& rows, OutputFormat format, UnitSystem units) {
   std::vector<std::vector<Field>> table;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -258,7 +258,7 @@ void writeTrajectory(std::ostream& out, const TrajectorySetup& setup, const std:
 
 }  // namespace
 
-int runTrajectory(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+int runTrajectory(const std::vector<std::string>& words, TextOutput& out, TextOutput& err) {
   const TrajectoryRequest request = readRequest(words);
   try {
     const TrajectorySetup setup = setupOf(request);

@@ -2,13 +2,13 @@
 // load book's, as text, CSV, TSV or JSON, or as a dope card on the printer.
 #pragma once
 
-#include <ostream>
+#include "core/text_output.h"
 #include <string>
 #include <vector>
 
 namespace karvello {
 
-int runTrajectory(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+int runTrajectory(const std::vector<std::string>& words, TextOutput& out, TextOutput& err);
 std::string trajectoryHelp();
 
 }  // namespace karvello

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +16,7 @@
 #include "book/book_recorder.h"
 #include "book/load_book.h"
 #include "core/shown_text.h"
+#include "core/text_output.h"
 #include "cli/found_load.h"
 #include "cli/subcommands.h"
 #include "command_line.h"
@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
   // for 'karvello book print', which a signal ends as it ends the screens.
   if (argc > 1 && isSubcommand(argv[1])) {
     installSignalPolicy(SignalPolicy::Subcommand);
-    const int status = runSubcommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    StdioOutput out(stdout), err(stderr);
+    const int status = runSubcommand(std::vector<std::string>(argv + 1, argv + argc), out, err);
     if (const int signalNumber = pendingTerminationSignal()) endBySignal(signalNumber);
     return status;
   }

@@ -35,7 +35,7 @@ struct SubcommandRun {
 };
 
 inline SubcommandRun runWords(std::vector<std::string> words) {
-  std::ostringstream out, err;
+  StringOutput out, err;
   const int status = runSubcommand(words, out, err);
   return {status, out.str(), err.str()};
 }

@@ -56,7 +56,7 @@ TEST(KeptCells, BookRowsAreReadOnceUnlessTooLargeToKeepAndComputedRowsRunAgain) 
       for (int id = 1; id <= 5; ++id)
         each({{"id", "ID", std::to_string(id), id}, {"note", "Note", std::string(width, static_cast<char>('a' + id)), std::nullopt}});
     };
-    std::ostringstream out;
+    StringOutput out;
     writeTable(out, {"ID", "Note"}, rows, OutputFormat::Text, TextRows::Kept);
     std::string expected = "ID  Note\n";
     for (int id = 1; id <= 5; ++id) expected += " " + std::to_string(id) + "  " + std::string(width, static_cast<char>('a' + id)) + "\n";
@@ -64,7 +64,7 @@ TEST(KeptCells, BookRowsAreReadOnceUnlessTooLargeToKeepAndComputedRowsRunAgain) 
     EXPECT_EQ(runs, width < 100 ? 1 : 2) << width;
     // Rows a source computes are computed again, nothing kept, for the same text.
     runs = 0;
-    std::ostringstream computed;
+    StringOutput computed;
     writeTable(computed, {"ID", "Note"}, rows, OutputFormat::Text);
     EXPECT_EQ(computed.str(), expected) << width;
     EXPECT_EQ(runs, 2) << width;

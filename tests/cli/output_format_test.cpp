@@ -31,7 +31,7 @@ const std::vector<Field> kRecord = {
 };
 
 std::string written(OutputFormat format) {
-  std::ostringstream out;
+  StringOutput out;
   writeRecord(out, kRecord, format);
   return out.str();
 }
@@ -103,12 +103,12 @@ TEST(OutputFormat, JsonIsWhatNlohmannWritesForEveryByteAndNumberForm) {
                             1e20, -1e300, std::nan(""), inf, -inf, 44199.6f, 9007199254740993.0};
   for (const double number : numbers) fields.push_back({"n" + std::to_string(fields.size()), "", "t", number});
 
-  std::ostringstream record;
+  StringOutput record;
   writeRecord(record, fields, OutputFormat::Json);
   EXPECT_EQ(record.str(), nlohmannDump(fields) + "\n");
 
   // In a table each object sits inside the array, indented one step more.
-  std::ostringstream table;
+  StringOutput table;
   writeTable(table, {}, {fields, {}, fields}, OutputFormat::Json);
   nlohmann::ordered_json array = nlohmann::ordered_json::array();
   for (const std::string& object : {nlohmannDump(fields), std::string("{}"), nlohmannDump(fields)})
@@ -141,7 +141,7 @@ TEST(OutputFormat, JsonTableRowsOfChangingKeysAndRepeatedFigures) {
     for (int column = 0; column < 50; ++column)
       rows.back().push_back({"n" + std::to_string(column), "", "t", everyday(random) / (column % 7 == 0 ? 1e6f : 1.0f)});
   }
-  std::ostringstream table;
+  StringOutput table;
   writeTable(table, {}, rows, OutputFormat::Json);
   nlohmann::ordered_json array = nlohmann::ordered_json::array();
   for (const std::vector<Field>& row : rows) array.push_back(nlohmann::ordered_json::parse(nlohmannDump(row)));
@@ -153,7 +153,7 @@ TEST(OutputFormat, TextTablesSetNumbersRightAndTextsLeft) {
       {{"charge", "", "40.0", 40.0}, {"powder_advice", "", "Similar to IMR 4320 or H-380", std::nullopt}},
       {{"charge", "", "100.5", 100.5}, {"powder_advice", "", "IMR 7828", std::nullopt}},
   };
-  std::ostringstream out;
+  StringOutput out;
   writeTable(out, {"Charge gr", "Powder"}, rows, OutputFormat::Text);
   EXPECT_EQ(out.str(),
             "Charge gr  Powder\n"
