@@ -1,5 +1,5 @@
-// The cartridge key: the spellings folded first, then the long words shortened, so a
-// shortened word typed with its dot ("Mag.") meets the long one.
+// The cartridge key: the spellings folded and the long words shortened, so a shortened
+// word typed with its dot ("Mag.") meets the long one.
 #include "cartridge_name.h"
 
 #include <cctype>
@@ -16,21 +16,28 @@ constexpr Shortening kShortenings[] = {{"winchester", "win"}, {"remington", "rem
 }  // namespace
 
 std::string cartridgeKey(std::string_view name) {
-  std::string key;
-  key.reserve(name.size());
+  std::string key(name.size(), '\0');  // never longer than the name
+  std::size_t length = 0;
   for (const char c : name) {
     if (c == ' ' || c == '.' || c == '-') continue;
     // ASCII letters fold the same in every locale (a Turkish one would make "I" a dotless
     // i and part "308 WIN" from "308 win"); other bytes fold as the locale has them.
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80)
-      key.push_back(static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte));
-    else
-      key.push_back(static_cast<char>(std::tolower(byte)));
+    const char folded = static_cast<char>(byte >= 0x80 ? std::tolower(byte) : byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+    key[length++] = folded;
+    // A long word is shortened as its last letter comes. Each shortened word is its long
+    // word's beginning and no long word ends in one, so this is the same key as shortening
+    // every "winchester", then every "remington", then every "magnum" of the folded name
+    // (the one overlap, "winchesteremington", keeps "win" either way).
+    for (const Shortening& shortening : kShortenings)
+      if (folded == shortening.word.back()) {
+        if (length >= shortening.word.size() &&
+            std::string_view(key.data() + length - shortening.word.size(), shortening.word.size()) == shortening.word)
+          length -= shortening.word.size() - shortening.shortened.size();
+        break;  // no two long words end in the same letter
+      }
   }
-  for (const Shortening& shortening : kShortenings)
-    for (std::size_t at = key.find(shortening.word); at != std::string::npos; at = key.find(shortening.word, at))
-      key.replace(at, shortening.word.size(), shortening.shortened);
+  key.resize(length);
   return key;
 }
 

@@ -15,6 +15,8 @@ void onBrokenPipe(int signalNumber);
 void openTerminationWake();
 // Held for the whole run (the screens, the print tools), not for one printout only.
 void holdForever();
+// Whether a hold is live (a printout under way, or the whole run).
+bool signalsHeld();
 
 void onStopRequest(int signalNumber);
 void onContinue(int signalNumber);

@@ -14,6 +14,10 @@ namespace {
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGSYS, SIGTRAP};
 constexpr int kPrintToolSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
+// A subcommand's handlers wait for its first printout: until one is held they would do
+// just what the default actions do, at the cost of ninety system calls a start.
+bool subcommandHandlersDue = false;
+
 bool ignoredAtStart(int signalNumber) {
   struct sigaction current {};
   return sigaction(signalNumber, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
@@ -43,13 +47,13 @@ void installCrashRestore() {
 }  // namespace
 
 void installSignalPolicy(SignalPolicy policy) {
-  signal_handlers::openTerminationWake();
   // Past a file-size limit a write then fails with EFBIG, which is reported and cleaned
   // up after like a full disk, instead of the kernel ending the program with the
   // terminal left raw, a book's write cut short or a temporary file left behind.
   setDisposition(SIGXFSZ, SIG_IGN);
   switch (policy) {
     case SignalPolicy::Screens:
+      signal_handlers::openTerminationWake();
       signal_handlers::holdForever();
       setDisposition(SIGPIPE, SIG_IGN);
       for (const int signalNumber : terminationSignals()) handleTermination(signalNumber);
@@ -60,14 +64,23 @@ void installSignalPolicy(SignalPolicy policy) {
       installCrashRestore();
       return;
     case SignalPolicy::Subcommand:
-      if (!ignoredAtStart(SIGPIPE)) setDisposition(SIGPIPE, signal_handlers::onBrokenPipe);
-      for (const int signalNumber : terminationSignals()) handleTermination(signalNumber);
+      subcommandHandlersDue = true;
+      if (signal_handlers::signalsHeld()) installPrintoutHandlers();  // a printout begun before
       return;
     case SignalPolicy::PrintTool:
+      signal_handlers::openTerminationWake();
       signal_handlers::holdForever();
       for (const int signalNumber : kPrintToolSignals) handleTermination(signalNumber);
       return;
   }
+}
+
+void installPrintoutHandlers() {
+  if (!subcommandHandlersDue) return;
+  subcommandHandlersDue = false;
+  signal_handlers::openTerminationWake();
+  if (!ignoredAtStart(SIGPIPE)) setDisposition(SIGPIPE, signal_handlers::onBrokenPipe);
+  for (const int signalNumber : terminationSignals()) handleTermination(signalNumber);
 }
 
 void ignoreTerminationSignals() {

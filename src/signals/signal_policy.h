@@ -1,5 +1,6 @@
-// What every signal does in each of Karvello's programs, set once by its main: the
-// only code that changes a signal's disposition. The other files of this folder keep
+// What every signal does in each of Karvello's programs, set by its main (a
+// subcommand's handlers at its first printout): the only code that changes a signal's
+// disposition. The other files of this folder keep
 // the handlers' state, which the rest of the program reads (the flags, the wake-up
 // pipes), and never install anything.
 #pragma once
@@ -18,7 +19,8 @@ enum class SignalPolicy {
   Screens,
   // karvello's subcommands. SIGXFSZ is ignored. The default-fatal signals and SIGPIPE
   // act at once as by default, except while a printout is under way
-  // (SignalsHeldForPrintout): then they are what they are in the screens.
+  // (SignalsHeldForPrintout): then they are what they are in the screens. Their
+  // handlers are installed when the first printout begins (installPrintoutHandlers).
   Subcommand,
   // karvello-print and karvello-plot. SIGXFSZ is ignored; SIGTERM, SIGHUP and SIGINT
   // are recorded, so that the run removes the files it had begun and then ends by the
@@ -29,6 +31,11 @@ enum class SignalPolicy {
 // A signal ignored when the program starts (as under nohup) stays ignored. Before
 // ncurses starts, so that it leaves these signals to us.
 void installSignalPolicy(SignalPolicy policy);
+
+// A subcommand's first printout begins (SignalsHeldForPrintout): the handlers of its
+// policy are installed now, once; for the other policies they are there already. A
+// signal ignored when the program started stays ignored.
+void installPrintoutHandlers();
 
 // The screens are on their way out: later termination signals (a closing terminal
 // sends SIGHUP more than once) must not break into restoring the terminal and exiting.

@@ -35,7 +35,10 @@ void noteHangUp() {
   if (receivedSignal == 0) receivedSignal = SIGHUP;
 }
 
-SignalsHeldForPrintout::SignalsHeldForPrintout() { ++holds; }
+SignalsHeldForPrintout::SignalsHeldForPrintout() {
+  installPrintoutHandlers();
+  ++holds;
+}
 SignalsHeldForPrintout::~SignalsHeldForPrintout() { --holds; }
 
 namespace signal_handlers {
@@ -58,6 +61,8 @@ void openTerminationWake() {
 }
 
 void holdForever() { ++holds; }
+
+bool signalsHeld() { return holds > 0; }
 
 }  // namespace signal_handlers
 }  // namespace karvello
