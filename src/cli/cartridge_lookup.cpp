@@ -42,7 +42,6 @@ constexpr SameCartridge kSameCartridges[] = {
 
 // A name the user may give, and the nomenclature row it stands for.
 struct KnownName {
-  std::string key;
   std::string_view shown;
   const NomenclatureRow* row;
 };
@@ -59,9 +58,9 @@ const NomenclatureRow& rowNamed(std::string_view name) {
 const std::vector<KnownName>& knownNames() {
   static const std::vector<KnownName> names = [] {
     std::vector<KnownName> all;
-    for (const NomenclatureRow& row : nomenclatureTable) all.push_back({cartridgeKey(row.cartridge), row.cartridge, &row});
-    for (const SameCartridge& same : kSameCartridges)
-      all.push_back({cartridgeKey(same.saamiName), same.saamiName, &rowNamed(same.nomenclatureName)});
+    all.reserve(nomenclatureTable.size() + std::size(kSameCartridges));
+    for (const NomenclatureRow& row : nomenclatureTable) all.push_back({row.cartridge, &row});
+    for (const SameCartridge& same : kSameCartridges) all.push_back({same.saamiName, &rowNamed(same.nomenclatureName)});
     return all;
   }();
   return names;
@@ -78,7 +77,8 @@ std::optional<float> saamiPressureOf(std::string_view nomenclatureName) {
     if (same.nomenclatureName == nomenclatureName) saamiName = same.saamiName;
   const std::string key = cartridgeKey(saamiName);
   for (const SaamiPressureEntry& entry : saamiPressureTable)
-    if (cartridgeKey(entry.cartridge) == key) return tableFigure(entry.pressureText);
+    if (cartridgeKeyStart(entry.cartridge) == cartridgeKeyStart(saamiName) && cartridgeKey(entry.cartridge) == key)
+      return tableFigure(entry.pressureText);
   return std::nullopt;
 }
 
@@ -123,17 +123,21 @@ CartridgeFigures figuresOf(const NomenclatureRow& row) {
 CartridgeFigures lookUpCartridge(const std::string& name) {
   const std::string key = cartridgeKey(name);
   const std::vector<KnownName>& names = knownNames();
-  const auto matching = [&](auto matches) {
-    std::vector<const KnownName*> found;
-    for (const KnownName& known : names)
-      if (matches(known.key)) addCartridge(found, &known);
-    return found;
+  // The same name, then a name it begins, then one it is in. A key begins with its
+  // name's first letter, so the first two look at no key of a name beginning otherwise.
+  struct Rule {
+    bool (*matches)(const std::string& known, const std::string& typed);
+    bool sameStart;
   };
+  const Rule rules[] = {{+[](const std::string& k, const std::string& q) { return k == q; }, true},
+                        {+[](const std::string& k, const std::string& q) { return k.starts_with(q); }, true},
+                        {+[](const std::string& k, const std::string& q) { return k.find(q) != std::string::npos; }, false}};
   if (!key.empty()) {
-    for (const auto& rule : {+[](const std::string& k, const std::string& q) { return k == q; },
-                             +[](const std::string& k, const std::string& q) { return k.starts_with(q); },
-                             +[](const std::string& k, const std::string& q) { return k.find(q) != std::string::npos; }}) {
-      const std::vector<const KnownName*> found = matching([&](const std::string& k) { return rule(k, key); });
+    for (const Rule& rule : rules) {
+      std::vector<const KnownName*> found;
+      for (const KnownName& known : names)
+        if ((!rule.sameStart || cartridgeKeyStart(known.shown) == key.front()) && rule.matches(cartridgeKey(known.shown), key))
+          addCartridge(found, &known);
       if (found.size() == 1) return figuresOf(*found.front()->row);
       if (found.size() > 1)
         throw UsageError("option --cartridge: '" + name + "' names more than one cartridge: " + nameList(found));
@@ -143,20 +147,24 @@ CartridgeFigures lookUpCartridge(const std::string& name) {
   std::vector<std::string> words;
   std::istringstream typed(name);
   for (std::string word; typed >> word;) words.push_back(cartridgeKey(word));
-  const auto wordsIn = [&](const KnownName* known) {
+  struct Keyed {
+    const KnownName* known;
+    std::string key;
+  };
+  const auto wordsIn = [&](const Keyed& keyed) {
     return std::count_if(words.begin(), words.end(), [&](const std::string& word) {
-      return !word.empty() && known->key.find(word) != std::string::npos;
+      return !word.empty() && keyed.key.find(word) != std::string::npos;
     });
   };
-  std::vector<const KnownName*> byDistance;
-  for (const KnownName& known : names) byDistance.push_back(&known);
-  std::stable_sort(byDistance.begin(), byDistance.end(), [&](const KnownName* a, const KnownName* b) {
+  std::vector<Keyed> byDistance;
+  for (const KnownName& known : names) byDistance.push_back({&known, cartridgeKey(known.shown)});
+  std::stable_sort(byDistance.begin(), byDistance.end(), [&](const Keyed& a, const Keyed& b) {
     const auto wordsA = wordsIn(a), wordsB = wordsIn(b);
-    return wordsA != wordsB ? wordsA > wordsB : editDistance(key, a->key) < editDistance(key, b->key);
+    return wordsA != wordsB ? wordsA > wordsB : editDistance(key, a.key) < editDistance(key, b.key);
   });
   std::vector<const KnownName*> closest;
-  for (const KnownName* known : byDistance)
-    if (closest.size() < 3) addCartridge(closest, known);
+  for (const Keyed& keyed : byDistance)
+    if (closest.size() < 3) addCartridge(closest, keyed.known);
   throw UsageError("option --cartridge: no cartridge '" + name + "' in the table; closest: " + nameList(closest));
 }
 

@@ -17,11 +17,14 @@ namespace karvello {
 namespace {
 
 // "Case length (in)", "Case length, printed report (in)".
-std::string labelOf(const SheetFigure& figure, bool printed) {
-  std::string label(figure.label);
+void setLabel(std::string& label, const SheetFigure& figure, bool printed) {
+  label.assign(figure.label);
   if (printed) label += ", printed report";
-  if (!figure.unit.empty()) label += " (" + std::string(figure.unit) + ")";
-  return label;
+  if (!figure.unit.empty()) {
+    label += " (";
+    label += figure.unit;
+    label += ')';
+  }
 }
 
 // The picture a form writes a figure with: under its key as the report screen writes
@@ -80,8 +83,8 @@ std::string wholePictureText(std::string_view picture, float value) {
 
 Field loadFigure(const LoadSheet& sheet, const SheetFigure& figure, FigureForm form) {
   const bool printed = form == FigureForm::Printed;
-  Field field{printed ? std::string(figure.key) + "_printed" : std::string(figure.key), labelOf(figure, printed), "",
-              std::nullopt};
+  Field field{printed ? std::string(figure.key) + "_printed" : std::string(figure.key), "", "", std::nullopt};
+  setLabel(field.label, figure, printed);
   field.unit = figure.unit;
   setFigureValue(field, sheet, figure, form);
   return field;
@@ -142,7 +145,7 @@ void nameFigure(Field& field, const SheetFigure& figure, FigureForm form) {
   const bool printed = form == FigureForm::Printed;
   field.key = figure.key;
   if (printed) field.key += "_printed";
-  field.label = labelOf(figure, printed);
+  setLabel(field.label, figure, printed);
   field.unit = figure.unit;
 }
 

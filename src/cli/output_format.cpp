@@ -32,19 +32,6 @@ void appendUtf8(std::string& out, std::string_view cp437) {
     appendCp437AsUtf8(out, cp437);
 }
 
-void appendPadded(std::string& out, std::string_view text, std::size_t width, bool right) {
-  const std::size_t fill = width > text.size() ? width - text.size() : 0;
-  if (right) out.append(fill, ' ');
-  appendUtf8(out, text);
-  if (!right) out.append(fill, ' ');
-}
-
-std::string padded(std::string_view text, std::size_t width, bool right) {
-  std::string out;
-  appendPadded(out, text, width, right);
-  return out;
-}
-
 // A raw number for JSON: a value held as a single becomes the double of its shortest
 // decimal, so it is written 2.015, not 2.0150001049041748. NaN is written null.
 double jsonNumber(double value) {
@@ -315,11 +302,16 @@ void writeRecord(TextOutput& out, const std::vector<Field>& fields, OutputFormat
     case OutputFormat::Text: {
       std::size_t width = 0;
       for (const Field& field : fields) width = std::max(width, field.label.size() + 1);
+      std::string lines;
       for (const Field& field : fields) {
-        std::string line = padded(field.label + ":", width + 1, false) + cp437ToUtf8(field.text);
-        line.erase(line.find_last_not_of(' ') + 1);  // an empty text leaves the label alone
-        out << line << "\n";
+        appendUtf8(lines, field.label);
+        lines += ':';
+        lines.append(width - field.label.size(), ' ');
+        appendUtf8(lines, field.text);
+        lines.resize(lines.find_last_not_of(' ') + 1);  // an empty text leaves the label alone
+        lines += '\n';
       }
+      out.write(lines);
       break;
     }
     case OutputFormat::Csv:

@@ -13,4 +13,8 @@ namespace karvello {
 // "3006springfield".
 std::string cartridgeKey(std::string_view name);
 
+// The first character of the name's key, without making the key: its first letter
+// folded, which no shortening changes. '\0' for a name of blanks, dots and hyphens.
+char cartridgeKeyStart(std::string_view name);
+
 }  // namespace karvello
