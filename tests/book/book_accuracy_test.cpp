@@ -85,8 +85,18 @@ TEST(CartridgeKey, NamesOfOneCartridgeShareTheirKey) {
       {".308 Winchester", "308win"}, {"308 winchester", "308win"}, {"308-Winchester", "308win"},
       {"308 Win.", "308win"},        {"30-06 Springfield", "3006springfield"}, {"30.06", "3006"},
       {"7mm Rem. Mag.", "7mmremmag"}, {"7 mm Remington Magnum", "7mmremmag"}, {"7.62 mm NATO", "762mmnato"},
+      // A shortening that makes another long word, and the one overlap of two long words.
+      {"Magnum-num", "mag"}, {"Remington agnum", "remag"}, {"Winchester emington", "winemington"},
   };
   for (const auto& [name, key] : cases) EXPECT_EQ(cartridgeKey(name), key) << name;
+}
+
+// The lookup passes over the names whose key cannot begin as the typed one does.
+TEST(CartridgeKey, ItsStartIsTheKeysFirstLetter) {
+  for (const char* name : {".308 Winchester", " - 30-06", "Magnum", "\xc9tui 9 mm", "7.62 mm NATO"})
+    EXPECT_EQ(cartridgeKeyStart(name), cartridgeKey(name).front()) << name;
+  EXPECT_EQ(cartridgeKeyStart(" .-"), '\0');
+  EXPECT_EQ(cartridgeKey(" .-"), "");
 }
 
 }  // namespace
