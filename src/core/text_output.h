@@ -1,7 +1,7 @@
 // Where the command line's text goes: a stdio stream (standard output or error, with
 // stdio's own buffering, so the bytes and their order are those of any other write to
 // it) or a string the tests read. Not an iostream: building the C++ locale and the
-// standard streams was a sixth of a bare 'karvello estimate'.
+// eight standard streams cost every start some 57,000 instructions and the pages they touch.
 #pragma once
 
 #include <charconv>
