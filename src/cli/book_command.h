@@ -3,12 +3,12 @@
 // --book FILE, KARVELLO_BOOK or the standard one (book/book_location.h).
 #pragma once
 
-#include "core/text_output.h"
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "book/book_error.h"
+#include "core/text_output.h"
 
 namespace karvello {
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include "core/text_output.h"
 #include <vector>
 
 #include "book/load_book.h"
+#include "core/text_output.h"
 #include "core/units.h"
 #include "output_format.h"
 

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <optional>
-#include "core/text_output.h"
 #include <string>
 #include <vector>
 
 #include "book/load_book.h"
+#include "core/text_output.h"
 #include "core/units.h"
 #include "output_format.h"
 

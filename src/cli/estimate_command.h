@@ -2,9 +2,10 @@
 // screen and the printed report, as text, CSV, TSV or JSON.
 #pragma once
 
-#include "core/text_output.h"
 #include <string>
 #include <vector>
+
+#include "core/text_output.h"
 
 namespace karvello {
 

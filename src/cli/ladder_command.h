@@ -2,9 +2,10 @@
 // computed as the adjustment screen computes it from the same whole estimate.
 #pragma once
 
-#include "core/text_output.h"
 #include <string>
 #include <vector>
+
+#include "core/text_output.h"
 
 namespace karvello {
 

@@ -27,6 +27,16 @@ void setLabel(std::string& label, const SheetFigure& figure, bool printed) {
   }
 }
 
+// The key, label and unit of a figure's field, given once: every sheet has them alike.
+void nameFigure(Field& field, const SheetFigure& figure, FigureForm form) {
+  if (!field.key.empty()) return;
+  const bool printed = form == FigureForm::Printed;
+  field.key = figure.key;
+  if (printed) field.key += "_printed";
+  setLabel(field.label, figure, printed);
+  field.unit = figure.unit;
+}
+
 // The picture a form writes a figure with: under its key as the report screen writes
 // it, else as the printout does; under key_printed as the printout does.
 const FigurePicture& pictureOf(const SheetFigure& figure, FigureForm form) {
@@ -82,10 +92,8 @@ std::string wholePictureText(std::string_view picture, float value) {
 }
 
 Field loadFigure(const LoadSheet& sheet, const SheetFigure& figure, FigureForm form) {
-  const bool printed = form == FigureForm::Printed;
-  Field field{printed ? std::string(figure.key) + "_printed" : std::string(figure.key), "", "", std::nullopt};
-  setLabel(field.label, figure, printed);
-  field.unit = figure.unit;
+  Field field;
+  nameFigure(field, figure, form);
   setFigureValue(field, sheet, figure, form);
   return field;
 }
@@ -137,16 +145,6 @@ std::size_t figureFieldCount() {
   std::size_t count = std::size(kSheetMarks);
   for (const SheetFigure& figure : kSheetFigures) count += hasPrintedForm(figure) ? 2 : 1;
   return count;
-}
-
-// The key, label and unit of a figure's field, given once: every sheet has them alike.
-void nameFigure(Field& field, const SheetFigure& figure, FigureForm form) {
-  if (!field.key.empty()) return;
-  const bool printed = form == FigureForm::Printed;
-  field.key = figure.key;
-  if (printed) field.key += "_printed";
-  setLabel(field.label, figure, printed);
-  field.unit = figure.unit;
 }
 
 }  // namespace

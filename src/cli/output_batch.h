@@ -1,12 +1,13 @@
 // Output gathered into batches of a few kilobytes and written whole: a long table or a
 // run of warning lines costs a write a batch, not one a row or one a piece of a line
-// (std::cerr has no buffer of its own), and the memory stays that of one batch.
+// (standard error has no buffer of its own), and the memory stays that of one batch.
 #pragma once
 
 #include <cstddef>
-#include "core/text_output.h"
 #include <string>
 #include <string_view>
+
+#include "core/text_output.h"
 
 namespace karvello {
 

@@ -6,10 +6,11 @@
 
 #include <functional>
 #include <optional>
-#include "core/text_output.h"
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/text_output.h"
 
 namespace karvello {
 

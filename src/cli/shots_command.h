@@ -2,9 +2,10 @@
 // folder) with their figures, or one string's shots; no load book needed.
 #pragma once
 
-#include "core/text_output.h"
 #include <string>
 #include <vector>
+
+#include "core/text_output.h"
 
 namespace karvello {
 

@@ -3,10 +3,11 @@
 // estimate cannot compute into status 1, each with one line on the error stream.
 #pragma once
 
-#include "core/text_output.h"
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/text_output.h"
 
 namespace karvello {
 

@@ -2,9 +2,10 @@
 // the order their screens show them.
 #pragma once
 
-#include "core/text_output.h"
 #include <string>
 #include <vector>
+
+#include "core/text_output.h"
 
 namespace karvello {
 

@@ -2,9 +2,10 @@
 // load book's, as text, CSV, TSV or JSON, or as a dope card on the printer.
 #pragma once
 
-#include "core/text_output.h"
 #include <string>
 #include <vector>
+
+#include "core/text_output.h"
 
 namespace karvello {
 
